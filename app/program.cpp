@@ -1,0 +1,36 @@
+#include "app/program.h"
+
+#include "app/feuille0.h"
+#include "records/feuille2.h"
+#include "records/feuille3.h"
+#include "records/feuille4.h"
+#include "records/feuille7.h"
+#include "ui/feuille1.h"
+#include "ui/feuille5.h"
+#include "ui/feuille6.h"
+
+namespace zok {
+
+Program::Program(Platform& p, std::string data_path, Look l)
+    : platform(p),
+      app(p),
+      ini(p, std::move(data_path)),
+      look(l),
+      feuille0_(std::make_unique<Feuille0>(*this)),
+      feuille1_(std::make_unique<Feuille1>(*this)),
+      feuille2_(std::make_unique<Feuille2>(*this)),
+      feuille3_(std::make_unique<Feuille3>(*this)),
+      feuille4_(std::make_unique<Feuille4>(*this)),
+      feuille5_(std::make_unique<Feuille5>(*this)),
+      feuille6_(std::make_unique<Feuille6>(*this)),
+      feuille7_(std::make_unique<Feuille7>(*this)) {
+  app.after_event = [this] { ini.flush(); };
+}
+
+Program::~Program() = default;
+
+void Program::start() {
+  app.dispatch([this] { app.focus(*feuille0_); });
+}
+
+}  // namespace zok

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "app/model.h"
+#include "app/scripted_platform.h"
+
+namespace zok {
+namespace {
+
+// A small window with overlapping elements of every kind that takes part in hit-testing.
+class TestForm : public Form {
+ public:
+  explicit TestForm(App& app) : Form(app, "Test") {}
+  std::vector<std::string> clicks;
+  int loads = 0, unloads = 0, activations = 0;
+
+ protected:
+  void design() override {
+    caption = "Test";
+    width = 3000;
+    height = 3000;
+    auto record = [this](Element& e) {
+      e.on_click = [this, &e](int i) { clicks.push_back(e.name + (i >= 0 ? "(" + std::to_string(i) + ")" : "")); };
+    };
+    // Stacking order: first added is topmost, among the elements that are not windows.
+    Element& target = label("target", 0, 0, 600, 600);
+    target.transparent = true;
+    record(target);
+    add(Kind::Shape, "shape");  // shapes take no mouse events
+    at("shape").left = 900, at("shape").top = 0, at("shape").width = 600, at("shape").height = 600;
+    Element& off = label("disabled", 1500, 0, 600, 600);
+    off.enabled = false;
+    record(off);
+    Element& hidden = label("hidden", 0, 900, 600, 600);
+    hidden.visible = false;
+    record(hidden);
+    for (int i = 0; i < 3; ++i) record(label("cell", i, 300 * i, 0, 1500, 1500));
+    Element& button = add(Kind::Button, "button");
+    button.left = 1200, button.top = 1200, button.width = 600, button.height = 600;
+    record(button);
+    record(label("under", 1200, 1200, 600, 600));
+    caption_on_load = "design";
+  }
+  void on_load() override { ++loads; }
+  void on_unload() override { ++unloads; }
+  void on_activate() override { ++activations; }
+
+ public:
+  std::string caption_on_load;
+};
+
+struct ModelTest : ::testing::Test {
+  ScriptedPlatform platform;
+  App app{platform};
+  TestForm form{app};
+  void SetUp() override { app.load(form); }
+};
+
+TEST_F(ModelTest, HitTestingFollowsStackingAndKinds) {
+  struct Case {
+    int x, y;
+    const char* receiver;  // nullptr: nobody
+  } cases[] = {
+      {100, 100, "target"},   // transparent label without text still receives clicks
+      {1000, 100, "cell"},    // the shape passes the click to the cell below
+      {1600, 100, "disabled"},// a disabled label swallows the click
+      {100, 1000, "cell"},    // a hidden label is not hit
+      {1300, 1300, "button"}, // a window element lies above the label under it
+      {2900, 2900, nullptr},
+  };
+  for (const Case& c : cases) {
+    Element* e = form.hit(c.x, c.y);
+    if (!c.receiver) {
+      EXPECT_EQ(e, nullptr) << c.x << "," << c.y;
+    } else {
+      ASSERT_NE(e, nullptr) << c.x << "," << c.y;
+      EXPECT_EQ(e->name, c.receiver) << c.x << "," << c.y;
+    }
+  }
+}
+
+TEST_F(ModelTest, ClicksReachHandlersWithTheirIndexAndSkipDisabledElements) {
+  form.click_at(100, 100);
+  form.click_at(1600, 100);
+  form.click_at(1000, 100);
+  form.click_at(1300, 1300);
+  form.click("cell", 2);
+  EXPECT_EQ(form.clicks, (std::vector<std::string>{"target", "cell(0)", "button", "cell(2)"}));
+}
+
+TEST_F(ModelTest, ReloadingRestoresDesignProperties) {
+  Element& cell = form.at("cell", 1);
+  cell.caption = "changed";
+  cell.move(5, 7);
+  EXPECT_EQ(cell.left, 5);
+  app.unload(form);
+  EXPECT_FALSE(form.loaded());
+  EXPECT_EQ(form.find("cell", 1), nullptr);
+  app.load(form);
+  EXPECT_EQ(form.at("cell", 1).caption, "");
+  EXPECT_EQ(form.at("cell", 1).left, 300);
+  EXPECT_EQ(form.loads, 2);
+  EXPECT_EQ(form.unloads, 1);
+}
+
+TEST_F(ModelTest, FocusActivatesOnceAndEventsRunOneAtATime) {
+  app.focus(form);
+  app.focus(form);
+  app.activated(form);
+  EXPECT_EQ(form.activations, 1);
+  std::vector<int> order;
+  app.dispatch([&] {
+    app.dispatch([&] { order.push_back(2); });  // arrives while the first runs: waits
+    order.push_back(1);
+  });
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+// A handler may unload its own window (a closing button): its elements stay alive until the
+// handler has returned.
+TEST_F(ModelTest, HandlerMayUnloadItsOwnWindow) {
+  form.at("cell", 0).on_click = [this](int) {
+    app.unload(form);
+    form.clicks.push_back("after unload");
+  };
+  form.click("cell", 0);
+  EXPECT_FALSE(form.loaded());
+  EXPECT_EQ(form.clicks, (std::vector<std::string>{"after unload"}));
+}
+
+TEST(MenuTest, ItemsRunOnlyWhenTheyAndTheirMenusAreEnabled) {
+  ScriptedPlatform platform;
+  App app(platform);
+  struct MenuForm : Form {
+    using Form::Form;
+    int runs = 0;
+    void design() override {
+      MenuItem& top = menu_bar().add("M_Partie", "&Partie");
+      MenuItem& sub = top.add("M_Nbj", "Nombre de &joueur(s)");
+      sub.add("M_Un", "&Un", "F1").on_click = [this] { ++runs; };
+    }
+  } form(app, "M");
+  app.load(form);
+  EXPECT_TRUE(form.press_shortcut("F1"));
+  form.menu("M_Nbj").enabled = false;
+  form.press_shortcut("F1");
+  form.choose("M_Un");
+  EXPECT_EQ(form.runs, 1);
+  EXPECT_FALSE(form.press_shortcut("F9"));
+}
+
+}  // namespace
+}  // namespace zok

@@ -1,0 +1,19 @@
+#include "ui/feuille1.h"
+
+#include "app/program.h"
+
+namespace zok {
+
+void Feuille1::m_stat() {}
+
+void Feuille1::m_repartition() {}
+
+void Feuille1::m_score() {}
+
+void Feuille1::m_regle() {}
+
+void Feuille1::m_ip1() {}
+
+void Feuille1::m_ip2() {}
+
+}  // namespace zok
