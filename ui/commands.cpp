@@ -4,12 +4,6 @@
 
 namespace zok {
 
-void Feuille1::m_stat() {}
-
-void Feuille1::m_repartition() {}
-
-void Feuille1::m_score() {}
-
 void Feuille1::m_regle() {}
 
 void Feuille1::m_ip1() {}

@@ -173,10 +173,12 @@ class Feuille1 : public Form {
   // ---- records/end_of_game.cpp ----
   void bilan_partie();
 
-  // ---- ui/commands.cpp: the commands that open the other windows ----
+  // ---- records/commands.cpp: the commands that open the statistics windows ----
   void m_stat();
   void m_repartition();
   void m_score();
+
+  // ---- ui/commands.cpp: the rules window and printing ----
   void m_regle();
   void m_ip1();
   void m_ip2();

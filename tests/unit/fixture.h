@@ -1,0 +1,61 @@
+#pragma once
+// A program on the scripted platform with its data file in a fresh temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/program.h"
+#include "app/scripted_platform.h"
+#include "ui/feuille1.h"
+
+namespace zok::testing {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("zok-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    prog_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  std::string data_path() const { return (folder_ / "zok.ini").string(); }
+  void write_data_file(const std::string& bytes) const {
+    std::ofstream(data_path(), std::ios::binary) << bytes;
+  }
+  std::string data_file() const {
+    std::ifstream in(data_path(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+  // Creates the program (the data file is created with its defaults when none was written).
+  Program& program(Look look = Look::Standard) {
+    if (!prog_) prog_ = std::make_unique<Program>(platform, data_path(), look);
+    return *prog_;
+  }
+  // Opens the main window as a click on the splash window does, and returns it.
+  Feuille1& main_window() {
+    Program& p = program();
+    if (!p.feuille1().loaded()) p.app.dispatch([&p] { p.app.focus(p.feuille1()); });
+    return p.feuille1();
+  }
+
+  ScriptedPlatform platform;
+
+ private:
+  static inline int counter_ = 0;
+  std::filesystem::path folder_;
+  std::unique_ptr<Program> prog_;
+};
+
+}  // namespace zok::testing
