@@ -36,6 +36,9 @@ class Platform {
   // Replaces a file's content atomically; false when it cannot be written (the old file stays).
   virtual bool write_file(const std::string& path, const std::string& bytes) = 0;
 
+  // The decimal separator of the user's regional settings ("," in French settings).
+  virtual char decimal_separator() = 0;
+
   // The screen area windows may use, in twips: left, top, width, height.
   struct Area {
     int left = 0, top = 0, width = 0, height = 0;

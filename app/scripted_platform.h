@@ -33,6 +33,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> printed;  // names of the forms printed
   PrintResult print_result = PrintResult::Printed;
   Area area{0, 0, 1920 * 15, 1080 * 15};
+  char separator = ',';
 
   void message(const std::string& text, const std::string& title) override;
   bool ask(const std::string& text, const std::string& title) override;
@@ -44,6 +45,7 @@ class ScriptedPlatform : public Platform {
   std::optional<std::string> read_file(const std::string& path) override;
   bool write_file(const std::string& path, const std::string& bytes) override;
   Area screen_area() override { return area; }
+  char decimal_separator() override { return separator; }
 };
 
 }  // namespace zok
