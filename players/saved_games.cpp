@@ -190,6 +190,7 @@ void Feuille1::avancer_relecture() {
   if (!relecture_par_lancer()) {
     if (r.coup_relu >= fin) return;
     r.coup_relu = nb_remplies;
+    lancers = 0;  // a move declined at a confirmation is replayed from its first roll
     for (r.lancer_relu = 1; r.lancer_relu <= h.coups_joues[r.coup_relu]; ++r.lancer_relu) rejouer_lancer();
     lancers = 1;
     rejouer_case(h.case_jouee[r.coup_relu]);
