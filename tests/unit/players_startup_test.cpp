@@ -6,6 +6,12 @@
 #include "fixture.h"
 #include "players/data_file.h"
 #include "players/position.h"
+#include "records/feuille2.h"
+#include "records/feuille3.h"
+#include "records/feuille4.h"
+#include "records/feuille7.h"
+#include "ui/feuille5.h"
+#include "ui/feuille6.h"
 
 namespace zok {
 namespace {
@@ -323,13 +329,39 @@ TEST_F(PlayersTest, EditedNameIsCheckedAndShown) {
   EXPECT_EQ(f().jou[1]->caption, "");
 }
 
-TEST_F(PlayersTest, NamesSurviveANewGameAndTheNextRun) {
-  demarrer(fichier("2", "Ana", "Bob"));
+TEST_F(PlayersTest, PlayersNamesAndPlaceSurviveANewGameAndTheNextRun) {
+  demarrer(fichier("1", "Ana", "Bob"));
+  f().choose("M_Deux");
   f().choose("M_nom");
   f().type(*f().texte[0], "Jérôme Dupont");
+  f().left = 4200;
   f().choose("M_Nouvelle");
   EXPECT_EQ(f().jou[0]->caption, "Jérôme Dupont");
-  EXPECT_EQ(champ(data_file(), "nom  1]"), texte16("Jérôme Dupont"));
+  EXPECT_EQ(f().width, 10000);
+  f().top = 1800;
+  f().choose("M_Quitter");
+
+  Program suivant(platform, data_path());
+  suivant.app.dispatch([&] { suivant.app.focus(suivant.feuille1()); });
+  Feuille1& g = suivant.feuille1();
+  EXPECT_EQ(g.jou[0]->caption, "Jérôme Dupont");
+  EXPECT_EQ(g.jou[1]->caption, "Bob");
+  EXPECT_EQ(g.nb_joueurs, 2);
+  EXPECT_EQ(g.left, 4200);
+  EXPECT_EQ(g.top, 1800);
+}
+
+TEST_F(PlayersTest, ActivationClosesTheRecordStatisticsAndRulesWindows) {
+  demarrer(fichier("1", "Ana", ""));
+  Program& p = program();
+  const std::vector<Form*> fermees = {&p.feuille2(), &p.feuille3(), &p.feuille4(), &p.feuille5()};
+  for (Form* w : fermees) p.app.focus(*w);
+  p.app.focus(p.feuille6());
+  p.app.focus(p.feuille7());
+  p.app.activated(f());
+  for (Form* w : fermees) EXPECT_FALSE(w->loaded()) << w->name;
+  EXPECT_TRUE(program().feuille6().loaded());
+  EXPECT_TRUE(program().feuille7().loaded());
 }
 
 TEST_F(PlayersTest, DoubleClickSwapsTheNames) {
