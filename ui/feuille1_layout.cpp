@@ -20,7 +20,7 @@ constexpr Color gris_clair = rgb(224, 224, 224);
 constexpr Color blanc = rgb(255, 255, 255);
 constexpr Color noir = rgb(0, 0, 0);
 
-constexpr const char* lignes_feuille[16] = {"1",    "2",     "3",    "4",    "5",    "6",     "T 1", "-11",
+constexpr const char* lignes_feuille[16] = {"1",    "2",     "3",    "4",    "5",     "6",   "T 1", "-11",
                                             "Full", "Suite", "Maxi", "Mini", "Carré", "Zok", "T 2", ""};
 
 int colonne_left(int p, int c) { return 1080 + 480 * c + decalage_feuille * p; }
@@ -196,8 +196,8 @@ void Feuille1::design() {
 
   for (int i = 0; i < 35; ++i) {
     const int k = i / 7, n = i % 7;
-    forme3[i] = &shape("Forme3", i, ShapeForm::Circle, de_left(k) + point_dx(n), de_top(k) + point_dy(n),
-                       taille_point, taille_point);
+    forme3[i] = &shape("Forme3", i, ShapeForm::Circle, de_left(k) + point_dx(n), de_top(k) + point_dy(n), taille_point,
+                       taille_point);
     forme3[i]->filled = true;
     forme3[i]->back = noir;
     forme3[i]->visible = false;

@@ -1,6 +1,7 @@
 // The main window as it is built, before its start-up runs: element states, stacking and menus.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace {
 // The main window's design alone, without the start-up that its load runs.
 class DesignedFeuille1 : public Feuille1 {
  public:
-  using Feuille1::Feuille1;
   using Feuille1::design;
+  using Feuille1::Feuille1;
 };
 
 class Feuille1LayoutTest : public testing::ProgramTest {
@@ -52,11 +53,11 @@ TEST_F(Feuille1LayoutTest, CellsStartInTheirColumnOrderStateAndColour) {
     Color back;
   };
   const Case cases[] = {
-      {0, " ", 1080, 480, descendante},   {1, "", 1080, 840, descendante},   {5, "", 1080, 2280, descendante},
-      {6, "", 1080, 3000, descendante},   {12, "", 1080, 5160, descendante}, {13, "", 1560, 480, montante},
-      {24, "", 1560, 4800, montante},     {25, " ", 1560, 5160, montante},   {26, " ", 2040, 480, libre},
-      {38, " ", 2040, 5160, libre},       {39, " ", 8280, 480, descendante}, {40, "", 8280, 840, descendante},
-      {63, "", 8760, 4800, montante},     {64, " ", 8760, 5160, montante},   {65, " ", 9240, 480, libre},
+      {0, " ", 1080, 480, descendante}, {1, "", 1080, 840, descendante},   {5, "", 1080, 2280, descendante},
+      {6, "", 1080, 3000, descendante}, {12, "", 1080, 5160, descendante}, {13, "", 1560, 480, montante},
+      {24, "", 1560, 4800, montante},   {25, " ", 1560, 5160, montante},   {26, " ", 2040, 480, libre},
+      {38, " ", 2040, 5160, libre},     {39, " ", 8280, 480, descendante}, {40, "", 8280, 840, descendante},
+      {63, "", 8760, 4800, montante},   {64, " ", 8760, 5160, montante},   {65, " ", 9240, 480, libre},
       {77, " ", 9240, 5160, libre},
   };
   for (const Case& c : cases) {
@@ -98,11 +99,21 @@ TEST_F(Feuille1LayoutTest, TypedReferencesNameTheirElements) {
   check("inv_rv", f().inv_rv);
   check("Texte", f().texte);
   const std::pair<const char*, Element*> singles[] = {
-      {"msg", f().msg},       {"cassh", f().cassh},         {"Lancer", f().lancer_bouton},
-      {"rouge", f().rouge},   {"vert", f().vert},           {"liste_parties", f().liste_parties},
-      {"Dessin1", f().dessin1}, {"Benregistrer", f().benregistrer}, {"ok", f().ok},
-      {"Boutd", f().boutd},   {"Boutg", f().boutg},         {"Continuer", f().continuer},
-      {"Retour", f().retour}, {"mode", f().mode},           {"cmd_liste_parties", f().cmd_liste_parties},
+      {"msg", f().msg},
+      {"cassh", f().cassh},
+      {"Lancer", f().lancer_bouton},
+      {"rouge", f().rouge},
+      {"vert", f().vert},
+      {"liste_parties", f().liste_parties},
+      {"Dessin1", f().dessin1},
+      {"Benregistrer", f().benregistrer},
+      {"ok", f().ok},
+      {"Boutd", f().boutd},
+      {"Boutg", f().boutg},
+      {"Continuer", f().continuer},
+      {"Retour", f().retour},
+      {"mode", f().mode},
+      {"cmd_liste_parties", f().cmd_liste_parties},
   };
   for (auto [name, e] : singles) EXPECT_EQ(&f().at(name), e) << name;
 }
@@ -146,36 +157,69 @@ TEST_F(Feuille1LayoutTest, ClicksReachTheTopmostElementThatTakesThem) {
     const char* target;
   };
   const Case cases[] = {
-      {3262, 3907, "interrupteur(0)"},    // over the centre pip and the body of die 0
-      {4555, 4465, "interrupteur(1)"},    // bottom corner of the lower die 1
-      {3100, 4300, "interrupteur(0)"},    // the die covers the top of its bar
+      {3262, 3907, "interrupteur(0)"},  // over the centre pip and the body of die 0
+      {4555, 4465, "interrupteur(1)"},  // bottom corner of the lower die 1
+      {3100, 4300, "interrupteur(0)"},  // the die covers the top of its bar
       {3100, 4400, "indic(0)"},
-      {3800, 3550, "Dessin1"},            // above die 1, inside the tray outline
+      {3800, 3550, "Dessin1"},  // above die 1, inside the tray outline
       {3000, 2000, "Dessin1"},
-      {60, 100, "nothing"},               // sheet background: a shape
-      {1100, 500, "cas(0)"},              // over the sheet frame and background
-      {1050, 500, "cache(0)"},            // the frame's margin
-      {1570, 600, "cas(0)"},              // where cells 0 and 13 overlap
+      {60, 100, "nothing"},     // sheet background: a shape
+      {1100, 500, "cas(0)"},    // over the sheet frame and background
+      {1050, 500, "cache(0)"},  // the frame's margin
+      {1570, 600, "cas(0)"},    // where cells 0 and 13 overlap
       {2100, 5200, "cas(38)"},
       {8300, 500, "cas(39)"},
       {1100, 2700, "tot(0)"},
       {200, 500, "Etiquette1(0)"},
       {200, 5950, "Etiquette1(15)"},
-      {200, 6200, "Etiquette5(0)"},       // "TOTAL" over the total box
+      {200, 6200, "Etiquette5(0)"},  // "TOTAL" over the total box
       {1200, 6000, "total(0)"},
       {1200, 100, "Etiquette2(0)"},
       {4300, 4800, "rouge"},
       {4900, 4800, "inv_rv(0)"},
       {5100, 4800, "inv_rv(1)"},
       {5500, 4800, "vert"},
-      {4100, 5600, "Lancer"},             // Retour, under the roll button
-      {5300, 5600, "Lancer"},             // ok and Boutd
-      {5300, 5300, "Lancer"},             // Benregistrer
-      {5220, 5400, "Lancer"},             // the hint's resting place
-      {4740, 100, "cmd_liste_parties"},   // above the name plate
-      {4740, 300, "jou(0)"},              // the last-games list is hidden
+      {4100, 5600, "Lancer"},            // Retour, under the roll button
+      {5300, 5600, "Lancer"},            // ok and Boutd
+      {5300, 5300, "Lancer"},            // Benregistrer
+      {5220, 5400, "Lancer"},            // the hint's resting place
+      {4740, 100, "cmd_liste_parties"},  // above the name plate
+      {4740, 300, "jou(0)"},             // the last-games list is hidden
   };
   for (const Case& c : cases) EXPECT_EQ(c.target, hit_name(c.x, c.y)) << "at " << c.x << ", " << c.y;
+}
+
+TEST_F(Feuille1LayoutTest, OnlyTheMouseTargetsHaveHandlers) {
+  // Events bound: c click, d double-click, t text change, m pointer move.
+  const std::map<std::string, std::string> targets = {
+      {"Lancer", "c"},
+      {"interrupteur", "cd"},
+      {"rouge", "c"},
+      {"vert", "c"},
+      {"inv_rv", "c"},
+      {"cas", "cm"},
+      {"Etiquette1", "c"},
+      {"cmd_liste_parties", "c"},
+      {"liste_parties", "c"},
+      {"Dessin1", "c"},
+      {"Texte", "dt"},
+      {"Benregistrer", "t"},
+      {"ok", "c"},
+      {"Retour", "c"},
+      {"mode", "c"},
+      {"Continuer", "c"},
+      {"Boutd", "c"},
+      {"Boutg", "c"},
+  };
+  for (const auto& e : f().elements()) {
+    std::string bound;
+    if (e->on_click) bound += 'c';
+    if (e->on_dblclick) bound += 'd';
+    if (e->on_change) bound += 't';
+    if (e->on_mouse_move) bound += 'm';
+    const auto target = targets.find(e->name);
+    EXPECT_EQ(target == targets.end() ? "" : target->second, bound) << e->name << "(" << e->index << ")";
+  }
 }
 
 TEST_F(Feuille1LayoutTest, MenuTreeHasItsItemsInOrderWithTheirInitialStates) {
