@@ -165,11 +165,13 @@ TEST_F(CommandsTest, ResetDefaultsOfTheBestGamesAndOfTheGameStatistics) {
   EXPECT_EQ(program().ini.lire_nombre("nbpart]"), 0);
 }
 
-std::vector<std::string> six_tables() {
+// The keys of the commands at these places of the table above.
+std::vector<std::string> cles_de(std::initializer_list<std::size_t> commandes) {
   std::vector<std::string> cles;
-  for (std::size_t k = 0; k < 6; ++k) cles.insert(cles.end(), effacements()[k].cles.begin(), effacements()[k].cles.end());
+  for (std::size_t k : commandes) cles.insert(cles.end(), effacements()[k].cles.begin(), effacements()[k].cles.end());
   return cles;
 }
+std::vector<std::string> six_tables() { return cles_de({0, 1, 2, 3, 4, 5}); }
 
 TEST_F(CommandsTest, AllRecordTablesWithoutAQuestion) {
   f().choose("M_EToutes");
@@ -185,10 +187,8 @@ TEST_F(CommandsTest, EverythingAfterOneQuestion) {
   f().choose("M_ETout");
   EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Question,
                                                  "Etes vous sûr de vouloir effacer toutes les données ?", "Zok"}}));
-  std::vector<std::string> cles = six_tables();
-  for (std::size_t k : {7, 8, 9}) cles.insert(cles.end(), effacements()[k].cles.begin(), effacements()[k].cles.end());
   const std::string t = data_file();
-  EXPECT_EQ(t, remis(plein(), cles));
+  EXPECT_EQ(t, remis(plein(), cles_de({0, 1, 2, 3, 4, 5, 7, 8, 9})));
   EXPECT_EQ(champ(t, "r5pv 1]"), texte16("9"));
   EXPECT_EQ(champ(t, "r0pv 1]"), texte16("9"));
   EXPECT_EQ(t.substr(t.size() - partie_sauvee.size()), partie_sauvee);
