@@ -150,7 +150,7 @@ void Feuille1::continuer_click() {
 }
 
 void Feuille1::charger_partie() {
-  const SavedGames& liste = prog.parties;
+  SavedGames& liste = prog.parties;
   std::size_t position = liste.pos_parties[liste.partie_affichee];
   const std::string& contenu = prog.ini.contenu_ini();
   if (position == 0 || position >= contenu.size()) return;  // the list shows no game
@@ -168,27 +168,26 @@ void Feuille1::charger_partie() {
   else
     m_deux();
   // A name plate shows its item as read, with the space that ends it.
-  for (int p = 0; p < nb_joueurs; ++p) jou[p]->caption = partie->joueurs[p] + " ";
+  for (int p = 0; p < partie->nb_joueurs; ++p) jou[p]->caption = partie->joueurs[p] + " ";
   msg->caption = jou[0]->caption + " :  1° coup";
-  for (int i = 0; i < 39 * nb_joueurs; ++i) cas[i]->enabled = false;
+  const int coups = static_cast<int>(partie->coups.size());
+  for (int i = 0; i < coups; ++i) cas[i]->enabled = false;
   benregistrer->enabled = false;
-  for (int n = 0; n < 39 * nb_joueurs; ++n) noter_coup(prog.historique, n, partie->coups[n]);
+  for (int n = 0; n < coups; ++n) noter_coup(prog.historique, n, partie->coups[n]);
   cacher_ouverture();
 
-  SavedGames& replay = prog.parties;
-  replay.coup_relu = 0;
-  replay.lancer_relu = 1;
-  replay.fin_de_coup = 1;
+  // The replay stands before the first move.
+  liste.coup_relu = 0;
+  liste.lancer_relu = 1;
+  liste.fin_de_coup = 1;
 }
 
 void Feuille1::avancer_relecture() {
   SavedGames& r = prog.parties;
   const MoveHistory& h = prog.historique;
-  const int fin = 39 * nb_joueurs;
   if (partie_finie()) return;
 
   if (!relecture_par_lancer()) {
-    if (r.coup_relu >= fin) return;
     r.coup_relu = nb_remplies;
     lancers = 0;  // a move declined at a confirmation is replayed from its first roll
     for (r.lancer_relu = 1; r.lancer_relu <= h.coups_joues[r.coup_relu]; ++r.lancer_relu) rejouer_lancer();
@@ -211,7 +210,8 @@ void Feuille1::avancer_relecture() {
       prog.platform.beep();
       clic_invalide = false;
     }
-    // A move the player declined at a confirmation is offered again by the next step.
+    // A click that did not use the cell (declined at a confirmation, or refused) is made again by
+    // the next step.
     if (nb_remplies != remplies) r.fin_de_coup = 1;
   } else if (r.lancer_relu <= lancers_du_coup) {
     rejouer_lancer();
@@ -249,7 +249,7 @@ void Feuille1::retour_click() {
   derniere_case = prog.historique.case_jouee[r.coup_relu];
   msg->caption.clear();
   cas_click(derniere_case);
-  clic_invalide = false;  // the cell taken back was used, as it must be
+  clic_invalide = false;  // taking a move back clicks a used cell: that is no invalid click
 }
 
 void Feuille1::mode_click() {
