@@ -7,6 +7,7 @@
 
 #include "app/platform.h"
 #include "app/program.h"
+#include "players/noms.h"
 #include "players/saved_game_record.h"
 #include "ui/feuille1.h"
 
@@ -72,10 +73,14 @@ void Feuille1::benregistrer_change() {
 }
 
 void Feuille1::ok_click() {
-  // "<" opens a saved game in the data file and "]" closes a key: neither may enter it by a name.
+  // A game's name holds what a player's name may hold, and not the closing mark of a record either.
   const std::string& nom = benregistrer->caption;
-  if (nom.find_first_of("<>]") != std::string::npos) {
-    prog.platform.message("Le nom ne peut pas contenir les caractères <, > ou ].", "Message d'erreur");
+  auto refuse = std::find_if(nom.begin(), nom.end(), [](char c) { return c == '>' || !caractere_de_nom(c); });
+  if (refuse != nom.end()) {
+    prog.platform.message(std::string_view("<>]").find(*refuse) != std::string_view::npos
+                              ? "Le nom ne peut pas contenir les caractères <, > ou ]."
+                              : "Ce caractère ne peut pas être enregistré dans un nom",
+                          "Message d'erreur");
     return;
   }
   prog.ini.lire_ini();
