@@ -89,10 +89,11 @@ std::string_view contenu_mot(std::string_view texte, const Mot& mot) {
 std::optional<Coup> lire_coup(std::string_view texte, Mot& mot) {
   if (!mot_suivant(texte, mot)) return std::nullopt;
   std::string_view item = contenu_mot(texte, mot);
+  if (item.size() < 8) return std::nullopt;
   Coup coup;
   coup.lancers = nombre(item, 1);
-  coup.case_jouee = nombre(item.substr(std::min<std::size_t>(1, item.size())), 2);
-  if (coup.lancers < 1 || coup.lancers > 3 || coup.case_jouee < 0 || item.size() < 8) return std::nullopt;
+  coup.case_jouee = nombre(item.substr(1), 2);
+  if (coup.lancers < 1 || coup.lancers > 3 || coup.case_jouee < 0) return std::nullopt;
   for (int d = 0; d < 5; ++d) {
     if (!de_valide(item[3 + d])) return std::nullopt;
     coup.valeurs[0][d] = item[3 + d] - '0';
