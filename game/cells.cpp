@@ -49,12 +49,9 @@ void Feuille1::cas_click(int i) {
       const Color fond = cellule.back;
       cellule.back = palette(15);
       const bool oui = prog.platform.ask("Voulez vous barrer cette case ?", "Zok");
-      cellule.back = fond;
-      // A free cell must not keep the colour of a combination it was not used with.
-      if (!oui) {
-        cellule.back = fond_avant;
-        return;
-      }
+      // Refused, the cell stays free in the colour it had, not in that of the dice it was not used with.
+      cellule.back = oui ? fond : fond_avant;
+      if (!oui) return;
     }
     cellule.caption.clear();
     cellule.back = couleur_barree(cellule.back);
