@@ -244,6 +244,7 @@ TEST_F(GameCells, TwoPlayerUndoGivesTheTurnBack) {
   EXPECT_EQ("0", w.tot[5]->caption);
   EXPECT_EQ("", w.total[1]->caption);  // player 1 has not played yet
   EXPECT_EQ(0, w.nb_remplies);
+  for (const char* item : {"M_Nbj", "M_nom", "M_Couleurs", "M_Ouvrir"}) EXPECT_FALSE(w.menu(item).enabled) << item;
 
   click_cell(33);
   roll({1, 1, 1, 1, 1});
