@@ -42,7 +42,6 @@ void BM_WholeOnePlayerGame(benchmark::State& state) {
     auto prog = std::make_unique<Program>(platform, "/nonexistent/zok.ini");
     Feuille1& f = prog->feuille1();
     prog->app.dispatch([&] { prog->app.focus(f); });
-    f.tables.construire();
     platform.dice.assign(faces.begin(), faces.end());
     state.ResumeTiming();
 

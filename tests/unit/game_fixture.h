@@ -12,11 +12,9 @@ namespace zok::testing {
 
 class GameTest : public ProgramTest {
  protected:
-  // Opens the main window for a game of n players named "Alice" and "Bruno", in the state the
-  // window's start-up gives a new game.
+  // Opens the main window for a new game of n players named "Alice" and "Bruno".
   Feuille1& start(int players = 1) {
     Feuille1& f = main_window();
-    f.tables.construire();
     f.nb_joueurs = players;
     f.noms = {"Alice", "Bruno"};
     f.msg->caption = "Alice : 1° coup";
