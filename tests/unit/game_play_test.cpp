@@ -1,3 +1,4 @@
+#include <numeric>
 #include <random>
 
 #include "tests/unit/game_fixture.h"
@@ -92,10 +93,14 @@ TEST_F(GamePlay, WholeOnePlayerGame) {
   Feuille1& w = start();
   const std::vector<Move> script = sheet_script();
   ASSERT_EQ(39u, script.size());
+  int rolls = 0;
   for (int n = 0; n < 39; ++n) {
     play(0, n, script[n]);
+    rolls += n % 3 == 2 ? 2 : 1;
     ASSERT_EQ(n + 1, w.nb_remplies) << "move " << n << " on cell " << script[n].cell;
     check_invariants();
+    // Every rolled die is counted, until the end of the game adds the counts to the statistics.
+    if (!w.partie_finie()) EXPECT_EQ(5 * rolls, std::accumulate(w.compte_faces.begin(), w.compte_faces.end(), 0));
     EXPECT_EQ(0, w.joueur);
     EXPECT_EQ(script[n].cell, program().historique.case_jouee[n]);
     EXPECT_EQ(n % 3 == 2 ? 2 : 1, program().historique.coups_joues[n]);
@@ -108,9 +113,6 @@ TEST_F(GamePlay, WholeOnePlayerGame) {
   EXPECT_EQ(6, w.nb_zoks[0]);
   EXPECT_EQ("", cell(26 + ligne_mini));
   EXPECT_EQ(palette(6), back(26 + ligne_mini));  // struck with a full on the dice
-  int rolled = 0;
-  for (int v = 1; v <= 6; ++v) rolled += w.compte_faces[v];
-  EXPECT_EQ(5 * (39 + 13), rolled);
   for (int i = 39; i < 78; ++i) EXPECT_FALSE(used(i)) << i;
 
   // The last move cannot be taken back once the game is over.
