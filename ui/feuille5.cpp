@@ -69,7 +69,7 @@ struct Note {
 constexpr int une = 195, deux = 345, trois = 480, quatre = 630;
 // The markers tie the row labels that show a sum when clicked in the main window to their note.
 constexpr Note repere(int left, int top, const char* numero) {
-  return {left, top, 135, une, olive, true, numero, Align::Center};
+  return {left, top, 90, une, olive, true, numero, Align::Center};
 }
 
 // In reading order: top to bottom, then left to right.
