@@ -135,7 +135,7 @@ struct Trace {
 
 // A white arrow on a column header, its shaft down the middle.
 std::vector<Trace> fleche(int c, bool vers_le_bas, bool vers_le_haut) {
-  const int x = x_colonne(c) + 247, haut = 510, bas = 735, pointe = 75;
+  const int x = x_colonne(c) + 247, haut = 495, bas = 750, pointe = 90;
   std::vector<Trace> traits{{blanc, 2, {{x, haut}, {x, bas}}}};
   if (vers_le_bas) traits.push_back({blanc, 2, {{x - pointe, bas - pointe}, {x, bas}, {x + pointe, bas - pointe}}});
   if (vers_le_haut) traits.push_back({blanc, 2, {{x - pointe, haut + pointe}, {x, haut}, {x + pointe, haut + pointe}}});
