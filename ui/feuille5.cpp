@@ -64,17 +64,18 @@ struct Note {
   Color couleur;
   bool titre;
   const char* texte;
-  Align align = Align::Left;
+  bool est_repere = false;
 };
 constexpr int une = 195, deux = 345, trois = 480, quatre = 630;
 // The markers tie the row labels that show a sum when clicked in the main window to their note.
 constexpr Note repere(int left, int top, const char* numero) {
-  return {left, top, 90, une, olive, true, numero, Align::Center};
+  return {left, top, 105, une, olive, true, numero, true};
 }
 
 // In reading order: top to bottom, then left to right.
 constexpr std::array<Note, 41> notes = {{
-    {3360, -45, 1455, trois, violet, false, "colonne descendante    colonne montante   colonne libre"},
+    // Designed at y -45, where the window's edge cut the tops of the letters of its first line.
+    {3360, -15, 1455, trois, violet, false, "colonne descendante    colonne montante   colonne libre"},
     {135, 120, 1035, trois, rouge, false, "Cases invalides dans cette configuration."},
     {3240, 1035, 1455, une, violet, true, "Petite colonne"},
     {3240, 1275, 1455, quatre, violet, false,
@@ -215,9 +216,11 @@ void Feuille5::design() {
   fore = noir;
   font = {"MS Sans Serif", 8.25, true};
 
-  // Topmost first: the lines, the notes (the markers lie over the row labels), then the sheet.
+  // Topmost first: the markers, over the row labels and the sheet's border; the lines; the other
+  // notes; the sheet.
+  dessiner_commentaires(true);
   dessiner_traits();
-  dessiner_commentaires();
+  dessiner_commentaires(false);
   dessiner_feuille();
 
   Element& ok5 = add(Kind::Button, "ok5");
@@ -249,14 +252,15 @@ void Feuille5::dessiner_traits() {
   }
 }
 
-void Feuille5::dessiner_commentaires() {
+void Feuille5::dessiner_commentaires(bool reperes) {
   for (size_t i = 0; i < notes.size(); ++i) {
     const Note& n = notes[i];
+    if (n.est_repere != reperes) continue;
     Element& e = label("commentaire", static_cast<int>(i), n.left, n.top, n.width, n.height);
     e.caption = n.texte;
     e.fore = n.couleur;
     e.font = {"Arial", 6.75, false, false, n.titre};
-    e.align = n.align;
+    if (n.est_repere) e.align = Align::Center;
   }
 }
 

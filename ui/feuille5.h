@@ -21,7 +21,7 @@ class Feuille5 : public Form {
 
  private:
   void dessiner_feuille();
-  void dessiner_commentaires();
+  void dessiner_commentaires(bool reperes);
   void dessiner_traits();
 };
 

@@ -84,7 +84,7 @@ TEST_F(RulesTest, NotesStandAtTheirPlaceInTheirStyle) {
     bool titre;
   };
   const Color violet = rgb(128, 0, 128), olive = rgb(128, 128, 0);
-  for (const Cas& c : {Cas{"colonne descendante    colonne montante   colonne libre", 3360, -45, violet, false},
+  for (const Cas& c : {Cas{"colonne descendante    colonne montante   colonne libre", 3360, -15, violet, false},
                        Cas{"Cases invalides dans cette configuration.", 135, 120, rgb(255, 0, 0), false},
                        Cas{"Petite colonne", 3240, 1035, violet, true},
                        Cas{"Ex. 2: 1 4 2 1 2 aux uns rapporte 2 points.", 3240, 2475, rgb(0, 128, 0), false},
