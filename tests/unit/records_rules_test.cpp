@@ -101,7 +101,8 @@ TEST(RecordMerge, PlacesPlayersByStrictlyGreaterValues) {
     // Rows stay best first, and the players carry their own values.
     for (std::size_t r = 1; r < f.lignes.size(); ++r) EXPECT_GE(f.lignes[r - 1].valeur, f.lignes[r].valeur);
     for (int p = 0; p < 2; ++p) {
-      if (f.rang[p] != 10) EXPECT_EQ(f.lignes[f.rang[p] - 1].valeur, c.valeurs[p]);
+      if (f.rang[p] == 10) continue;
+      EXPECT_EQ(f.lignes[f.rang[p] - 1].valeur, c.valeurs[p]);
     }
   }
 }
