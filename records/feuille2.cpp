@@ -78,8 +78,9 @@ void Feuille2::record_suivant() {
       prog.app.unload(*this);
       return;
     }
+    // A player entered a table when his rank lies within the entries it keeps.
     const int r = res.rang_joueur[joueur_courant][cat_courante];
-    const bool entre = r >= 1 && r <= categorie[cat_courante].taille_record;
+    const bool entre = joueur_courant < nb_joueurs && r >= 1 && r <= categorie[cat_courante].taille_record;
     if (entre) {
       nom->caption = sans_blancs_finaux(res.tab_noms[r - 1][cat_courante]);
       rang->caption = texte_nombre(r) + "° " + std::string(categorie[cat_courante].nom_categorie);
