@@ -235,5 +235,52 @@ TEST_F(EndOfGameTest, AReplayShowsTheVerdictAndWritesNothing) {
   EXPECT_FALSE(p.feuille2().loaded());
 }
 
+// A one-player game played through the window: each move one roll and a click on the cell. Every
+// column scores 3, 6, 9, 12, 15, 18 (63 and the bonus: 93), then 10, 20, 30, 28, 9, 40 and 50: 280.
+TEST_F(EndOfGameTest, AWholeGameThroughTheWindow) {
+  const std::array<std::array<int, 5>, 13> dice{{{1, 1, 1, 2, 3},
+                                                 {2, 2, 2, 1, 3},
+                                                 {3, 3, 3, 1, 2},
+                                                 {4, 4, 4, 1, 2},
+                                                 {5, 5, 5, 1, 2},
+                                                 {6, 6, 6, 1, 2},
+                                                 {1, 1, 2, 2, 3},
+                                                 {2, 2, 5, 5, 5},
+                                                 {1, 2, 3, 4, 5},
+                                                 {6, 6, 6, 5, 5},
+                                                 {1, 1, 2, 2, 3},
+                                                 {6, 6, 6, 6, 1},
+                                                 {4, 4, 4, 4, 4}}};
+  const int scores[13] = {3, 6, 9, 12, 15, 18, 10, 20, 30, 28, 9, 40, 50};
+  std::vector<int> cells;
+  for (int l = 0; l < 13; ++l) cells.push_back(l);        // descending column, from the top
+  for (int l = 12; l >= 0; --l) cells.push_back(13 + l);  // ascending column, from the bottom
+  for (int l = 0; l < 13; ++l) cells.push_back(26 + l);
+  Feuille1& f = main_window();
+  std::array<int, 7> faces{};
+  for (int cell : cells) {
+    for (int d : dice[cell % 13]) {
+      platform.dice.push_back(d);
+      ++faces[d];
+    }
+    f.click(*f.lancer_bouton);
+    f.click("cas", cell);
+    ASSERT_EQ(f.cas[cell]->caption, std::to_string(scores[cell % 13])) << cell;
+  }
+  ASSERT_EQ(f.total[0]->caption, "840");
+
+  std::vector<std::pair<std::string, std::string>> fields{{"nbpart]", "1"}, {"totsco]", "840"}, {"tra  8]", "1"}};
+  for (int l = 1; l <= 13; ++l) fields.push_back({cle_ligne(l), std::to_string(3 * scores[l - 1])});
+  for (int face = 1; face <= 6; ++face) fields.push_back({cle_face(face), std::to_string(faces[face])});
+  // 840 heads the best games; the other tables hold better values or equal ones (6 four-of-a-kind,
+  // 3 five-of-a-kind).
+  fields.push_back({"rn   1]", "Anne"});
+  for (int rank = 2; rank <= 7; ++rank) fields.push_back({cle_rang("rv  ", rank), std::to_string(800 - 25 * (rank - 1))});
+  fields.push_back({"rv   1]", "840"});
+  EXPECT_EQ(data_file(), with(before, fields));
+  EXPECT_EQ(shown_record(), "Anne| 1° meilleur score|840");
+  EXPECT_EQ(program().dernieres_parties[0], 840);
+}
+
 }  // namespace
 }  // namespace zok
