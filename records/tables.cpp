@@ -9,14 +9,6 @@ std::string sans_blancs_finaux(std::string_view texte) {
   return std::string(texte.substr(0, fin == std::string_view::npos ? 0 : fin + 1));
 }
 
-std::string cle_rang(std::string_view prefixe, int rang) { return std::string(prefixe) + texte_nombre(rang) + "]"; }
-
-std::string cle_ligne(int l) { return std::string(l < 10 ? "tot " : "tot") + texte_nombre(l) + "]"; }
-
-std::string cle_face(int f) { return "*" + texte_nombre(f) + "***]"; }
-
-std::string cle_tranche(int b) { return "tra " + texte_nombre(b) + "]"; }
-
 int tranche(int total) {
   if (total < 450) return 0;
   if (total >= 850) return 9;

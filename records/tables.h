@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "players/data_file.h"
+
 namespace zok {
 
 // One record table: its text in the record window, the key prefixes of its holder names and values in
@@ -44,13 +46,6 @@ std::string texte_nombre(long long n);
 
 // A text without the blanks that fill it on the right (a name field of the data file).
 std::string sans_blancs_finaux(std::string_view texte);
-
-// Data-file keys: rank r of a record table ("rn   1]", "r3cv 2]"), grid line l = 1..13 ("tot  1]",
-// "tot 13]"), dice face f = 1..6 ("* 1***]") and score bucket b = 0..9 ("tra  0]").
-std::string cle_rang(std::string_view prefixe, int rang);
-std::string cle_ligne(int l);
-std::string cle_face(int f);
-std::string cle_tranche(int b);
 
 // The score bucket of a final total: 0 below 450, 1..8 by steps of 50 from 450, 9 from 850.
 int tranche(int total);
