@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the end-of-game accounting that know nothing of windows: the record catalogue, the
-// data-file keys of the statistics, the score buckets, the average of the last games and the merge of
-// a game into a record table.
+// score buckets, the average of the last games and the merge of a game into a record table. The
+// data-file keys come with the data file.
 
 #include <array>
 #include <cstdint>
