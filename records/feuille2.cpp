@@ -42,7 +42,7 @@ void Feuille2::design() {
   for (int n = 0; n < 7; ++n) label("Etiquette4", bandes[n].index, 0, bandes[n].top, 5055, 45).back = ruban[n % 4];
 
   nom = &label("nom", 0, 3000, 5055, 735);
-  nom->font = {"Times New Roman", 26, true};
+  nom->font = {"Times New Roman", 22, true};
   nom->fore = rgb(0, 0, 128);
   nom->align = Align::Center;
 

@@ -33,24 +33,26 @@ constexpr double diviseur_compte(int l) {
   return 1;
 }
 
-// The colours of the two looks. Each figure has the colour of the legend entry that explains it.
+// The two looks. Each figure has the colour of the legend entry that says what it counts. The
+// second look sets every text in a black strip, the rows of a block running as continuous bands.
 struct Style {
-  Color fond_fenetre;
-  Color texte;                          // row labels and the averages
-  Color fond_figure;                    // behind every figure and legend
-  bool figures_opaques;
+  Color texte;                // row labels, the average score and its game count
+  Color fond_texte;
+  bool textes_opaques;
+  Color fond_compte;          // behind the counts and their legends
   Color contribution, fond_contribution;
   Color par_case, par_partie, score_par_case;
   Color pourcent;
   Color trait;
+  int largeur_compte, largeur_contribution, hauteur_rangee;
 };
 
-constexpr Style standard{rgb(255, 255, 255), rgb(0, 0, 0),       rgb(255, 255, 255), false,
-                         rgb(255, 255, 255), rgb(0, 128, 128),   rgb(0, 0, 128),     rgb(128, 0, 0),
-                         rgb(255, 128, 0),   rgb(0, 0, 0),       rgb(128, 128, 128)};
-constexpr Style contraste{rgb(0, 0, 0),       rgb(255, 255, 255), rgb(0, 0, 0),       true,
-                          rgb(255, 255, 0),   rgb(0, 0, 0),       rgb(0, 255, 255),   rgb(255, 110, 110),
-                          rgb(255, 170, 0),   rgb(0, 255, 0),     rgb(96, 96, 96)};
+constexpr Style standard{rgb(0, 0, 0),       rgb(255, 255, 255), false,           rgb(255, 255, 255),
+                         rgb(255, 255, 255), rgb(0, 128, 128),   rgb(0, 0, 128),  rgb(128, 0, 0),
+                         rgb(224, 112, 0),   rgb(0, 0, 0),       rgb(96, 96, 96), 690, 690, 285};
+constexpr Style contraste{rgb(255, 255, 255), rgb(0, 0, 0),      true,              rgb(0, 0, 0),
+                          rgb(255, 255, 0),   rgb(0, 0, 0),      rgb(0, 255, 255),  rgb(255, 110, 110),
+                          rgb(255, 170, 0),   rgb(0, 255, 0),    rgb(255, 255, 0),  750, 700, 300};
 
 Color couleur(const Style& s, Sens n) {
   switch (n) {
@@ -67,7 +69,6 @@ constexpr int rangee_bonus = 3000;
 constexpr int x_eti(int l) { return l <= 6 ? 120 : 2100; }
 constexpr int x_compte(int l) { return l <= 6 ? 525 : 2895; }
 constexpr int x_contribution(int l) { return l <= 6 ? 1275 : 3645; }
-constexpr int largeur_figure = 690, hauteur_figure = 285;
 
 }  // namespace
 
@@ -79,15 +80,20 @@ void Feuille4::design() {
   caption = "Zok (Statistiques)";
   // The window is a little taller than its design height so that the whole of "OK" shows.
   left = 3420, top = 2910, width = 4410, height = 5430;
-  back = s.fond_fenetre;
+  back = rgb(192, 192, 192);
   fore = s.texte;
   font = {"Arial", 8.25, true};
 
-  auto figure = [&](std::string nom, int index, int x, int y, int w, int h, Color texte) -> Element& {
+  auto texte = [&](std::string nom, int index, int x, int y, int w, int h) -> Element& {
     Element& e = label(std::move(nom), index, x, y, w, h);
-    e.fore = texte;
-    e.back = s.fond_figure;
-    e.transparent = !s.figures_opaques;
+    e.back = s.fond_texte;
+    e.transparent = !s.textes_opaques;
+    return e;
+  };
+  auto compte = [&](std::string nom, int index, int x, int y, int w, int h, Sens sens) -> Element& {
+    Element& e = label(std::move(nom), index, x, y, w, h);
+    e.fore = couleur(s, sens);
+    e.back = s.fond_compte;
     return e;
   };
   auto contribution = [&](std::string nom, int index, int x, int y, int w, int h) -> Element& {
@@ -109,58 +115,62 @@ void Feuille4::design() {
     prog.app.unload(*this);
   };
 
+  const int h = s.hauteur_rangee;
   for (int l = 1; l <= 13; ++l) {
-    etim_[l - 1] = &figure("etim", l - 1, x_compte(l), haut_rangee(l), largeur_figure, hauteur_figure,
-                           couleur(s, sens(l)));
-    etis_[l - 1] = &contribution("etis", l - 1, x_contribution(l), haut_rangee(l), largeur_figure, hauteur_figure);
+    etim_[l - 1] = &compte("etim", l - 1, x_compte(l), haut_rangee(l), s.largeur_compte, h, sens(l));
+    etis_[l - 1] = &contribution("etis", l - 1, x_contribution(l), haut_rangee(l), s.largeur_contribution, h);
   }
-  colm_ = &figure("colm", -1, x_compte(1), rangee_bonus, largeur_figure, hauteur_figure, s.par_partie);
-  cols_ = &contribution("cols", -1, x_contribution(1), rangee_bonus, largeur_figure, hauteur_figure);
+  colm_ = &compte("colm", -1, x_compte(1), rangee_bonus, s.largeur_compte, h, Sens::ParPartie);
+  cols_ = &contribution("cols", -1, x_contribution(1), rangee_bonus, s.largeur_contribution, h);
   cols_->caption = "12,35";
   for (Element* e : etim_) e->align = Align::Right;
   for (Element* e : etis_) e->align = Align::Right;
   colm_->align = cols_->align = Align::Right;
 
-  Font police_ligne{"Arial", 9.75, true};
-  figure("col", -1, x_eti(1), rangee_bonus - 15, 375, 300, s.texte).caption = "+30";
+  const Font police_ligne{"Arial", 9.75, true};
+  Element& col = texte("col", -1, x_eti(1), rangee_bonus, x_compte(1) - x_eti(1), h);
+  col.caption = "+30";
+  col.font = police_ligne;
   for (int l = 1; l <= 13; ++l) {
-    Element& eti = figure("eti", l - 1, x_eti(l), haut_rangee(l) - 15, l <= 6 ? 375 : 750, 300, s.texte);
+    Element& eti = texte("eti", l - 1, x_eti(l), haut_rangee(l), x_compte(l) - x_eti(l), h);
     eti.caption = lignes[l - 1];
     eti.font = police_ligne;
   }
-  at("col").font = police_ligne;
 
-  // The average score: in the second look it reads "Moyenne 640 sur 12 parties" along one line.
+  // The average score: in the second look it reads "Moyenne 640 sur 12 parties" along one strip.
   if (second) {
-    Element& moyenne = figure("moyenne", -1, 120, 3570, 1050, 360, s.texte);
+    Element& moyenne = texte("moyenne", -1, 120, 3480, 1050, 480);
     moyenne.caption = "Moyenne ";
     moyenne.font = {"Arial", 12, true};
     moyenne.align = Align::Right;
-    etitm_ = &figure("etitm", -1, 1170, 3450, 1230, 480, s.contribution);
-    nbpartie_ = &figure("nbpartie", -1, 2430, 3570, 1920, 360, s.texte);
+    etitm_ = &texte("etitm", -1, 1170, 3480, 1260, 480);
+    etitm_->fore = s.contribution;
+    etitm_->align = Align::Center;
+    nbpartie_ = &texte("nbpartie", -1, 2430, 3480, 1920, 480);
     nbpartie_->caption = "sur";
     nbpartie_->font = {"Arial", 12, true};
   } else {
-    etitm_ = &figure("etitm", -1, 360, 3480, 1935, 480, s.texte);
-    nbpartie_ = &figure("nbpartie", -1, 600, 3960, 1800, 225, s.texte);
+    etitm_ = &texte("etitm", -1, 360, 3480, 1935, 480);
+    nbpartie_ = &texte("nbpartie", -1, 600, 3960, 1900, 225);
     nbpartie_->caption = "Moyenne sur";
+    nbpartie_->font.bold = false;
   }
   etitm_->font = {"Arial", 18, true};
-  etitm_->align = second ? Align::Center : Align::Left;
 
   const int x_pourcent = second ? 120 : 360, y_pourcent = second ? 4110 : 4185;
   for (int f = 0; f < 6; ++f) {
-    pourcent_[f] = &figure("pourcent", f, x_pourcent, y_pourcent + 180 * f, 1920, 180, s.pourcent);
+    pourcent_[f] = &texte("pourcent", f, x_pourcent, y_pourcent + 180 * f, 1920, 180);
+    pourcent_[f]->fore = s.pourcent;
     pourcent_[f]->font = {"Arial", 6.75, second};
   }
 
   const int x_legende = second ? 2280 : 2520, y_legende = second ? 4110 : 3510;
-  Element& contrib = contribution("contrib", 0, x_legende, y_legende, 1650, 255);
-  contrib.caption = "contribution au score";
+  const int largeur_legende = second ? 2070 : 1860;
+  contribution("contrib", 0, x_legende, y_legende, largeur_legende, 255).caption = "contribution au score";
   constexpr const char* explications[3] = {"nombre par case", "nombre par partie", "score par case"};
   constexpr Sens sens_explic[3] = {Sens::ParCase, Sens::ParPartie, Sens::ScoreParCase};
   for (int i = 0; i < 3; ++i)
-    figure("explic", i, x_legende, y_legende + 300 * (i + 1), 1650, 255, couleur(s, sens_explic[i])).caption =
+    compte("explic", i, x_legende, y_legende + 300 * (i + 1), largeur_legende, 255, sens_explic[i]).caption =
         explications[i];
 
   // A rule under every row, and one under the average score.
@@ -169,10 +179,11 @@ void Feuille4::design() {
     trait.x1 = x1, trait.x2 = x2, trait.y1 = trait.y2 = y;
     trait.border_color = s.trait;
   };
+  const int dessous = h + (second ? 0 : 15);
   for (int l = 1; l <= 13; ++l)
-    souligner(l - 1, x_eti(l), x_contribution(l) + largeur_figure, haut_rangee(l) + hauteur_figure + 15);
-  souligner(13, x_eti(1), x_contribution(1) + largeur_figure, rangee_bonus + hauteur_figure + 15);
-  souligner(14, second ? 120 : 360, second ? 4350 : 2295, 3945);
+    souligner(l - 1, x_eti(l), x_contribution(l) + s.largeur_contribution, haut_rangee(l) + dessous);
+  souligner(13, x_eti(1), x_contribution(1) + s.largeur_contribution, rangee_bonus + dessous);
+  souligner(14, second ? 120 : 360, second ? 4350 : 2295, 3960 - (second ? 0 : 15));
 
   Element& dessin2 = add(Kind::Image, "Dessin2");
   dessin2.left = -480, dessin2.top = -1080, dessin2.width = 5400, dessin2.height = 6450;

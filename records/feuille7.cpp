@@ -93,13 +93,14 @@ void Feuille7::design() {
     const int y = haut_echelle + pas_echelle * k;
     trait("Ligne1", k, x_echelle, y, x_fin_echelle, y, k % 5 == 4);
   }
-  // The axes on both sides of the bars and the rule under the title.
-  trait("Ligne2", -1, 240, 720, 4905, 720, true);
+  // The axes above and on both sides of the bars.
+  trait("Ligne2", -1, x_echelle, haut_barre - 15, x_fin_echelle, haut_barre - 15, true);
   trait("Ligne3", -1, x_echelle, haut_barre, x_echelle, 6420, false);
   trait("Ligne4", -1, x_fin_echelle, haut_barre, x_fin_echelle, 6420, false);
 
+  // A frame around the title.
   Element& cadre = add(Kind::Shape, "Forme1", 0);
-  cadre.left = 120, cadre.top = 120, cadre.width = 4905, cadre.height = 6180;
+  cadre.left = 120, cadre.top = 120, cadre.width = 4905, cadre.height = 615;
   cadre.border_color = s.trait;
 
   Element& fond = label("Etiquette2", 0, 0, 5145, 6420);
