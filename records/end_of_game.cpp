@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/program.h"
+#include "game/scoring.h"
 #include "records/feuille2.h"
 #include "records/tables.h"
 #include "ui/feuille1.h"
@@ -12,8 +13,6 @@
 namespace zok {
 
 namespace {
-
-constexpr int maxi = 9, mini = 10;
 
 // The value player p brings to record category k.
 int valeur_joueur(const Feuille1& f, int p, int k) {
@@ -28,7 +27,7 @@ int valeur_joueur(const Feuille1& f, int p, int k) {
     case 3: return std::max({grande(0), grande(1), grande(2)});
     case 4: {
       int somme = 0;
-      for (int c = 0; c < 3; ++c) somme += ligne(c, maxi) + ligne(c, mini);
+      for (int c = 0; c < 3; ++c) somme += ligne(c, ligne_maxi) + ligne(c, ligne_mini);
       return somme;
     }
     case 5: return f.nb_carres[p];
