@@ -137,16 +137,17 @@ void Feuille4::design() {
     eti.font = police_ligne;
   }
 
-  // The average score: in the second look it reads "Moyenne 640 sur 12 parties" along one strip.
+  // The average score: in the second look it reads "Moyenne 640 sur 12 parties" along one strip, the
+  // smaller words standing on the same base line as the figure.
   if (second) {
-    Element& moyenne = texte("moyenne", -1, 120, 3480, 1050, 480);
+    Element& moyenne = texte("moyenne", -1, 120, 3585, 1050, 375);
     moyenne.caption = "Moyenne ";
     moyenne.font = {"Arial", 12, true};
     moyenne.align = Align::Right;
     etitm_ = &texte("etitm", -1, 1170, 3480, 1260, 480);
     etitm_->fore = s.contribution;
     etitm_->align = Align::Center;
-    nbpartie_ = &texte("nbpartie", -1, 2430, 3480, 1920, 480);
+    nbpartie_ = &texte("nbpartie", -1, 2430, 3585, 1920, 375);
     nbpartie_->caption = "sur";
     nbpartie_->font = {"Arial", 12, true};
   } else {
