@@ -61,6 +61,9 @@ void FormWindow::add_widget(Element& e) {
     }
     case Kind::TextBox: {
       auto* box = new QLineEdit(canvas_);
+      // Text boxes take the keyboard only when clicked: the windows keep some of them out of sight
+      // or under a button until they are needed, and typing must not reach those.
+      box->setFocusPolicy(Qt::ClickFocus);
       connect(box, &QLineEdit::textEdited, this,
               guarded([this, &e](const QString& text) { form_.type(e, to_cp1252(text)); }));
       box->installEventFilter(this);
@@ -165,15 +168,23 @@ void FormWindow::sync() {
 // position. A maximized form takes the screen's available area instead.
 void FormWindow::sync_geometry() {
   if (form_.maximized) {
-    if (layout()->sizeConstraint() != QLayout::SetDefaultConstraint) {
+    if (!maximized_) {
+      maximized_ = true;
       layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-      canvas_->setMinimumSize(0, 0);
-      canvas_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(canvas_)}) {
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      }
+      // Without a window manager nothing maximizes the window: it is given the area itself.
       if (QScreen* s = screen()) setGeometry(s->availableGeometry());
     }
     return;
   }
-  if (isMaximized()) setWindowState(windowState() & ~Qt::WindowMaximized);
+  if (maximized_) {
+    maximized_ = false;
+    placed_.reset();
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+  }
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   QSize client(px(form_.width), px(form_.height));
   if (canvas_->minimumSize() != client || canvas_->maximumSize() != client) canvas_->setFixedSize(client);
@@ -242,7 +253,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 // A window moved by the user records its new frame position in the form.
 void FormWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (!isVisible() || !built_ || form_.maximized || isMaximized()) return;
+  if (!isVisible() || !built_ || maximized_ || isMaximized()) return;
   QPoint frame = pos();
   if (frame == placed_) return;
   placed_ = frame;

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/model.h"
@@ -74,7 +75,8 @@ class FormWindow : public QMainWindow {
   bool built_ = false;
   bool wanted_ = false;
   bool syncing_ = false;
-  QPoint placed_{-1000000, -1000000};  // frame position last taken from the model, in pixels
+  bool maximized_ = false;  // the window was given the screen's area for a maximized form
+  std::optional<QPoint> placed_;  // frame position last taken from the model, in pixels
 };
 
 }  // namespace zok::qt

@@ -27,9 +27,9 @@ trap cleanup EXIT
 XDG_DATA_HOME="$data" QT_QPA_PLATFORM=xcb "$binary" >"$log" 2>&1 &
 program=$!
 
-# The id of the first window whose title matches, once it is mapped; fails after about 20 s.
+# The id of the first window whose title matches, once it is mapped; fails after $2 seconds.
 wait_for_window() {
-  for _ in $(seq 1 80); do
+  for _ in $(seq 1 $(($2 * 4))); do
     if ! kill -0 "$program" 2>/dev/null; then
       echo "the program ended before its window $1 appeared" >&2
       return 1
@@ -40,19 +40,20 @@ wait_for_window() {
     fi
     sleep 0.25
   done
-  echo "no window $1 after 20 s" >&2
+  echo "no window $1 after $2 s" >&2
   return 1
 }
 
 game='^Zok \(Jeu\)$'
 splash='^Zok \(Pr.+sentation\)$'
-first=$(wait_for_window "$game|$splash")
+first=$(wait_for_window "$game|$splash" 20)
 if ! xdotool search --onlyvisible --name "$game" >/dev/null 2>&1; then
-  # The splash window: a click on it opens the game.
+  # The splash window: a click near its top left corner, on its design area away from the
+  # demonstration's controls, opens the game (once a running demonstration has ended).
   eval "$(xdotool getwindowgeometry --shell "$first")"
-  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+  xdotool mousemove $((X + 100)) $((Y + 40)) click 1
 fi
-wait_for_window "$game" >/dev/null
+wait_for_window "$game" 30 >/dev/null
 sleep 1
 import -window root "$artifacts/startup.png"
 echo "the game window appeared; screenshot in $artifacts/startup.png"

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@ class TestForm : public Form {
   explicit TestForm(App& app) : Form(app, "Essai") {}
   std::vector<std::string> log;
   int activations = 0;
+  bool opens_maximized = false;
 
  protected:
   void on_activate() override { ++activations; }
@@ -40,6 +42,7 @@ class TestForm : public Form {
     top = 1200;
     width = 6000;
     height = 4500;
+    maximized = opens_maximized;
 
     Element& bouton = add(Kind::Button, "bouton");
     place(bouton, 3300, 300, 1500, 450);
@@ -203,6 +206,15 @@ TEST_F(BackendTest, WindowHasTheFormsCaptionPositionAndClientSize) {
   window()->move(200, 150);
   EXPECT_EQ(form.left, 3000);
   EXPECT_EQ(form.top, 2250);
+}
+
+TEST_F(BackendTest, MaximizedFormTakesTheScreensArea) {
+  app.unload(form);
+  form.opens_maximized = true;
+  app.focus(form);
+  QRect screen = window()->screen()->availableGeometry();
+  EXPECT_EQ(window()->size(), screen.size());
+  EXPECT_EQ(canvas()->width(), screen.width());
 }
 
 TEST_F(BackendTest, MouseClicksReachTheElementUnderThePointer) {
@@ -382,6 +394,9 @@ TEST_F(BackendTest, PrintsTheClientAreaOnOnePdfPage) {
       if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
     }
   EXPECT_GT(red, 20) << "the red label is on the page";
+
+  platform.print_to_pdf(dir.filePath(u"absent/page.pdf"_s));
+  EXPECT_EQ(platform.print(form), PrintResult::Failed);
 }
 
 TEST(DataFilePath, FollowsXdgDataHomeElseTheHomeFolder) {
