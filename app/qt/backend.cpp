@@ -76,13 +76,14 @@ void Backend::focused(Form& form) {
   focus_requested_at_.start();
 }
 
+// The model reports changes once per user action, after its handler; the screen shows them at
+// once, so that a click answers before the next event is read. A long handler may also report
+// changes on its way, and the screen then shows its progress.
 // As with any windowed program, the program ends when its last window is unloaded.
 void Backend::changed() {
+  sync();
   bool any_loaded = false;
-  for (auto& [form, w] : windows_) {
-    w->sync();
-    any_loaded = any_loaded || form->loaded();
-  }
+  for (auto& [form, w] : windows_) any_loaded = any_loaded || form->loaded();
   if (!windows_.empty() && !any_loaded && !app_.ended()) app_.quit();
 }
 

@@ -32,7 +32,7 @@ class Backend : public Screen {
   void changed() override;
   void quit() override;
 
-  // Brings every window in step with the model now, and paints the visible ones at once.
+  // Brings every window in step with the model and paints the visible ones, now.
   void sync();
   // The form's top-level window and the widget of its client area; null when it has no window.
   QWidget* window(Form& form) const;

@@ -160,7 +160,6 @@ void FormWindow::sync() {
   } else if (!visible && !isHidden()) {
     hide();
   }
-  canvas_->update();
   syncing_ = false;
 }
 

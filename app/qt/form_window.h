@@ -33,7 +33,8 @@ class FormWindow : public QMainWindow {
   void discard();
   // Whether the model shows the form; the window is visible while it does and the form is loaded.
   void set_wanted(bool wanted) { wanted_ = wanted; }
-  // Brings the window, its widgets, timers and menus in step with the model, and asks for a repaint.
+  // Brings the window, its widgets, timers and menus in step with the model (not the canvas, which
+  // paints straight from the model whenever it is painted).
   void sync();
 
  protected:
