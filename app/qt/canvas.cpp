@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
+#include <QImage>
 #include <map>
 #include <utility>
 #include <vector>
@@ -13,18 +13,19 @@ namespace zok::qt {
 namespace {
 
 // Fonts and pictures are looked up by value many times per repaint; the forms use only a handful.
-const QFont& cached_font(const Font& font) {
-  static std::vector<std::pair<Font, QFont>> cache;
+// The caches live to the very end of the program (past the application object, so never freed).
+QFont cached_font(const Font& font) {
+  static auto& cache = *new std::vector<std::pair<Font, QFont>>;
   for (const auto& [key, value] : cache)
     if (key == font) return value;
   cache.emplace_back(font, to_qfont(font));
   return cache.back().second;
 }
 
-const QPixmap& cached_picture(const std::string& name) {
-  static std::map<std::string, QPixmap> cache;
+const QImage& cached_picture(const std::string& name) {
+  static auto& cache = *new std::map<std::string, QImage>;
   auto it = cache.find(name);
-  if (it == cache.end()) it = cache.emplace(name, QPixmap(to_qstring(name))).first;
+  if (it == cache.end()) it = cache.emplace(name, QImage(to_qstring(name))).first;
   return it->second;
 }
 
@@ -113,8 +114,8 @@ void paint_line(QPainter& p, const Element& e) {
 
 void paint_image(QPainter& p, const Element& e) {
   if (e.picture.empty()) return;
-  const QPixmap& picture = cached_picture(e.picture);
-  if (!picture.isNull()) p.drawPixmap(px(e.left), px(e.top), picture);
+  const QImage& picture = cached_picture(e.picture);
+  if (!picture.isNull()) p.drawImage(px(e.left), px(e.top), picture);
 }
 
 // The box's segments are in its own twips, from its top left corner, and stay inside it.

@@ -19,6 +19,7 @@
 
 #include "app/qt/application.h"
 #include "app/qt/backend.h"
+#include "app/qt/convert.h"
 #include "app/qt/qt_platform.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -80,6 +81,9 @@ class TestForm : public Form {
     Element& gris = label("gris", 300, 1050, 900, 300);
     gris.enabled = false;
     logged(gris);
+
+    Element& photo = add(Kind::Image, "photo");
+    place(photo, 4800, 3600, 150, 150);
 
     Element& carre = add(Kind::Shape, "carre");
     place(carre, 1500, 300, 900, 600);
@@ -176,6 +180,18 @@ TEST_F(BackendTest, PaintsEveryDrawnElementInStackingOrder) {
   QImage picture = backend.picture(form);
   for (const Case& c : cases) EXPECT_EQ(picture.pixelColor(pixel(c.x, c.y)), c.expected) << c.what;
   EXPECT_NE(colour_at(3600, 500), QColor(0, 255, 0)) << "a label under a button is hidden by it";
+}
+
+TEST_F(BackendTest, ImageShowsItsPictureAtItsNaturalSize) {
+  QTemporaryDir dir;
+  QImage picture(20, 10, QImage::Format_RGB32);
+  picture.fill(QColor(0, 128, 0));
+  QString path = dir.filePath(u"photo.png"_s);
+  ASSERT_TRUE(picture.save(path));
+  app.dispatch([&] { form.at("photo").picture = qt::to_cp1252(path); });
+  EXPECT_EQ(colour_at(4800, 3600), QColor(0, 128, 0));
+  EXPECT_EQ(colour_at(4800 + 19 * 15, 3600 + 9 * 15), QColor(0, 128, 0));
+  EXPECT_EQ(colour_at(4800 + 20 * 15, 3600), QColor(192, 192, 192));
 }
 
 TEST_F(BackendTest, LabelTextIsDrawnInItsColourAndGreyedWhenDisabled) {
