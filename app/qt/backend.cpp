@@ -91,10 +91,12 @@ void Backend::quit() {
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
+// Only the places where an element's look changed are painted again.
 void Backend::sync() {
   for (auto& [form, w] : windows_) {
     w->sync();
-    if (w->isVisible()) w->canvas()->repaint();
+    QRegion changed = w->canvas()->changes();
+    if (w->isVisible() && !changed.isEmpty()) w->canvas()->repaint(changed);
   }
 }
 

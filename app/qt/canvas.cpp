@@ -1,7 +1,10 @@
 #include "app/qt/canvas.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <tuple>
 #include <QImage>
 #include <map>
 #include <utility>
@@ -27,6 +30,26 @@ const QImage& cached_picture(const std::string& name) {
   auto it = cache.find(name);
   if (it == cache.end()) it = cache.emplace(name, QImage(to_qstring(name))).first;
   return it->second;
+}
+
+// The pixels an element's painting may touch; empty for what the canvas does not paint.
+QRect paint_bounds(const Element& e) {
+  if (!e.visible) return {};
+  switch (e.kind) {
+    case Kind::Label:
+    case Kind::Shape:
+    case Kind::PictureBox:
+      return pixel_rect(e);
+    case Kind::Line: {
+      int margin = e.border_width + 1;
+      QRect ends = QRect(QPoint(px(e.x1), px(e.y1)), QPoint(px(e.x2), px(e.y2))).normalized();
+      return ends.adjusted(-margin, -margin, margin, margin);
+    }
+    case Kind::Image:
+      return e.picture.empty() ? QRect() : QRect(QPoint(px(e.left), px(e.top)), cached_picture(e.picture).size());
+    default:
+      return {};
+  }
 }
 
 int horizontal_flag(Align align) {
@@ -138,12 +161,13 @@ void paint_picture_box(QPainter& p, const Element& e) {
 
 }  // namespace
 
-void paint_form(QPainter& painter, const Form& form, const QRect& area) {
-  painter.fillRect(area, to_qcolor(form.back));
+void paint_form(QPainter& painter, const Form& form, const QRegion& region) {
+  for (const QRect& r : region) painter.fillRect(r, to_qcolor(form.back));
   const auto& elements = form.elements();
+  auto meets_region = [&region](const Element& e) { return region.intersects(paint_bounds(e)); };
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     const Element& e = **it;
-    if (!e.visible) continue;
+    if (!meets_region(e)) continue;
     switch (e.kind) {
       case Kind::Label: paint_label(painter, e); break;
       case Kind::Shape: paint_shape(painter, e); break;
@@ -153,22 +177,80 @@ void paint_form(QPainter& painter, const Form& form, const QRect& area) {
     }
   }
   for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-    if ((*it)->visible && (*it)->kind == Kind::PictureBox) paint_picture_box(painter, **it);
+    if ((*it)->kind == Kind::PictureBox && meets_region(**it)) paint_picture_box(painter, **it);
 }
+
+// Everything that decides how an element looks on the canvas, with the pixels it covers.
+struct Canvas::Appearance {
+  Kind kind;
+  bool visible, enabled, transparent, bordered, filled;
+  Align align;
+  ShapeForm shape;
+  int border_width, left, top, width, height, x1, y1, x2, y2;
+  Color back, fore, border_color;
+  Font font;
+  std::string caption, picture;
+  std::vector<Segment> drawing;
+  QRect bounds;
+};
+
+namespace {
+
+template <class T>
+auto looks(const T& x) {
+  return std::tie(x.kind, x.visible, x.enabled, x.transparent, x.bordered, x.filled, x.align, x.shape,
+                  x.border_width, x.left, x.top, x.width, x.height, x.x1, x.y1, x.x2, x.y2, x.back, x.fore,
+                  x.border_color, x.font, x.caption, x.picture);
+}
+
+template <class A>
+bool looks_the_same(const A& a, const Element& e) {
+  auto same_segment = [](const Segment& s, const Segment& t) {
+    return s.x1 == t.x1 && s.y1 == t.y1 && s.x2 == t.x2 && s.y2 == t.y2 && s.color == t.color;
+  };
+  return looks(a) == looks(e) &&
+         std::equal(a.drawing.begin(), a.drawing.end(), e.drawing.begin(), e.drawing.end(), same_segment);
+}
+
+}  // namespace
 
 Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Canvas::forget_press() {
+Canvas::~Canvas() = default;
+
+void Canvas::reset() {
   pressed_ = nullptr;
   after_double_ = false;
+  everything_ = true;
 }
 
-void Canvas::paintEvent(QPaintEvent*) {
+QRegion Canvas::changes() {
+  const auto& elements = form_.elements();
+  bool everything = everything_ || painted_.size() != elements.size() || !(painted_back_ == form_.back);
+  if (everything) painted_.resize(elements.size());
+  QRegion changed;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const Element& e = *elements[i];
+    Appearance& was = painted_[i];
+    if (!everything && looks_the_same(was, e)) continue;
+    QRect bounds = paint_bounds(e);
+    changed += was.bounds;
+    changed += bounds;
+    was = Appearance{e.kind, e.visible, e.enabled, e.transparent, e.bordered, e.filled, e.align, e.shape,
+                     e.border_width, e.left, e.top, e.width, e.height, e.x1, e.y1, e.x2, e.y2,
+                     e.back, e.fore, e.border_color, e.font, e.caption, e.picture, e.drawing, bounds};
+  }
+  painted_back_ = form_.back;
+  everything_ = false;
+  return everything ? QRegion(rect()) : changed;
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  paint_form(painter, form_, rect());
+  paint_form(painter, form_, event->region());
 }
 
 Element* Canvas::element_at(const QPointF& pixel) const {

@@ -132,8 +132,7 @@ void FormWindow::discard() {
   widgets_.clear();
   timers_.clear();
   items_.clear();
-  canvas_->forget_press();
-  canvas_->update();
+  canvas_->reset();
 }
 
 void FormWindow::sync() {

@@ -19,6 +19,7 @@
 
 #include "app/qt/application.h"
 #include "app/qt/backend.h"
+#include "app/qt/canvas.h"
 #include "app/qt/convert.h"
 #include "app/qt/qt_platform.h"
 
@@ -192,6 +193,22 @@ TEST_F(BackendTest, ImageShowsItsPictureAtItsNaturalSize) {
   EXPECT_EQ(colour_at(4800, 3600), QColor(0, 128, 0));
   EXPECT_EQ(colour_at(4800 + 19 * 15, 3600 + 9 * 15), QColor(0, 128, 0));
   EXPECT_EQ(colour_at(4800 + 20 * 15, 3600), QColor(192, 192, 192));
+}
+
+TEST_F(BackendTest, OnlyThePlacesOfChangedElementsArePaintedAgain) {
+  auto* area = static_cast<qt::Canvas*>(canvas());
+  app.dispatch([] {});
+  EXPECT_TRUE(area->changes().isEmpty()) << "the screen is in step after every event";
+  Element& rouge = form.at("rouge");
+  rouge.back = rgb(0, 0, 255);
+  rouge.move(300, 2100);
+  form.at("dessin").draw_line(0, 0, 1500, 1500);
+  QRegion changed = area->changes();
+  EXPECT_TRUE(changed.contains(pixel(600, 600))) << "where the label was";
+  EXPECT_TRUE(changed.contains(pixel(600, 2400))) << "where it is now";
+  EXPECT_TRUE(changed.contains(pixel(3400, 1300))) << "the picture box";
+  EXPECT_FALSE(changed.contains(pixel(1950, 600))) << "an element that did not change";
+  EXPECT_TRUE(area->changes().isEmpty());
 }
 
 TEST_F(BackendTest, LabelTextIsDrawnInItsColourAndGreyedWhenDisabled) {
