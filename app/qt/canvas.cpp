@@ -1,12 +1,12 @@
 #include "app/qt/canvas.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <tuple>
-#include <QImage>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
