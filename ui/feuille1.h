@@ -188,6 +188,8 @@ class Feuille1 : public Form {
   void m_regle();
   void m_ip1();
   void m_ip2();
+  // Copies player p's sheet into the print data and shows it in the print window.
+  void imprimer(int p);
 
  protected:
   // ---- ui/feuille1_layout.cpp: every element and menu with its design properties ----
