@@ -1,0 +1,29 @@
+#include "app/qt/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace zok::qt {
+
+void prepare_application(QApplication& app) {
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("EB Garamond"));
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(translator);
+  // The program ends when its windows say so, not when Qt sees no window left.
+  app.setQuitOnLastWindowClosed(false);
+}
+
+std::string data_file_path() {
+  QString base = qEnvironmentVariable("XDG_DATA_HOME");
+  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+  QString folder = base + QStringLiteral("/zok");
+  QDir().mkpath(folder);
+  return QDir(folder).filePath(QStringLiteral("zok.ini")).toStdString();
+}
+
+}  // namespace zok::qt

@@ -1,0 +1,70 @@
+// Painting the main window on the offscreen platform: a full repaint of its client area, canvas and
+// widgets, and the update after a click that changes one cell, which paints only that cell again.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+
+#include "app/program.h"
+#include "app/qt/backend.h"
+#include "app/scripted_platform.h"
+#include "bench/qt_app.h"
+#include "ui/feuille1.h"
+
+namespace zok {
+namespace {
+
+struct TempFolder {
+  TempFolder() { std::filesystem::create_directories(path); }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("zok-repaint-" + std::to_string(::getpid()));
+};
+
+// The program with its main window on screen and its data file in a temporary folder.
+class OnScreen {
+ public:
+  OnScreen() : program_(platform_, (folder_.path / "zok.ini").string()), backend_(program_.app) {
+    program_.app.dispatch([this] { program_.app.focus(program_.feuille1()); });
+  }
+
+  Feuille1& feuille1() { return program_.feuille1(); }
+  App& app() { return program_.app; }
+  QWidget* client_area() { return backend_.client_area(feuille1()); }
+
+ private:
+  TempFolder folder_;
+  ScriptedPlatform platform_;
+  Program program_;
+  qt::Backend backend_;
+};
+
+void BM_RepaintFeuille1(benchmark::State& state) {
+  bench::qt_app();
+  OnScreen screen;
+  QWidget* area = screen.client_area();
+  QImage image(area->size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    area->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_RepaintFeuille1)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateAfterOneCellChanges(benchmark::State& state) {
+  bench::qt_app();
+  OnScreen screen;
+  Element& cell = *screen.feuille1().cas[14];
+  int score = 0;
+  for (auto _ : state) {
+    screen.app().dispatch([&] { cell.caption = std::to_string(++score % 100); });
+  }
+}
+BENCHMARK(BM_UpdateAfterOneCellChanges)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zok
