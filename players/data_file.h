@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zok {
 
@@ -20,6 +21,22 @@ long long nombre_champ(std::string_view field);
 // A text without the spaces at both ends.
 std::string sans_espaces(std::string_view text);
 
+// Keys built from a prefix and a number: the number's text follows with one leading space.
+std::string cle_rang(std::string_view prefixe, int rang);  // "rn  ", 1 -> "rn   1]"
+std::string cle_ligne(int ligne);                          // 1 -> "tot  1]", 10 -> "tot 10]"
+std::string cle_face(int face);                            // 1 -> "* 1***]"
+std::string cle_tranche(int tranche);                      // 0 -> "tra  0]"
+
+// Every key of the file, in file order, with the value a fresh file holds.
+struct EntreeIni {
+  std::string cle;
+  std::string defaut;  // 16 characters
+};
+const std::vector<EntreeIni>& table_des_cles();
+
+// The data file's content when it is created: every key with its default, one entry per line.
+std::string contenu_initial();
+
 class DataFile {
  public:
   DataFile(Platform& platform, std::string path);
@@ -30,6 +47,9 @@ class DataFile {
 
   // Reads the file into contenu_ini; creates it with the defaults when it is missing. While a change
   // made in memory has not reached the disk, the memory copy is the truth and nothing is read.
+  // A file that lacks some keys gets them back with their defaults, before its saved games.
+  // A file that exists but cannot be read is reported; the game then works on the defaults and the
+  // file is left alone until a later read succeeds.
   void lire_ini();
   // Replaces the key's field by the first 16 characters of value. A key absent from the text changes
   // nothing. The file on disk follows at the next flush.
@@ -47,13 +67,19 @@ class DataFile {
   bool pending() const { return dirty_; }
 
  private:
+  // Where contenu_ini comes from: nothing read yet, the file, or the defaults standing in for a file
+  // that exists but could not be read (never written over).
+  enum class Source { Aucune, Fichier, Defauts };
+
+  void changer();  // contenu_ holds new data for the disk
+
   Platform& platform_;
   std::string path_;
   std::string contenu_;
+  Source source_ = Source::Aucune;
   bool dirty_ = false;
+  bool lecture_signalee_ = false;   // the current read failure was reported
+  bool ecriture_signalee_ = false;  // the failure to write the current changes was reported
 };
-
-// The data file's content when it is created: every key with its default.
-std::string contenu_initial();
 
 }  // namespace zok

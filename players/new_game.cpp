@@ -1,19 +1,72 @@
-#include "ui/feuille1.h"
-
+#include "app/platform.h"
 #include "app/program.h"
+#include "players/noms.h"
+#include "ui/feuille1.h"
 
 namespace zok {
 
-void Feuille1::m_nouvelle() {}
+void Feuille1::m_nouvelle() {
+  if (!partie_finie()) prog.dernieres_parties[prog.pos_partie] = 0;
+  prog.pos_partie = (prog.pos_partie + 1) % 10;
+  relance = 1;
+  arret();
+  prog.app.unload(*this);
+  prog.app.focus(*this);
+}
 
-void Feuille1::m_un() {}
+void Feuille1::m_un() {
+  if (menu("M_Un").checked) return;
+  menu("M_Deux").checked = false;
+  menu("M_Un").checked = true;
+  nb_joueurs = 1;
+  largeur_fenetre();
+  jou[1]->caption = "";
+  cmd_liste_parties->enabled = true;
+}
 
-void Feuille1::m_deux() {}
+void Feuille1::m_deux() {
+  if (menu("M_Deux").checked) return;
+  menu("M_Un").checked = false;
+  menu("M_Deux").checked = true;
+  nb_joueurs = 2;
+  largeur_fenetre();
+  jou[1]->caption = noms[1];
+  liste_parties->visible = false;
+  cmd_liste_parties->enabled = false;
+}
 
-void Feuille1::m_nom() {}
+void Feuille1::m_nom() {
+  for (int i = 0; i < 2; ++i) {
+    texte[i]->set_text(noms[i]);
+    texte[i]->move(4380, 840 + 360 * i);
+  }
+}
 
-void Feuille1::texte_change(int) {}
+// Every change of a name box, typed or made by the program. A change made here to the box's text
+// runs this again for the corrected text before the loop below goes on.
+void Feuille1::texte_change(int i) {
+  prog.dernieres_parties.fill(0);
+  Element& boite = *texte[i];
+  if (const char* refus = refus_nom(boite.caption)) {
+    prog.platform.message(refus, "Message d'erreur");
+    boite.set_text(nom_permis(boite.caption));
+  }
+  while (boite.caption.size() > longueur_nom) {
+    prog.platform.message("Le nom est trop long", "Message d'erreur");
+    boite.set_text(boite.caption.substr(0, longueur_nom));
+  }
+  noms[i] = boite.caption;
+  if (i == 0) msg->caption = noms[0] + " : 1° coup";
+  if (i < nb_joueurs) jou[i]->caption = noms[i];
+}
 
-void Feuille1::texte_dblclick(int) {}
+void Feuille1::texte_dblclick(int) {
+  noms = {texte[1]->caption, texte[0]->caption};
+  for (int i = 0; i < 2; ++i) {
+    texte[i]->set_text(noms[i]);
+    if (i < nb_joueurs) jou[i]->caption = noms[i];
+  }
+  msg->caption = noms[0] + " : 1° coup";
+}
 
 }  // namespace zok

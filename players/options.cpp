@@ -1,19 +1,31 @@
-#include "ui/feuille1.h"
-
 #include "app/program.h"
+#include "ui/feuille1.h"
 
 namespace zok {
 
-void Feuille1::m_comptes() {}
+namespace {
 
-void Feuille1::m_combinaisons() {}
+// Turns the item's check mark over and returns the new state.
+bool basculer(MenuItem& item) {
+  item.checked = !item.checked;
+  return item.checked;
+}
 
-void Feuille1::m_couleurs() {}
+// The assistance texts show white while their option is on, green while it is off.
+Color couleur_aide(bool active) { return palette(active ? 15 : 2); }
 
-void Feuille1::m_resultats() {}
+}  // namespace
 
-void Feuille1::m_barrer() {}
+void Feuille1::m_comptes() { aid[1]->fore = couleur_aide(basculer(menu("M_Comptes"))); }
 
-void Feuille1::m_valider() {}
+void Feuille1::m_combinaisons() { aid[0]->fore = couleur_aide(basculer(menu("M_Combinaisons"))); }
+
+void Feuille1::m_couleurs() { couleurs = basculer(menu("M_Couleurs")); }
+
+void Feuille1::m_resultats() { basculer(menu("M_Résultats")); }
+
+void Feuille1::m_barrer() { confirmer_barrer = basculer(menu("M_Barrer")); }
+
+void Feuille1::m_valider() { confirmer_valider = basculer(menu("M_Valider")); }
 
 }  // namespace zok

@@ -1,19 +1,107 @@
-#include "ui/feuille1.h"
-
 #include "app/program.h"
+#include "players/position.h"
+#include "records/feuille2.h"
+#include "records/feuille3.h"
+#include "records/feuille4.h"
+#include "ui/feuille1.h"
+#include "ui/feuille5.h"
 
 namespace zok {
 
-void Feuille1::demarrage() {}
+void Feuille1::demarrage() {
+  nb_carres.fill(0);
+  nb_zoks.fill(0);
+  qualifie.fill(0);
+  clic_invalide = false;
+  sans_confirmation = 0;
+  nbj_avant_relecture = 0;
 
-void Feuille1::arret() {}
+  menu("M_Ouvrir").enabled = true;
 
-void Feuille1::activation() {}
+  for (int k = 0; k < 5; ++k) {
+    const Color face = forme4[k]->back;
+    forme1[k]->back = face;
+    for (int n = 0; n < 7; ++n) forme3[7 * k + n]->border_color = face;
+  }
 
-void Feuille1::memorise_position() {}
+  compte_faces.fill(0);
 
-void Feuille1::largeur_fenetre() {}
+  relecture = false;
+  relance = 0;
+  confirmer_barrer = false;
+  confirmer_valider = false;
+  couleurs = true;
 
-void Feuille1::m_quitter() {}
+  DataFile& ini = prog.ini;
+  ini.lire_ini();
+  const long long haut = ini.lire_nombre("f.top ]");
+  const long long gauche = ini.lire_nombre("f.left]");
+  noms[0] = sans_espaces(ini.lire_champ("nom  1]"));
+  noms[1] = sans_espaces(ini.lire_champ("nom  2]"));
+  // Only 1 and 2 are ever stored; anything else plays as the one-player game the window shows.
+  nb_joueurs = ini.lire_nombre("nbj   ]") == 2 ? 2 : 1;
+
+  largeur_fenetre();
+  const Position place = position_visible(gauche, haut, width, height, prog.platform.screen_area());
+  left = place.left;
+  top = place.top;
+
+  const bool deux = nb_joueurs == 2;
+  jou[0]->caption = noms[0];
+  jou[1]->caption = deux ? noms[1] : "";
+  menu("M_Un").checked = !deux;
+  menu("M_Deux").checked = deux;
+
+  msg->caption = jou[0]->caption + " : 1° coup";
+
+  a_relancer.fill(1);
+  joueur = 0;
+  lancers = 0;
+  lancers_avant = 0;
+  somme_des = 0;
+  textes_aide = {};
+  derniere_case = aucune;
+  nb_remplies = 0;
+
+  tables.construire();
+}
+
+void Feuille1::arret() {
+  DataFile& ini = prog.ini;
+  for (int face = 1; face <= 6; ++face) {
+    ini.lire_ini();
+    ini.ecrire_ini(cle_face(face), champ16(ini.lire_nombre(cle_face(face)) + compte_faces[face]));
+    compte_faces[face] = 0;
+  }
+  if (nbj_avant_relecture != 0) nb_joueurs = nbj_avant_relecture;
+  memorise_position();
+  ini.lire_ini();
+  ini.ecrire_ini("f.top ]", champ16(prog.haut_fenetre));
+  ini.ecrire_ini("f.left]", champ16(prog.gauche_fenetre));
+  ini.ecrire_ini("nom  1]", texte16(noms[0]));
+  ini.ecrire_ini("nom  2]", texte16(noms[1]));
+  ini.ecrire_ini("nbj   ]", champ16(nb_joueurs));
+  if (relance == 0) prog.app.quit();
+}
+
+void Feuille1::activation() {
+  for (Form* f : std::initializer_list<Form*>{&prog.feuille2(), &prog.feuille3(), &prog.feuille4(), &prog.feuille5()})
+    prog.app.unload(*f);
+}
+
+void Feuille1::memorise_position() {
+  prog.haut_fenetre = top;
+  prog.gauche_fenetre = left;
+}
+
+void Feuille1::largeur_fenetre() {
+  if (nb_joueurs == 1) width = 7340;
+  if (nb_joueurs == 2) width = 10000;
+}
+
+void Feuille1::m_quitter() {
+  relance = 0;
+  arret();
+}
 
 }  // namespace zok

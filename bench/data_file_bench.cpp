@@ -1,0 +1,82 @@
+// The end of a game updates about a hundred fields of the data file in one user action. With the
+// file holding 49 saved games, this measures the whole action: the field updates in memory and the
+// one atomic write that follows.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/files.h"
+#include "app/scripted_platform.h"
+#include "players/data_file.h"
+
+namespace zok {
+namespace {
+
+// A two-player saved game: 78 moves of three rolls each.
+std::string partie_sauvee(int n) {
+  std::string record = "<" + texte16("partie " + std::to_string(n)).substr(0, 12) + " 2 Ana Bob ";
+  for (int coup = 0; coup < 78; ++coup)
+    record += "3" + std::string(coup < 10 ? "0" : "") + std::to_string(coup) + "12345" + "05" + "25 " + "16" + "3 ";
+  return record + ">  ";
+}
+
+class Fichier {
+ public:
+  Fichier() {
+    dossier_ = std::filesystem::temp_directory_path() / ("zok-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier_);
+    std::string contenu = contenu_initial();
+    for (int n = 1; n <= 49; ++n) contenu += partie_sauvee(n);
+    write_file_atomically(chemin(), contenu);
+  }
+  ~Fichier() { std::filesystem::remove_all(dossier_); }
+  std::string chemin() const { return (dossier_ / "zok.ini").string(); }
+
+ private:
+  std::filesystem::path dossier_;
+};
+
+// The statistics, face, distribution and record keys, read and rewritten as the end of a game does:
+// the file is read before each field, then the field gets its new value.
+void fin_de_partie(DataFile& ini) {
+  const auto& cles = table_des_cles();
+  constexpr std::size_t premiere = 5;  // after the position, the names and the number of players
+  for (int i = 0; i < 100; ++i) {
+    const std::string& cle = cles[premiere + i % (cles.size() - premiere)].cle;
+    ini.lire_ini();
+    ini.ecrire_ini(cle, champ16(ini.lire_nombre(cle) + 1));
+  }
+}
+
+void BM_FinDePartie(benchmark::State& state) {
+  Fichier fichier;
+  ScriptedPlatform platform;
+  DataFile ini(platform, fichier.chemin());
+  ini.lire_ini();
+  for (auto _ : state) {
+    fin_de_partie(ini);
+    ini.flush();
+  }
+  state.counters["ecritures_par_action"] =
+      benchmark::Counter(platform.writes, benchmark::Counter::kAvgIterations);
+  state.counters["octets"] = static_cast<double>(ini.contenu_ini().size());
+}
+BENCHMARK(BM_FinDePartie)->Unit(benchmark::kMillisecond);
+
+// The same field updates without the disk: the cost of the fixed-width codec alone.
+void BM_FinDePartieEnMemoire(benchmark::State& state) {
+  Fichier fichier;
+  ScriptedPlatform platform;
+  DataFile ini(platform, fichier.chemin());
+  ini.lire_ini();
+  for (auto _ : state) fin_de_partie(ini);
+  benchmark::DoNotOptimize(ini.contenu_ini().data());
+}
+BENCHMARK(BM_FinDePartieEnMemoire)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zok

@@ -1,0 +1,19 @@
+#pragma once
+// What a player name may hold. Names are stored in the data file and in saved games, where "<" opens
+// a saved game and "]" ends a key; a character the file's encoding cannot hold, or a control
+// character, would not come back as typed.
+
+#include <string>
+#include <string_view>
+
+namespace zok {
+
+inline constexpr std::size_t longueur_nom = 14;
+
+bool caractere_de_nom(char c);
+// The message that refuses the first character of the name that may not be in it, or nullptr.
+const char* refus_nom(std::string_view nom);
+// The name without the characters that may not be in it.
+std::string nom_permis(std::string_view nom);
+
+}  // namespace zok

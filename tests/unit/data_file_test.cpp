@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <limits>
+
+#include "fixture.h"
+#include "players/data_file.h"
+
+namespace zok {
+namespace {
+
+
+// A text holding a key's field with another value, edited by hand as another program would.
+std::string avec(std::string texte, std::string_view cle, std::string_view valeur) {
+  texte.replace(texte.find(cle) + 8, 16, texte16(valeur));
+  return texte;
+}
+
+const std::string partie_sauvee = "<partie 1     1 Ana abc   ] 11212345 >  ";
+
+class DataFileTest : public testing::ProgramTest {
+ protected:
+  DataFile fichier() { return DataFile(platform, data_path()); }
+  // A complete file with a few hand-made fields and one saved game that holds a key-like text.
+  std::string fichier_type() const {
+    std::string t = contenu_initial();
+    t = avec(t, "tot  9]", "-25");
+    t = avec(t, "tot 10]", "douze");
+    t = avec(t, "totsco]", "12345");
+    t = avec(t, "nom  1]", "Jérôme");
+    t = avec(t, "f.left]", "-1200");
+    return t + partie_sauvee;
+  }
+};
+
+TEST(DataFileCodec, NumbersAndTexts) {
+  EXPECT_EQ(champ16(2), "2               ");
+  EXPECT_EQ(champ16(-1440), "-1440           ");
+  EXPECT_EQ(champ16(0), "0               ");
+  EXPECT_EQ(champ16(12345678901234567), "12345678901234567");
+  EXPECT_EQ(texte16("Ana"), "Ana             ");
+  EXPECT_EQ(texte16("12345678901234567890"), "1234567890123456");
+  EXPECT_EQ(sans_espaces("  Jean Paul    "), "Jean Paul");
+  EXPECT_EQ(sans_espaces("                "), "");
+  struct Cas {
+    std::string champ;
+    long long nombre;
+  } cas[] = {{"                ", 0}, {"600             ", 600}, {"   42  ", 42}, {"-25", -25},
+             {"X               ", 0}, {"douze", 0},             {"7abc", 7},     {"", 0},
+             {"-", 0},              {"99999999999999999999", std::numeric_limits<long long>::max()}};
+  for (const Cas& c : cas) EXPECT_EQ(nombre_champ(c.champ), c.nombre) << '"' << c.champ << '"';
+}
+
+TEST(DataFileCodec, KeysAreSevenCharacters) {
+  EXPECT_EQ(cle_ligne(1), "tot  1]");
+  EXPECT_EQ(cle_ligne(9), "tot  9]");
+  EXPECT_EQ(cle_ligne(10), "tot 10]");
+  EXPECT_EQ(cle_ligne(13), "tot 13]");
+  EXPECT_EQ(cle_rang("rn  ", 1), "rn   1]");
+  EXPECT_EQ(cle_rang("rncv", 1), "rncv 1]");
+  EXPECT_EQ(cle_face(6), "* 6***]");
+  EXPECT_EQ(cle_tranche(0), "tra  0]");
+  for (const EntreeIni& e : table_des_cles()) {
+    EXPECT_EQ(e.cle.size(), 7u) << e.cle;
+    EXPECT_EQ(e.cle.back(), ']') << e.cle;
+    EXPECT_EQ(e.defaut.size(), 16u) << e.cle;
+  }
+}
+
+// A fresh file holds every key once, each at its own entry, with the reset defaults.
+TEST(DataFileCodec, InitialContentHoldsEveryKeyWithItsDefault) {
+  std::string t = contenu_initial();
+  EXPECT_EQ(table_des_cles().size(), 82u);
+  EXPECT_EQ(t.find('<'), std::string::npos);
+  std::size_t attendu = 0;
+  for (const EntreeIni& e : table_des_cles()) {
+    EXPECT_EQ(t.find(e.cle), attendu) << e.cle;
+    EXPECT_EQ(t.substr(attendu + 8, 16), e.defaut) << e.cle;
+    attendu += 7 + 1 + 16 + 2;
+  }
+  EXPECT_EQ(t.size(), attendu);
+  struct Cas {
+    const char* cle;
+    const char* valeur;
+  } cas[] = {{"nbj   ]", "1"},       {"nom  1]", ""},        {"nom  2]", ""},        {"nbpart]", ""},
+             {"tot 13]", ""},       {"* 6***]", ""},        {"tra  9]", ""},        {"rn   4]", "X"},
+             {"rv   1]", "775"},    {"rv   7]", "625"},     {"r3cv 3]", "285"},     {"r1cv 1]", "108"},
+             {"rgcv 2]", "300"},    {"rmmv 3]", "140"},     {"rncn 1]", "X"},       {"rncv 1]", "6"},
+             {"rnzv 1]", "3"},      {"r5pv 1]", "600"},     {"r0pn 1]", "X"},       {"r0pv 1]", "600"}};
+  for (const Cas& c : cas) EXPECT_EQ(t.substr(t.find(c.cle) + 8, 16), texte16(c.valeur)) << c.cle;
+}
+
+TEST_F(DataFileTest, FieldsReadAsTextAndNumber) {
+  write_data_file(fichier_type());
+  DataFile ini = fichier();
+  ini.lire_ini();
+  ASSERT_EQ(ini.contenu_ini(), fichier_type());
+  struct Cas {
+    const char* cle;
+    const char* texte;
+    long long nombre;
+  } cas[] = {
+      {"nbpart]", "", 0},           {"tot  9]", "-25", -25},   {"tot 10]", "douze", 0},
+      {"totsco]", "12345", 12345},  {"rncn 1]", "X", 0},       {"rn   1]", "X", 0},
+      {"rv   1]", "775", 775},      {"nom  1]", "Jérôme", 0},  {"f.left]", "-1200", -1200},
+      {"abc   ]", "", 0},  // only inside a saved game
+      {"tot 14]", "", 0},  // not a key
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(ini.lire_champ(c.cle), texte16(c.texte)) << c.cle;
+    EXPECT_EQ(ini.lire_nombre(c.cle), c.nombre) << c.cle;
+  }
+}
+
+// A field write replaces the 16 bytes of that field and nothing else: same length, same line breaks,
+// same saved games. A key that is absent, or present only inside a saved game, changes nothing.
+TEST_F(DataFileTest, FieldWriteTouchesOnlyItsField) {
+  struct Cas {
+    const char* cle;
+    std::string valeur;
+    bool present;
+  } cas[] = {
+      {"nbj   ]", champ16(2), true},          {"f.top ]", champ16(-1440), true},
+      {"tot  9]", champ16(-7), true},         {"tot 10]", champ16(10), true},
+      {"nom  2]", texte16("Éloïse"), true},   {"rncv 1]", "12345678901234567890", true},
+      {"totsco]", champ16(0), true},          {"abc   ]", champ16(5), false},
+      {"tot 14]", champ16(5), false},
+  };
+  for (const Cas& c : cas) {
+    write_data_file(fichier_type());
+    DataFile ini = fichier();
+    ini.lire_ini();
+    ini.ecrire_ini(c.cle, c.valeur);
+    std::string apres = ini.contenu_ini();
+    std::string attendu = fichier_type();
+    if (c.present) attendu.replace(attendu.find(c.cle) + 8, 16, c.valeur.substr(0, 16));
+    EXPECT_EQ(apres, attendu) << c.cle;
+    EXPECT_EQ(ini.lire_champ(c.cle), c.present ? c.valeur.substr(0, 16) : texte16("")) << c.cle;
+    EXPECT_EQ(ini.pending(), c.present) << c.cle;
+  }
+}
+
+TEST_F(DataFileTest, AccentedNamesSurviveTheDisk) {
+  DataFile ini = fichier();
+  ini.lire_ini();
+  ini.ecrire_ini("nom  1]", texte16("Éloïse"));
+  ini.ecrire_ini("nom  2]", texte16("Jérôme"));
+  ASSERT_TRUE(ini.flush());
+  EXPECT_NE(data_file().find("nom  1] \xC9lo\xEFse          "), std::string::npos);
+  DataFile relu = fichier();
+  relu.lire_ini();
+  EXPECT_EQ(sans_espaces(relu.lire_champ("nom  1]")), "Éloïse");
+  EXPECT_EQ(sans_espaces(relu.lire_champ("nom  2]")), "Jérôme");
+}
+
+// Many field changes and one flush make one physical write; a flush with nothing new writes nothing.
+TEST_F(DataFileTest, OneFlushOneWrite) {
+  write_data_file(fichier_type());
+  DataFile ini = fichier();
+  ini.lire_ini();
+  for (int f = 1; f <= 6; ++f) {
+    ini.lire_ini();
+    ini.ecrire_ini(cle_face(f), champ16(ini.lire_nombre(cle_face(f)) + f));
+  }
+  EXPECT_TRUE(ini.flush());
+  EXPECT_TRUE(ini.flush());
+  EXPECT_EQ(platform.writes, 1);
+  EXPECT_EQ(data_file(), ini.contenu_ini());
+  EXPECT_EQ(ini.lire_nombre("* 6***]"), 6);
+}
+
+TEST_F(DataFileTest, MissingFileIsCreatedWithTheDefaults) {
+  DataFile ini = fichier();
+  ini.lire_ini();
+  EXPECT_EQ(ini.contenu_ini(), contenu_initial());
+  EXPECT_TRUE(ini.flush());
+  EXPECT_EQ(data_file(), contenu_initial());
+  EXPECT_TRUE(platform.shown.empty());
+
+  DataFile ailleurs(platform, data_path() + ".d/zok/zok.ini");
+  ailleurs.lire_ini();
+  EXPECT_TRUE(ailleurs.flush());
+  EXPECT_TRUE(std::filesystem::exists(data_path() + ".d/zok/zok.ini"));
+}
+
+// An existing file that cannot be read is reported once; the game works on the defaults and the file
+// is never written over with them. Once readable again, its own data come back.
+TEST_F(DataFileTest, UnreadableFileIsReportedAndLeftAlone) {
+  write_data_file(fichier_type());
+  platform.fail_reads = true;
+  DataFile ini = fichier();
+  for (int i = 0; i < 3; ++i) ini.lire_ini();
+  ASSERT_EQ(platform.shown.size(), 1u);
+  EXPECT_EQ(platform.shown[0].title, "Zok");
+  EXPECT_NE(platform.shown[0].text.find("Impossible de lire"), std::string::npos);
+  EXPECT_EQ(ini.lire_nombre("rv   1]"), 775);
+  ini.ecrire_ini("nbj   ]", champ16(2));
+  EXPECT_FALSE(ini.flush());
+  EXPECT_EQ(platform.writes, 0);
+  EXPECT_EQ(data_file(), fichier_type());
+
+  platform.fail_reads = false;
+  ini.lire_ini();
+  EXPECT_EQ(ini.contenu_ini(), fichier_type());
+  EXPECT_EQ(platform.shown.size(), 1u);
+}
+
+// A file that cannot be written keeps the changes in memory and on disk keeps its old content; the
+// failure is reported once per batch of new changes, and the next successful flush writes them all.
+TEST_F(DataFileTest, UnwritableFileKeepsTheChangesUntilTheNextChance) {
+  write_data_file(fichier_type());
+  DataFile ini = fichier();
+  ini.lire_ini();
+  platform.fail_writes = true;
+  ini.ecrire_ini("nbj   ]", champ16(2));
+  EXPECT_FALSE(ini.flush());
+  EXPECT_FALSE(ini.flush());
+  ASSERT_EQ(platform.shown.size(), 1u);
+  EXPECT_EQ(platform.shown[0].title, "Zok");
+  EXPECT_NE(platform.shown[0].text.find("Impossible d'enregistrer"), std::string::npos);
+  EXPECT_EQ(data_file(), fichier_type());
+
+  ini.lire_ini();  // the memory copy stays the truth
+  EXPECT_EQ(ini.lire_nombre("nbj   ]"), 2);
+  ini.ecrire_ini("tot  9]", champ16(3));
+  EXPECT_FALSE(ini.flush());
+  EXPECT_EQ(platform.shown.size(), 2u);
+
+  platform.fail_writes = false;
+  EXPECT_TRUE(ini.flush());
+  EXPECT_EQ(data_file(), ini.contenu_ini());
+  EXPECT_EQ(ini.lire_nombre("tot  9]"), 3);
+  EXPECT_EQ(platform.shown.size(), 2u);
+}
+
+// A damaged file gets its missing keys back with their defaults, inserted after its key entries and
+// before its saved games; every byte it held stays, in order, and its saved games stay whole.
+TEST_F(DataFileTest, DamagedFileGetsItsMissingKeysBack) {
+  std::string complet = contenu_initial();
+  std::string sans_records = complet.substr(0, complet.find("rn   1]"));
+  std::string tronque = complet.substr(0, complet.find("rv   3]") + 10);
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    std::size_t fin_des_cles;  // where the keys were inserted
+  } cas[] = {
+      {"records missing", sans_records + partie_sauvee, sans_records.size()},
+      {"truncated in a field", tronque, tronque.size()},
+      {"garbage", std::string("\xFF\x00\x01zok]]\r\n\x9D", 10), 10},
+      {"empty", "", 0},
+  };
+  for (const Cas& c : cas) {
+    write_data_file(c.octets);
+    DataFile ini = fichier();
+    ini.lire_ini();
+    const std::string& t = ini.contenu_ini();
+    EXPECT_EQ(t.substr(0, c.fin_des_cles), c.octets.substr(0, c.fin_des_cles)) << c.nom;
+    EXPECT_EQ(t.substr(t.size() - (c.octets.size() - c.fin_des_cles)), c.octets.substr(c.fin_des_cles)) << c.nom;
+    for (const EntreeIni& e : table_des_cles()) {
+      std::size_t p = t.find(e.cle);
+      ASSERT_NE(p, std::string::npos) << c.nom << " " << e.cle;
+      EXPECT_LT(p + 24, t.find('<', 1)) << c.nom << " " << e.cle;
+    }
+    EXPECT_TRUE(ini.flush()) << c.nom;
+    EXPECT_EQ(data_file(), t) << c.nom;
+  }
+  // The truncated value is completed with spaces, not replaced by its default.
+  write_data_file(tronque);
+  DataFile ini = fichier();
+  ini.lire_ini();
+  EXPECT_EQ(ini.lire_champ("rv   3]"), texte16("72"));
+  EXPECT_EQ(ini.lire_nombre("rv   4]"), 700);
+}
+
+TEST_F(DataFileTest, CompleteFileIsNotRewrittenWhenRead) {
+  write_data_file(fichier_type());
+  DataFile ini = fichier();
+  ini.lire_ini();
+  EXPECT_FALSE(ini.pending());
+  EXPECT_TRUE(ini.flush());
+  EXPECT_EQ(platform.writes, 0);
+}
+
+// Real file-system failures, as a user without the right to write there meets them. Root may write
+// anywhere, so the check runs in a child process that gives up root first.
+void sans_droits(const std::function<bool()>& scenario) {
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+        std::_Exit(scenario() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DataFileTest, ReadOnlyFolderOnDisk) {
+  write_data_file(fichier_type());
+  std::string dossier = std::filesystem::path(data_path()).parent_path().string();
+  ::chmod(dossier.c_str(), 0555);
+  ::chmod(data_path().c_str(), 0644);
+  sans_droits([&] {
+    DataFile ini = fichier();
+    ini.lire_ini();
+    ini.ecrire_ini("nbj   ]", champ16(2));
+    return ini.lire_nombre("nbj   ]") == 2 && !ini.flush() && platform.shown.size() == 1 &&
+           platform.shown[0].title == "Zok";
+  });
+  sans_droits([&] {
+    // A missing file in a folder where it cannot be created.
+    DataFile ini(platform, dossier + "/autre.ini");
+    ini.lire_ini();
+    return ini.lire_nombre("rv   1]") == 775 && !ini.flush() && platform.shown.size() == 1;
+  });
+  ::chmod(data_path().c_str(), 0600);
+  sans_droits([&] {
+    DataFile ini = fichier();
+    ini.lire_ini();
+    ini.ecrire_ini("nbj   ]", champ16(2));
+    return !ini.flush() && platform.shown.size() == 1 &&
+           platform.shown[0].text.find("Impossible de lire") != std::string::npos;
+  });
+  ::chmod(dossier.c_str(), 0755);
+  EXPECT_EQ(data_file(), fichier_type());
+  EXPECT_FALSE(std::filesystem::exists(dossier + "/autre.ini"));
+}
+
+// A folder in the way of the file's own folder: creating the file fails, the game goes on.
+TEST_F(DataFileTest, FileThatCannotBeCreated) {
+  write_data_file("pas un dossier");
+  DataFile ini(platform, data_path() + "/zok.ini");
+  ini.lire_ini();
+  EXPECT_EQ(ini.lire_nombre("r5pv 1]"), 600);
+  EXPECT_FALSE(ini.flush());
+  ASSERT_EQ(platform.shown.size(), 1u);
+  EXPECT_EQ(data_file(), "pas un dossier");
+}
+
+}  // namespace
+}  // namespace zok

@@ -1,0 +1,385 @@
+// The main window's start-up and shut-down, new games, the number of players and the names.
+
+#include <gtest/gtest.h>
+
+#include "app/cp1252.h"
+#include "fixture.h"
+#include "players/data_file.h"
+#include "players/position.h"
+#include "records/feuille2.h"
+#include "records/feuille3.h"
+#include "records/feuille4.h"
+#include "records/feuille7.h"
+#include "ui/feuille5.h"
+#include "ui/feuille6.h"
+
+namespace zok {
+namespace {
+
+using Shown = ScriptedPlatform::Shown;
+
+std::string avec(std::string texte, std::string_view cle, std::string_view valeur) {
+  texte.replace(texte.find(cle) + 8, 16, texte16(valeur));
+  return texte;
+}
+std::string champ(const std::string& texte, std::string_view cle) { return texte.substr(texte.find(cle) + 8, 16); }
+
+const std::string partie_sauvee = "<partie 1     1 Ana 11212345 >  ";
+
+class PlayersTest : public testing::ProgramTest {
+ protected:
+  // A data file with a given position, number of players and names, and one saved game.
+  std::string fichier(const char* nbj, const char* nom1, const char* nom2, int left = 1500, int top = 900) {
+    std::string t = contenu_initial();
+    t = avec(t, "f.top ]", std::to_string(top));
+    t = avec(t, "f.left]", std::to_string(left));
+    t = avec(t, "nbj   ]", nbj);
+    t = avec(t, "nom  1]", nom1);
+    t = avec(t, "nom  2]", nom2);
+    return t + partie_sauvee;
+  }
+  void demarrer(const std::string& contenu) {
+    write_data_file(contenu);
+    main_window();
+  }
+  Feuille1& f() { return program().feuille1(); }
+  bool coche(std::string_view item) { return f().menu(item).checked; }
+};
+
+TEST(WindowPosition, SavedPlaceIsKeptUnlessTheWindowCannotBeReached) {
+  const Platform::Area ecran{0, 0, 28800, 16200};
+  struct Cas {
+    long long left, top;
+    Position attendu;
+  } cas[] = {
+      {1500, 900, {1500, 900}},          // on the screen
+      {-1200, 900, {-1200, 900}},        // partly off the left edge, still in reach
+      {28800 - 1440, 900, {27360, 900}}, // an inch of it still shows on the right
+      {28800 - 1000, 900, {28800 - 7340, 900}},
+      {-7000, 900, {0, 900}},            // all but a sliver off the left
+      {90000, 50000, {28800 - 7340, 16200 - 6840}},
+      {1500, -200, {1500, 0}},           // title bar above the screen
+      {1500, 16000, {1500, 16200 - 6840}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(position_visible(c.left, c.top, 7340, 6840, ecran), c.attendu) << c.left << "," << c.top;
+  // A second screen to the left of the first one.
+  EXPECT_EQ(position_visible(-20000, 900, 7340, 6840, {-28800, 0, 57600, 16200}), (Position{-20000, 900}));
+}
+
+struct Demarrage {
+  const char* nbj;
+  int nb_joueurs, largeur;
+  const char* jou1;
+};
+
+class StartUpTest : public PlayersTest, public ::testing::WithParamInterface<Demarrage> {};
+
+TEST_P(StartUpTest, RestoresPlayersNamesAndPlace) {
+  const Demarrage& d = GetParam();
+  demarrer(fichier(d.nbj, "Éloïse", " Jean Paul", -1200, 900));
+  EXPECT_EQ(f().nb_joueurs, d.nb_joueurs);
+  EXPECT_EQ(f().width, d.largeur);
+  EXPECT_EQ(f().jou[0]->caption, "Éloïse");
+  EXPECT_EQ(f().jou[1]->caption, d.jou1);
+  EXPECT_EQ(coche("M_Un"), d.nb_joueurs == 1);
+  EXPECT_EQ(coche("M_Deux"), d.nb_joueurs == 2);
+  EXPECT_EQ(f().msg->caption, "Éloïse : 1° coup");
+  EXPECT_EQ(f().noms[1], "Jean Paul");
+  EXPECT_EQ(f().left, -1200);
+  EXPECT_EQ(f().top, 900);
+  EXPECT_EQ(platform.writes, 0);  // start-up only reads
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, StartUpTest,
+                         ::testing::Values(Demarrage{"2", 2, 10000, "Jean Paul"}, Demarrage{"1", 1, 7340, ""},
+                                           Demarrage{"", 1, 7340, ""}, Demarrage{"7", 1, 7340, ""}));
+
+TEST_F(PlayersTest, StartUpBringsAnUnreachablePlaceBackOnTheScreen) {
+  demarrer(fichier("1", "Ana", "", 90000, -3000));
+  EXPECT_EQ(f().left, platform.area.width - 7340);
+  EXPECT_EQ(f().top, 0);
+}
+
+TEST_F(PlayersTest, StartUpResetsTheGameStateOfTheWindow) {
+  demarrer(fichier("1", "Ana", ""));
+  f().nb_carres = {2, 1};
+  f().compte_faces[3] = 5;
+  f().relecture = true;
+  f().confirmer_valider = true;
+  f().sans_confirmation = 1;
+  f().nb_remplies = 39;
+  program().app.unload(f());
+  program().app.focus(f());
+  EXPECT_EQ(f().nb_carres, (std::array<std::int16_t, 2>{0, 0}));
+  EXPECT_EQ(f().compte_faces[3], 0);
+  EXPECT_FALSE(f().relecture);
+  EXPECT_FALSE(f().confirmer_valider);
+  EXPECT_TRUE(f().couleurs);
+  EXPECT_EQ(f().sans_confirmation, 0);
+  EXPECT_EQ(f().nb_remplies, 0);
+  EXPECT_TRUE(f().menu("M_Ouvrir").enabled);
+  EXPECT_EQ(f().forme1[2]->back, f().forme4[2]->back);
+  EXPECT_EQ(f().forme3[20]->border_color, f().forme4[2]->back);
+}
+
+// Quitting adds the faces rolled in the game to the dice statistics and saves the place, the names
+// and the number of players, in one write; the close box does exactly the same.
+class ShutDownTest : public PlayersTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShutDownTest, SavesFacesPlaceNamesAndPlayers) {
+  std::string avant = avec(fichier("2", "Ana", "Bob"), "* 2***]", "40");
+  demarrer(avant);
+  f().compte_faces = {0, 3, 1, 0, 0, 0, 7};
+  f().left = 2400;
+  f().top = -300;
+  f().noms = {"Zoé", "Bob"};
+  if (GetParam())
+    f().request_close();
+  else
+    f().choose("M_Quitter");
+  std::string attendu = avant;
+  for (auto [cle, valeur] : {std::pair{"* 1***]", "3"}, {"* 2***]", "41"}, {"* 3***]", "0"}, {"* 4***]", "0"},
+                             {"* 5***]", "0"}, {"* 6***]", "7"}, {"f.top ]", "-300"}, {"f.left]", "2400"},
+                             {"nom  1]", "Zoé"}, {"nbj   ]", "2"}})
+    attendu = avec(attendu, cle, valeur);
+  EXPECT_EQ(data_file(), attendu);
+  EXPECT_EQ(platform.writes, 1);
+  EXPECT_TRUE(program().app.ended());
+  EXPECT_EQ(f().compte_faces, (std::array<int, 7>{}));
+  EXPECT_EQ(program().gauche_fenetre, 2400);
+  EXPECT_EQ(program().haut_fenetre, -300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, ShutDownTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "CloseBox" : "Quitter"; });
+
+// A replay changes the number of players on the sheet, never the stored one.
+TEST_F(PlayersTest, ShutDownAfterAReplayStoresThePlayersOfBefore) {
+  demarrer(fichier("1", "Ana", ""));
+  f().nbj_avant_relecture = 1;
+  f().nb_joueurs = 2;
+  f().choose("M_Quitter");
+  EXPECT_EQ(champ(data_file(), "nbj   ]"), texte16("1"));
+}
+
+TEST_F(PlayersTest, MissingFileIsCreatedAndTheGameStarts) {
+  main_window();
+  EXPECT_EQ(data_file(), contenu_initial());
+  EXPECT_EQ(f().width, 7340);
+  EXPECT_EQ(f().msg->caption, " : 1° coup");
+  EXPECT_TRUE(platform.shown.empty());
+}
+
+// An unreadable file: one message, the game runs on the defaults, the file is never overwritten.
+TEST_F(PlayersTest, UnreadableFileIsReportedAndKept) {
+  write_data_file(fichier("2", "Ana", "Bob"));
+  platform.fail_reads = true;
+  main_window();
+  ASSERT_EQ(platform.shown.size(), 1u);
+  EXPECT_EQ(platform.shown[0].type, Shown::Type::Message);
+  EXPECT_EQ(platform.shown[0].title, "Zok");
+  EXPECT_EQ(f().nb_joueurs, 1);
+  f().choose("M_Nouvelle");
+  f().choose("M_Quitter");
+  EXPECT_EQ(data_file(), fichier("2", "Ana", "Bob"));
+  EXPECT_EQ(platform.shown.size(), 1u);
+}
+
+// A file that cannot be written: the message comes once for the action, the game goes on, and the
+// changes reach the disk at the next chance.
+TEST_F(PlayersTest, UnwritableFileIsReportedOnceAndWrittenLater) {
+  demarrer(fichier("1", "Ana", ""));
+  platform.fail_writes = true;
+  f().left = 3000;
+  f().choose("M_Nouvelle");
+  ASSERT_EQ(platform.shown.size(), 1u);
+  EXPECT_EQ(platform.shown[0].title, "Zok");
+  EXPECT_EQ(f().left, 3000);
+  EXPECT_EQ(data_file(), fichier("1", "Ana", ""));
+  platform.fail_writes = false;
+  f().choose("M_Quitter");
+  EXPECT_EQ(champ(data_file(), "f.left]"), texte16("3000"));
+  EXPECT_EQ(platform.shown.size(), 1u);
+}
+
+// A damaged file starts a game without trouble; its missing keys come back before the saved games,
+// which stay byte for byte.
+TEST_F(PlayersTest, DamagedFileStartsAndIsCompleted) {
+  std::string complet = fichier("2", "Ana", "Bob");
+  std::string sans_records = complet.substr(0, complet.find("rn   1]"));
+  demarrer(sans_records + "\xFF\x01 garbage \r\n" + partie_sauvee);
+  EXPECT_EQ(f().nb_joueurs, 2);
+  EXPECT_EQ(f().jou[1]->caption, "Bob");
+  std::string apres = data_file();
+  EXPECT_EQ(apres.substr(0, sans_records.size()), sans_records);
+  EXPECT_EQ(apres.substr(apres.size() - partie_sauvee.size()), partie_sauvee);
+  EXPECT_EQ(champ(apres, "rv   1]"), texte16("775"));
+  EXPECT_EQ(apres.find('<'), apres.size() - partie_sauvee.size());
+}
+
+struct NouvellePartie {
+  const char* nom;
+  int nb_joueurs, nb_remplies, pos_partie;
+  std::int16_t score_du_jeu, score_garde;
+};
+
+class NewGameTest : public PlayersTest, public ::testing::WithParamInterface<NouvellePartie> {};
+
+TEST_P(NewGameTest, CountsTheGameInTheSeriesAndReopensTheWindow) {
+  const NouvellePartie& n = GetParam();
+  demarrer(fichier(n.nb_joueurs == 2 ? "2" : "1", "Ana", "Bob"));
+  program().pos_partie = n.pos_partie;
+  program().dernieres_parties[n.pos_partie] = n.score_du_jeu;
+  program().dernieres_parties[(n.pos_partie + 5) % 10] = 123;
+  f().nb_remplies = n.nb_remplies;
+  f().menu("M_Barrer").checked = true;
+  f().compte_faces[4] = 2;
+  f().left = 2000;
+  f().choose("M_Nouvelle");
+  EXPECT_EQ(program().dernieres_parties[n.pos_partie], n.score_garde);
+  EXPECT_EQ(program().dernieres_parties[(n.pos_partie + 5) % 10], 123);
+  EXPECT_EQ(program().pos_partie, (n.pos_partie + 1) % 10);
+  EXPECT_TRUE(f().loaded());
+  EXPECT_FALSE(coche("M_Barrer"));
+  EXPECT_EQ(f().relance, 0);
+  EXPECT_EQ(f().nb_joueurs, n.nb_joueurs);
+  EXPECT_EQ(f().left, 2000);
+  EXPECT_EQ(champ(data_file(), "f.left]"), texte16("2000"));
+  EXPECT_EQ(champ(data_file(), "* 4***]"), texte16("2"));
+  EXPECT_EQ(platform.writes, 1);
+  EXPECT_FALSE(program().app.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, NewGameTest,
+                         ::testing::Values(NouvellePartie{"FinishedOnePlayer", 1, 39, 3, 640, 640},
+                                           NouvellePartie{"AbandonedOnePlayer", 1, 12, 3, 640, 0},
+                                           NouvellePartie{"FinishedTwoPlayers", 2, 78, 9, 500, 500},
+                                           NouvellePartie{"AbandonedTwoPlayers", 2, 77, 9, 500, 0}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(PlayersTest, TwoPlayersThenOne) {
+  demarrer(fichier("1", "Ana", "Bob"));
+  f().liste_parties->visible = true;
+  f().choose("M_Deux");
+  EXPECT_EQ(f().nb_joueurs, 2);
+  EXPECT_EQ(f().width, 10000);
+  EXPECT_EQ(f().jou[1]->caption, "Bob");
+  EXPECT_FALSE(f().liste_parties->visible);
+  EXPECT_FALSE(f().cmd_liste_parties->enabled);
+  EXPECT_TRUE(coche("M_Deux"));
+  f().choose("M_Un");
+  EXPECT_EQ(f().nb_joueurs, 1);
+  EXPECT_EQ(f().width, 7340);
+  EXPECT_EQ(f().jou[1]->caption, "");
+  EXPECT_TRUE(f().cmd_liste_parties->enabled);
+  EXPECT_TRUE(coche("M_Un"));
+  EXPECT_FALSE(coche("M_Deux"));
+  // Choosing the number in force changes nothing.
+  f().jou[1]->caption = "x";
+  f().choose("M_Un");
+  EXPECT_EQ(f().jou[1]->caption, "x");
+}
+
+TEST_F(PlayersTest, NameBoxesOpenWithTheNamesAndStartANewSeries) {
+  demarrer(fichier("2", "Ana", "Bob"));
+  program().dernieres_parties.fill(600);
+  f().choose("M_nom");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(f().texte[i]->left, 4380);
+    EXPECT_EQ(f().texte[i]->top, 840 + 360 * i);
+  }
+  EXPECT_EQ(f().texte[1]->caption, "Bob");
+  EXPECT_EQ(program().dernieres_parties, (std::array<std::int16_t, 10>{}));
+}
+
+// Typed or pasted text: too long is cut to 14 with one message; "<", "]" and characters the file
+// cannot hold are taken out with a message; the box keeps the rest, spaces included.
+TEST_F(PlayersTest, EditedNameIsCheckedAndShown) {
+  struct Cas {
+    std::string saisi, garde;
+    std::vector<const char*> messages;
+  } cas[] = {
+      {"Jean Paul", "Jean Paul", {}},
+      {"Éloïse", "Éloïse", {}},
+      {"Abcdefghijklmnopqrst", "Abcdefghijklmn", {"Le nom est trop long"}},
+      {"Ana<Bob", "AnaBob", {"Un nom ne peut pas contenir les caractères < et ]"}},
+      {"rn   1]", "rn   1", {"Un nom ne peut pas contenir les caractères < et ]"}},
+      {std::string("Zo") + unencodable + "é", "Zoé", {"Ce caractère ne peut pas être enregistré dans un nom"}},
+      {"Ana\tBob", "AnaBob", {"Ce caractère ne peut pas être enregistré dans un nom"}},
+      {"<<<<<Abcdefghijklmnopq", "Abcdefghijklmn",
+       {"Un nom ne peut pas contenir les caractères < et ]", "Le nom est trop long"}},
+  };
+  demarrer(fichier("1", "Ana", "Bob"));
+  f().choose("M_nom");
+  for (const Cas& c : cas) {
+    platform.shown.clear();
+    f().type(*f().texte[0], c.saisi);
+    std::vector<Shown> attendus;
+    for (const char* m : c.messages) attendus.push_back({Shown::Type::Message, m, "Message d'erreur"});
+    EXPECT_EQ(platform.shown, attendus) << c.saisi;
+    EXPECT_EQ(f().texte[0]->caption, c.garde);
+    EXPECT_EQ(f().noms[0], c.garde);
+    EXPECT_EQ(f().jou[0]->caption, c.garde);
+    EXPECT_EQ(f().msg->caption, c.garde + " : 1° coup");
+  }
+  // In a one-player game the second name is kept but not shown.
+  f().type(*f().texte[1], "Bea");
+  EXPECT_EQ(f().noms[1], "Bea");
+  EXPECT_EQ(f().jou[1]->caption, "");
+}
+
+TEST_F(PlayersTest, PlayersNamesAndPlaceSurviveANewGameAndTheNextRun) {
+  demarrer(fichier("1", "Ana", "Bob"));
+  f().choose("M_Deux");
+  f().choose("M_nom");
+  f().type(*f().texte[0], "Jérôme Dupont");
+  f().left = 4200;
+  f().choose("M_Nouvelle");
+  EXPECT_EQ(f().jou[0]->caption, "Jérôme Dupont");
+  EXPECT_EQ(f().width, 10000);
+  f().top = 1800;
+  f().choose("M_Quitter");
+
+  Program suivant(platform, data_path());
+  suivant.app.dispatch([&] { suivant.app.focus(suivant.feuille1()); });
+  Feuille1& g = suivant.feuille1();
+  EXPECT_EQ(g.jou[0]->caption, "Jérôme Dupont");
+  EXPECT_EQ(g.jou[1]->caption, "Bob");
+  EXPECT_EQ(g.nb_joueurs, 2);
+  EXPECT_EQ(g.left, 4200);
+  EXPECT_EQ(g.top, 1800);
+}
+
+TEST_F(PlayersTest, ActivationClosesTheRecordStatisticsAndRulesWindows) {
+  demarrer(fichier("1", "Ana", ""));
+  Program& p = program();
+  const std::vector<Form*> fermees = {&p.feuille2(), &p.feuille3(), &p.feuille4(), &p.feuille5()};
+  for (Form* w : fermees) p.app.focus(*w);
+  p.app.focus(p.feuille6());
+  p.app.focus(p.feuille7());
+  p.app.activated(f());
+  for (Form* w : fermees) EXPECT_FALSE(w->loaded()) << w->name;
+  EXPECT_TRUE(program().feuille6().loaded());
+  EXPECT_TRUE(program().feuille7().loaded());
+}
+
+TEST_F(PlayersTest, DoubleClickSwapsTheNames) {
+  for (const char* nbj : {"1", "2"}) {
+    demarrer(fichier(nbj, "Ana", "Bob"));
+    f().choose("M_nom");
+    f().dblclick(*f().texte[1]);
+    EXPECT_EQ(f().noms, (std::array<std::string, 2>{"Bob", "Ana"}));
+    EXPECT_EQ(f().texte[0]->caption, "Bob");
+    EXPECT_EQ(f().texte[1]->caption, "Ana");
+    EXPECT_EQ(f().jou[0]->caption, "Bob");
+    EXPECT_EQ(f().jou[1]->caption, nbj == std::string("2") ? "Ana" : "");
+    EXPECT_EQ(f().msg->caption, "Bob : 1° coup");
+    f().choose("M_Quitter");
+    EXPECT_EQ(champ(data_file(), "nom  1]"), texte16("Bob"));
+    program().app.unload(f());
+  }
+}
+
+}  // namespace
+}  // namespace zok
