@@ -89,16 +89,16 @@ void Feuille0::design() {
   cible.transparent = true;
   cible.on_click = [this](int) { clic(Clic::Jouer); };
 
-  // The cyan outline of the play panel, and the rules that hang it from the bar under the title.
+  // The cyan double outline of the play panel, around the drawing area that covers it.
   shape("Forme3", -1, 3660, 4980, 2835, 1995);
   shape("Forme2", -1, 3660, 5400, 2775, 975);
   line("Ligne1", 0, 3360, 4680, 6795, 4680, 2);
   line("Ligne1", 1, 3360, 4680, 3360, 7215, 2);
   line("Ligne1", 2, 6795, 4680, 6795, 7215, 2);
   line("Ligne1", 3, 3360, 7185, 6795, 7185, 2);
-  line("Ligne2", 0, 3360, 3675, 3360, 4680, 2);
-  line("Ligne2", 1, 6795, 3675, 6795, 4680, 2);
-  line("Ligne3", -1, 3300, 3750, 6855, 3750, 3);
+  line("Ligne2", 0, 3300, 4620, 3300, 7215, 3);
+  line("Ligne2", 1, 6855, 4620, 6855, 7215, 3);
+  line("Ligne3", -1, 3300, 4620, 6855, 4620, 3);
 
   Element& jouer_face = label("Etiquette2", 0, 3420, 5340, 3315, 1875);
   jouer_face.caption = "JOUER";
