@@ -1,5 +1,7 @@
 #include "app/feuille0.h"
 
+#include <algorithm>
+
 #include "app/platform.h"
 #include "app/program.h"
 #include "ui/feuille1.h"
@@ -146,12 +148,30 @@ void Feuille0::design() {
 }
 
 void Feuille0::on_load() {
+  centre_sur_ecran();
   modele = parse_model(modele_zok).value_or(WireModel{});
   ecran.assign(modele.vertices.size(), ScreenPoint{});
   j = j_fin = v = 0;
   t0 = 0;
   demo_en_cours = false;
   clics_retenus.clear();
+}
+
+// The maximised window is usually larger than the design: the design goes to its middle, on whole
+// pixels, and jouer grows to cover the whole window so that a click anywhere still opens the game.
+void Feuille0::centre_sur_ecran() {
+  constexpr int pixel = 15;
+  Platform::Area area = prog.platform.screen_area();
+  int dx = std::max(0, (area.width - largeur) / 2 / pixel * pixel);
+  int dy = std::max(0, (area.height - hauteur) / 2 / pixel * pixel);
+  for (const auto& e : elements()) {
+    e->move(e->left + dx, e->top + dy);
+    if (e->kind == Kind::Line) e->x1 += dx, e->x2 += dx, e->y1 += dy, e->y2 += dy;
+  }
+  Element& cible = at("jouer");
+  cible.move(0, 0);
+  cible.width = std::max(cible.width, area.width);
+  cible.height = std::max(cible.height, area.height);
 }
 
 void Feuille0::demonstration() {

@@ -51,6 +51,7 @@ class Feuille0 : public Form {
   // Clicks made while the demonstration runs, handled in order when it ends.
   std::vector<Clic> clics_retenus;
 
+  void centre_sur_ecran();
   void clic(Clic c);
   void image_suivante();
   void fin_demo();

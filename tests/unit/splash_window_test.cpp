@@ -8,6 +8,11 @@ namespace {
 
 class SplashTest : public testing::ProgramTest {
  protected:
+  // A screen the size of the design, so that the window shows it where it was drawn.
+  void SetUp() override {
+    ProgramTest::SetUp();
+    platform.area = {0, 0, 10140, 7200};
+  }
   Feuille0& splash() {
     Program& p = program();
     p.start();
@@ -66,6 +71,24 @@ TEST_F(SplashTest, ClicksReachJouerExceptOnTheDemonstrationControls) {
     Element* e = f.hit(c.x, c.y);
     ASSERT_NE(e, nullptr) << c.x << "," << c.y;
     EXPECT_EQ(e->name, c.receiver) << c.x << "," << c.y;
+  }
+}
+
+// On a larger screen the maximised window shows the design in its middle, and a click anywhere on
+// the window, beyond the design too, opens the game.
+TEST_F(SplashTest, ALargerScreenShowsTheDesignInTheMiddle) {
+  platform.area = {0, 0, 1280 * 15, 1024 * 15};
+  Feuille0& f = splash();
+  const int dx = 302 * 15, dy = 272 * 15;
+  EXPECT_EQ(f.image1->left, 3420 + dx);
+  EXPECT_EQ(f.image1->top, 4740 + dy);
+  EXPECT_EQ(f.at("Ligne1", 0).x1, 3360 + dx);
+  EXPECT_EQ(f.at("Ligne1", 0).y2, 4680 + dy);
+  EXPECT_EQ(f.hit(9500 + dx, 6900 + dy), f.rapidite);
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{1279 * 15, 1023 * 15}, std::pair{100 + dx, 100 + dy}}) {
+    Element* e = f.hit(x, y);
+    ASSERT_NE(e, nullptr) << x << "," << y;
+    EXPECT_EQ(e->name, "jouer") << x << "," << y;
   }
 }
 
