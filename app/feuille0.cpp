@@ -47,12 +47,12 @@ void Feuille0::design() {
     e.border_color = cyan;
     return e;
   };
-  auto oval = [&](int index, int l, int t, int w, int h, Color fill) {
+  auto oval = [&](int index, int l, int t, int w, int h, Color fill, int outline) {
     Element& e = shape("Forme1", index, l, t, w, h);
     e.shape = ShapeForm::Oval;
     e.filled = true;
     e.back = fill;
-    e.border_width = 2;
+    e.border_width = outline;
   };
   auto line = [&](std::string name, int index, int ax, int ay, int bx, int by, int width) {
     Element& e = add(Kind::Line, std::move(name), index);
@@ -121,11 +121,11 @@ void Feuille0::design() {
 
   // Rings over the drawing area, the innermost on top, then the rings around the title.
   for (int i = 8; i >= 4; --i)
-    oval(i, 3840, 3780 + 180 * (i - 4), 2475, 3075 - 270 * (i - 4), bleus[8 - i]);
-  oval(0, 2100, 1800, 5955, 2415, bleus[0]);
-  oval(1, 1620, 1620, 6915, 2715, bleus[1]);
-  oval(2, 1260, 1440, 7635, 3015, bleus[3]);
-  oval(3, 1080, 1260, 7995, 3315, bleus[4]);
+    oval(i, 3840, 3780 + 180 * (i - 4), 2475, 3075 - 270 * (i - 4), bleus[8 - i], 2);
+  oval(0, 2100, 1800, 5955, 2415, bleus[0], 1);
+  oval(1, 1620, 1620, 6915, 2715, bleus[1], 1);
+  oval(2, 1260, 1440, 7635, 3015, bleus[3], 1);
+  oval(3, 1080, 1260, 7995, 3315, bleus[4], 1);
 
   // Frames of the drawing area, from full blue next to it out to black.
   for (int i = 4; i >= 0; --i)
