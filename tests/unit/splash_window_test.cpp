@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/feuille0.h"
 #include "tests/unit/fixture.h"
 
@@ -49,6 +52,28 @@ TEST_F(SplashTest, OpensMaximisedWithTheDemonstrationControls) {
   EXPECT_EQ(f.image1->kind, Kind::PictureBox);
   EXPECT_EQ(f.image1->back, rgb(0, 0, 0));
   EXPECT_TRUE(f.image1->drawing.empty());
+}
+
+// Nested rings and frames are stacked the smaller on top, or the larger ones would cover them.
+TEST_F(SplashTest, NestedRingsAndFramesShowTheSmallerOnTop) {
+  Feuille0& f = splash();
+  auto position = [&f](const Element* e) {
+    const auto& all = f.elements();
+    return std::find_if(all.begin(), all.end(), [e](const auto& p) { return p.get() == e; }) - all.begin();
+  };
+  struct Nest {
+    const char* name;
+    std::vector<int> top_first;
+  } nests[] = {{"Forme1", {8, 7, 6, 5, 4}}, {"Forme1", {0, 1, 2, 3}}, {"E_Cache1", {4, 3, 2, 1, 0}}};
+  for (const Nest& n : nests)
+    for (std::size_t k = 0; k + 1 < n.top_first.size(); ++k) {
+      Element &upper = f.at(n.name, n.top_first[k]), &lower = f.at(n.name, n.top_first[k + 1]);
+      EXPECT_LT(position(&upper), position(&lower)) << n.name << n.top_first[k];
+      EXPECT_TRUE(upper.left >= lower.left && upper.top >= lower.top &&
+                  upper.left + upper.width <= lower.left + lower.width &&
+                  upper.top + upper.height <= lower.top + lower.height)
+          << n.name << n.top_first[k];
+    }
 }
 
 // Image1, présentation and Rapidité take their own clicks; everything else, the title and the play
