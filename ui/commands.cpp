@@ -1,13 +1,32 @@
-#include "ui/feuille1.h"
-
 #include "app/program.h"
+#include "ui/feuille1.h"
+#include "ui/feuille5.h"
+#include "ui/feuille6.h"
 
 namespace zok {
 
-void Feuille1::m_regle() {}
+void Feuille1::m_regle() {
+  memorise_position();
+  prog.app.focus(prog.feuille5());
+}
 
-void Feuille1::m_ip1() {}
+void Feuille1::m_ip1() { imprimer(0); }
 
-void Feuille1::m_ip2() {}
+void Feuille1::m_ip2() { imprimer(1); }
+
+void Feuille1::imprimer(int p) {
+  PrintData& d = prog.impression;
+  for (int i = 0; i < 39; ++i) {
+    d.imp_valeurs[i] = valeur_case(39 * p + i);
+    d.imp_couleurs[i] = cas[39 * p + i]->back;
+  }
+  for (int k = 0; k < 6; ++k) d.imp_totaux[k] = valeur_tot(6 * p + k);
+  d.imp_nom = jou[p]->caption;
+
+  Feuille6& feuille = prog.feuille6();
+  prog.app.focus(feuille);
+  // A window already open shows the sheet of the latest command.
+  feuille.afficher_impression();
+}
 
 }  // namespace zok

@@ -99,10 +99,16 @@ class Feuille1 : public Form {
   void effacer_des();
   void colorer_des(int k);
   void bloquer_menus();
+  bool affiche_jeu() const;       // false while a replay in mode "2" runs without showing its moves
+  bool choix_des_permis() const;  // dice may be kept or released: after the first roll, before the third
 
   // ---- game/cells.cpp: cell choice, column order, striking and taking a move back ----
   void cas_click(int i);
   void changer_joueur();
+  void reprendre_coup(int i);  // takes the last move, on cell i, back
+  bool libre(int i) const;
+  bool autre_feuille(int i) const { return joueur == 1 ? i < 39 : i > 38; }
+  int score_case(int i) const;  // what cell i would score with the current dice, 0 for a strike
 
   // ---- game/totals.cpp: totals, row-label sums and the last ten games ----
   int valeur_case(int i) const;
@@ -182,6 +188,8 @@ class Feuille1 : public Form {
   void m_regle();
   void m_ip1();
   void m_ip2();
+  // Copies player p's sheet into the print data and shows it in the print window.
+  void imprimer(int p);
 
  protected:
   // ---- ui/feuille1_layout.cpp: every element and menu with its design properties ----

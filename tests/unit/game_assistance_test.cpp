@@ -1,0 +1,101 @@
+#include "tests/unit/game_fixture.h"
+
+namespace zok::testing {
+namespace {
+
+class GameAssistance : public GameTest {
+ protected:
+  Feuille1& start_with_hint(int players = 1) {
+    Feuille1& w = start(players);
+    w.menu("M_Résultats").checked = true;
+    return w;
+  }
+  bool hint_over(int i) { return f().cassh->left == f().cas[i]->left && f().cassh->top == f().cas[i]->top; }
+  bool hint_at_rest() { return f().cassh->left == 5220 && f().cassh->top == 5400 && f().cassh->caption.empty(); }
+};
+
+TEST_F(GameAssistance, TextsAfterEachRoll) {
+  Feuille1& w = start();
+  roll({1, 1, 1, 1, 2});
+  EXPECT_EQ(" -11 Carré", w.aid[0]->caption);
+  EXPECT_EQ("6", w.aid[1]->caption);
+  EXPECT_EQ((std::array<std::string, 2>{" -11 Carré", "6"}), w.textes_aide);
+  roll({2, 3, 4, 5, 6});
+  EXPECT_EQ("Suite", w.aid[0]->caption);
+  EXPECT_EQ("20", w.aid[1]->caption);
+}
+
+TEST_F(GameAssistance, PossibleScoreUnderThePointer) {
+  Feuille1& w = start_with_hint();
+  w.cas[35]->caption = "12";  // the free column's Maxi
+  roll({2, 3, 4, 5, 6});
+  struct Case {
+    int cell;
+    const char* hint;
+  };
+  const Case cases[] = {{34, "30"}, {30, "5"}, {26, "0"}, {31, "6"}, {33, "0"}, {36, "0"}, {32, "0"}, {0, "0"}, {25, "0"}};
+  for (const Case& c : cases) {
+    hover(c.cell);
+    EXPECT_EQ(c.hint, w.cassh->caption) << "cell " << c.cell;
+    EXPECT_TRUE(hint_over(c.cell)) << "cell " << c.cell;
+  }
+}
+
+TEST_F(GameAssistance, NoHint) {
+  struct Case {
+    const char* name;
+    int cell, buttons;
+    bool checked;
+    int rolls;
+  };
+  const Case cases[] = {
+      {"bloquee cell", 1, 0, true, 1},       {"other sheet", 65, 0, true, 1},
+      {"left button held", 26, 1, true, 1},  {"option off", 26, 0, false, 1},
+      {"before the first roll", 26, 0, true, 0},
+  };
+  for (const Case& c : cases) {
+    Feuille1& w = start(2);
+    w.menu("M_Résultats").checked = c.checked;
+    w.lancers = 0;
+    w.lancer_bouton->enabled = true;
+    for (int r = 0; r < c.rolls; ++r) roll({1, 2, 3, 4, 6});
+    hover(c.cell, c.buttons);
+    EXPECT_EQ("", w.cassh->caption) << c.name;
+    EXPECT_FALSE(hint_over(c.cell)) << c.name;
+  }
+}
+
+TEST_F(GameAssistance, HintStaysUntilThePointerReachesAnotherCell) {
+  Feuille1& w = start_with_hint();
+  roll({2, 3, 4, 5, 6});
+  hover(34);
+  ASSERT_EQ("30", w.cassh->caption);
+  hover(34, 2);  // a button other than the left one alone
+  roll({1, 1, 1, 1, 1});
+  hover(34);
+  EXPECT_EQ("30", w.cassh->caption);
+  hover(33);
+  EXPECT_EQ("20", w.cassh->caption);
+  hover(34);
+  EXPECT_EQ("0", w.cassh->caption);
+  click_cell(38);  // a cell click hides the hint
+  EXPECT_TRUE(hint_at_rest());
+}
+
+TEST_F(GameAssistance, SheetPictureClosesThePopUps) {
+  Feuille1& w = start_with_hint();
+  roll({2, 3, 4, 5, 6});
+  hover(34);
+  w.click(*w.cmd_liste_parties);
+  w.texte[0]->move(4440, 840);
+  w.texte[1]->move(4440, 1200);
+  w.click(*w.dessin1);
+  EXPECT_TRUE(hint_at_rest());
+  EXPECT_FALSE(w.liste_parties->visible);
+  EXPECT_EQ(7000, w.texte[0]->top);
+  EXPECT_EQ(7360, w.texte[1]->top);
+  EXPECT_EQ(4380, w.texte[1]->left);
+}
+
+}  // namespace
+}  // namespace zok::testing

@@ -1,0 +1,83 @@
+#include "tests/unit/game_fixture.h"
+
+namespace zok::testing {
+namespace {
+
+class GameTotals : public GameTest {
+ protected:
+  void click_label(int n) { f().click(*f().etiquette1[n]); }
+  bool hint_over_label(int n) {
+    return f().cassh->left == f().etiquette1[n]->left && f().cassh->top == f().etiquette1[n]->top;
+  }
+  bool hint_at_rest() { return f().cassh->left == 5220 && f().cassh->top == 5400 && f().cassh->caption.empty(); }
+};
+
+TEST_F(GameTotals, ShownFromTheFirstMoveOfThePlayer) {
+  Feuille1& w = start(2);
+  for (Element* t : w.tot) EXPECT_EQ("", t->caption);
+  roll({6, 6, 6, 6, 2});
+  click_cell(31);  // "6" of the free column
+  const char* expected[6] = {"0", "0", "24", "0", "0", "24"};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(expected[k], w.tot[k]->caption) << k;
+  EXPECT_EQ("24", w.total[0]->caption);
+  EXPECT_EQ(24, w.valeur_total(0));
+  for (int k = 6; k < 12; ++k) EXPECT_EQ("", w.tot[k]->caption) << k;
+  EXPECT_EQ(0, w.valeur_tot(6));
+  EXPECT_EQ(0, w.valeur_total(1));
+}
+
+TEST_F(GameTotals, RowLabelsShowTheirSums) {
+  Feuille1& w = start(2);
+  // Player 1's sheet: Maxi 28, 26, 0 and Mini 7, 0 (struck), 9 in the three columns.
+  const std::pair<int, const char*> cells[] = {{48, "28"}, {61, "26"}, {74, ""}, {49, "7"}, {62, ""}, {75, "9"}};
+  for (auto [i, caption] : cells) w.cas[i]->caption = caption;
+  w.nb_carres = {3, 4};
+  w.nb_zoks = {1, 2};
+  w.tot[6]->caption = "93";
+  w.tot[7]->caption = "40";
+  w.tot[8]->caption = "12";
+
+  struct Step {
+    int label;
+    std::string shown;  // "": the hint goes back to rest
+  };
+  const Step steps[] = {
+      {16 + 10, "70"}, {16 + 10, ""},  // a second click hides
+      {16 + 11, "70"}, {16 + 14, ""},  // "T 2" hides
+      {16 + 6, "145"}, {16 + 3, ""},   // a line label hides
+      {16 + 12, "4"},  {16 + 13, "2"}, {12, "3"}, {13, "1"}, {10, "0"},
+  };
+  for (const Step& s : steps) {
+    click_label(s.label);
+    if (s.shown.empty()) {
+      EXPECT_TRUE(hint_at_rest()) << "label " << s.label;
+    } else {
+      EXPECT_EQ(s.shown, w.cassh->caption) << "label " << s.label;
+      EXPECT_TRUE(hint_over_label(s.label)) << "label " << s.label;
+    }
+  }
+  // The grand total's label empties the hint and leaves it where it stands.
+  click_label(16 + 15);
+  EXPECT_EQ("", w.cassh->caption);
+  EXPECT_TRUE(hint_over_label(10));
+}
+
+TEST_F(GameTotals, LastTenGames) {
+  Feuille1& w = start();
+  program().dernieres_parties = {512, 0, 480};
+  program().pos_partie = 3;
+  w.click(*w.cmd_liste_parties);
+  EXPECT_TRUE(w.liste_parties->visible);
+  EXPECT_EQ("480 xxx 512 xxx xxx xxx xxx xxx xxx xxx ", w.liste_parties->caption);
+  w.click(*w.cmd_liste_parties);
+  EXPECT_FALSE(w.liste_parties->visible);
+  w.click(*w.cmd_liste_parties);
+  w.click(*w.liste_parties);
+  EXPECT_FALSE(w.liste_parties->visible);
+  w.nb_joueurs = 2;
+  w.click(*w.cmd_liste_parties);
+  EXPECT_FALSE(w.liste_parties->visible);
+}
+
+}  // namespace
+}  // namespace zok::testing
