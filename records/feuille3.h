@@ -1,7 +1,11 @@
 #pragma once
-// Feuille3, the best-scores window.
+// Feuille3, the best-scores window: the nine record tables of the data file, as they were when the
+// window was opened.
+
+#include <array>
 
 #include "app/model.h"
+#include "records/tables.h"
 
 namespace zok {
 
@@ -12,8 +16,17 @@ class Feuille3 : public Form {
   explicit Feuille3(Program& program);
   Program& prog;
 
+  // The tables to show, by category and rank (holder name as its 16-character field); the command
+  // that opens the window reads them from the data file.
+  std::array<std::array<EntreeRecord, plus_grand_record>, nb_categories> tableaux{};
+
  protected:
   void design() override;
+  void on_load() override;
+
+ private:
+  std::array<std::array<Element*, plus_grand_record>, nb_categories> noms_{};
+  std::array<std::array<Element*, plus_grand_record>, nb_categories> valeurs_{};
 };
 
 }  // namespace zok

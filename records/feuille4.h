@@ -1,5 +1,7 @@
 #pragma once
-// Feuille4, the statistics window.
+// Feuille4, the statistics window: averages over every game counted in the data file.
+
+#include <array>
 
 #include "app/model.h"
 
@@ -14,6 +16,15 @@ class Feuille4 : public Form {
 
  protected:
   void design() override;
+  void on_load() override;
+
+ private:
+  std::array<Element*, 13> etim_{}, etis_{};
+  std::array<Element*, 6> pourcent_{};
+  Element* colm_ = nullptr;
+  Element* cols_ = nullptr;
+  Element* etitm_ = nullptr;
+  Element* nbpartie_ = nullptr;
 };
 
 }  // namespace zok

@@ -1,5 +1,8 @@
 #pragma once
-// Feuille7, the score distribution window.
+// Feuille7, the score distribution window: one bar per score bucket, as long as the bucket's share of
+// all counted grids.
+
+#include <array>
 
 #include "app/model.h"
 
@@ -14,6 +17,11 @@ class Feuille7 : public Form {
 
  protected:
   void design() override;
+  void on_load() override;
+
+ private:
+  std::array<Element*, 10> tranche_{}, nombre_{};
+  Element* parties_ = nullptr;
 };
 
 }  // namespace zok

@@ -1,0 +1,13 @@
+#pragma once
+// How the statistics windows show a real number.
+
+#include <string>
+
+namespace zok {
+
+// The number in general format with at most 15 significant digits (no trailing zeros, no thousands
+// separator, an exponent only for very large or very small numbers), with the given decimal separator,
+// then cut to its first 5 characters: 12.3456 shows "12,34", 100 shows "100", 0.375 shows "0,375".
+std::string affichage(double x, char separateur);
+
+}  // namespace zok

@@ -1,0 +1,286 @@
+// The end-of-game pass on a main window whose sheets are filled: what it shows, and every byte it
+// changes in the data file.
+
+#include "records/feuille2.h"
+#include "records/tables.h"
+#include "tests/unit/fixture.h"
+
+namespace zok {
+namespace {
+
+// What one player's sheet shows at the end of a game.
+struct Sheet {
+  std::array<int, 13> lines{};  // the same in each of the three columns
+  std::array<int, 6> tot{};     // the three small-column totals, then the three full-column totals
+  int total = 0;
+  std::int16_t carres = 0, zoks = 0;
+};
+
+// A sheet of that total that beats no stored record but the best games (3 small columns 279, best
+// small column 93, best full column 227, maxis + minis 102).
+Sheet sheet(int total) {
+  return {{3, 6, 9, 12, 15, 18, 20, 25, 30, 26, 8, 0, 0}, {93, 93, 93, 227, 227, 227}, total};
+}
+
+// The data file's text with some fields replaced.
+std::string with(std::string text, const std::vector<std::pair<std::string, std::string>>& fields) {
+  for (const auto& [key, value] : fields) {
+    const auto at = text.find(key);
+    EXPECT_NE(at, std::string::npos) << key;
+    if (at != std::string::npos) text.replace(at + 8, 16, texte16(value));
+  }
+  return text;
+}
+
+class EndOfGameTest : public testing::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    Feuille1& f = main_window();
+    f.noms = {"Anne", "Jean Paul"};
+    before = data_file();
+  }
+
+  // Fills the sheets as the game leaves them and runs the pass as the last filled cell does.
+  Feuille1& finish(const std::vector<Sheet>& sheets, bool replay = false) {
+    Feuille1& f = main_window();
+    f.nb_joueurs = static_cast<int>(sheets.size());
+    f.relecture = replay;
+    for (std::size_t p = 0; p < sheets.size(); ++p) {
+      const Sheet& s = sheets[p];
+      for (int c = 0; c < 3; ++c)
+        for (int l = 0; l < 13; ++l) f.cas[39 * p + 13 * c + l]->caption = std::to_string(s.lines[l]);
+      for (int k = 0; k < 6; ++k) f.tot[6 * p + k]->caption = std::to_string(s.tot[k]);
+      f.total[p]->caption = std::to_string(s.total);
+      f.nb_carres[p] = s.carres;
+      f.nb_zoks[p] = s.zoks;
+    }
+    f.nb_remplies = 39 * f.nb_joueurs;
+    program().app.dispatch([&f] { f.bilan_partie(); });
+    return f;
+  }
+
+  // The statistics fields that grids of sheet() with these totals write over a blank file; the face
+  // counts are written even when no die was rolled.
+  std::vector<std::pair<std::string, std::string>> statistics(int grids, int score_total) {
+    const Sheet s = sheet(0);
+    std::vector<std::pair<std::string, std::string>> fields{{"nbpart]", std::to_string(grids)}};
+    for (int l = 1; l <= 13; ++l) fields.push_back({cle_ligne(l), std::to_string(3 * grids * s.lines[l - 1])});
+    fields.push_back({"totsco]", std::to_string(score_total)});
+    for (int face = 1; face <= 6; ++face) fields.push_back({cle_face(face), "0"});
+    return fields;
+  }
+
+  std::string shown_record() {
+    Feuille2& f = program().feuille2();
+    if (!f.loaded()) return "closed";
+    return f.at("nom").caption + "|" + f.at("rang").caption + "|" + f.at("score").caption;
+  }
+
+  std::string before;
+};
+
+TEST_F(EndOfGameTest, NothingHappensBeforeTheLastCell) {
+  Feuille1& f = main_window();
+  f.nb_remplies = 38;
+  program().app.dispatch([&f] { f.bilan_partie(); });
+  EXPECT_NE(f.msg->caption, "Fin de partie.");
+  EXPECT_EQ(data_file(), before);
+}
+
+TEST_F(EndOfGameTest, OnePlayerGameOf640) {
+  Program& p = program();
+  p.pos_partie = 3;
+  main_window().compte_faces = {0, 11, 12, 13, 14, 15, 16};
+  Feuille1& f = finish({sheet(640)});
+
+  EXPECT_EQ(p.dernieres_parties, (std::array<std::int16_t, 10>{0, 0, 0, 640, 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(f.menu("M_Enregistrer").enabled);
+  EXPECT_EQ(f.msg->caption, "Fin de partie.");
+  EXPECT_FALSE(f.lancer_bouton->enabled);
+  EXPECT_EQ(f.compte_faces, (std::array<int, 7>{}));
+  EXPECT_EQ(f.qualifie, (std::array<int, 2>{1, 0}));
+
+  auto fields = statistics(1, 640);
+  for (int face = 1; face <= 6; ++face) fields.push_back({cle_face(face), std::to_string(10 + face)});
+  fields.push_back({"tra  4]", "1"});
+  // 640 passes 625 only: it takes the last row and 625 is dropped.
+  fields.push_back({"rn   7]", "Anne"});
+  fields.push_back({"rv   7]", "640"});
+  EXPECT_EQ(data_file(), with(before, fields));
+  EXPECT_EQ(platform.writes, 2);  // the file's creation at start-up, then the whole pass at once
+
+  EXPECT_EQ(p.records.record_battu, 1);
+  EXPECT_EQ(p.records.rang_joueur[0][0], 7);
+  EXPECT_EQ(p.records.rang_joueur[1][0], 10);
+  EXPECT_EQ(p.app.active(), &p.feuille2());
+  EXPECT_EQ(shown_record(), "Anne| 7° meilleur score|640");
+}
+
+TEST_F(EndOfGameTest, TwoPlayerGameCountsBothGrids) {
+  Program& p = program();
+  p.dernieres_parties.fill(900);  // would beat the series tables, which two players never touch
+  p.pos_partie = 5;
+  p.records.rang_joueur[0][7] = 1;
+  p.records.tab_noms[0][7] = "from before     ";
+  Feuille1& f = finish({sheet(610), sheet(645)});
+
+  EXPECT_EQ(f.verdict[0]->caption, "PERDANT");
+  EXPECT_EQ(f.verdict[1]->caption, "GAGNANT");
+  EXPECT_EQ(f.verdict[2]->caption, "");
+  EXPECT_EQ(p.dernieres_parties[5], 900);
+
+  auto fields = statistics(2, 610 + 645);
+  fields.push_back({"tra  4]", "2"});  // both totals fall in 600-649
+  fields.push_back({"rn   7]", "Jean Paul"});
+  fields.push_back({"rv   7]", "645"});
+  EXPECT_EQ(data_file(), with(before, fields));
+  EXPECT_EQ(p.records.rang_joueur[0][7], 1);
+  EXPECT_EQ(p.records.tab_noms[0][7], "from before     ");
+  EXPECT_EQ(shown_record(), "Jean Paul| 7° meilleur score|645");
+}
+
+TEST_F(EndOfGameTest, EqualTotalsAreATieAndFollowTheEqualStoredEntry) {
+  Program& p = program();
+  Feuille1& f = finish({sheet(700), sheet(700)});
+  EXPECT_EQ(f.verdict[0]->caption, "");
+  EXPECT_EQ(f.verdict[1]->caption, "");
+  EXPECT_EQ(f.verdict[2]->caption, "EGALITE");
+
+  auto fields = statistics(2, 1400);
+  fields.push_back({"tra  6]", "2"});
+  // The stored 700 keeps rank 4; the first player goes before the second; 650 and 625 drop out.
+  const struct {
+    int rank;
+    const char *name, *value;
+  } table[] = {{5, "Anne", "700"}, {6, "Jean Paul", "700"}, {7, "X", "675"}};
+  for (const auto& row : table) {
+    fields.push_back({cle_rang("rn  ", row.rank), row.name});
+    fields.push_back({cle_rang("rv  ", row.rank), row.value});
+  }
+  EXPECT_EQ(data_file(), with(before, fields));
+  EXPECT_EQ(shown_record(), "Anne| 5° meilleur score|700");
+  p.feuille2().click("ok2");
+  EXPECT_EQ(shown_record(), "Jean Paul| 6° meilleur score|700");
+}
+
+TEST_F(EndOfGameTest, BelowSixHundredNoTableIsEntered) {
+  Sheet s = sheet(599);
+  s.lines[9] = s.lines[10] = 50;  // maxis + minis 300, far above the stored 150
+  s.zoks = 9;
+  finish({s});
+  EXPECT_EQ(program().records.record_battu, 0);
+  EXPECT_EQ(main_window().qualifie[0], 0);
+  EXPECT_FALSE(program().feuille2().loaded());
+  auto fields = statistics(1, 599);
+  for (int l : {10, 11}) fields[l].second = "150";
+  fields.push_back({"tra  3]", "1"});
+  EXPECT_EQ(data_file(), with(before, fields));
+}
+
+TEST_F(EndOfGameTest, AtSixHundredAnyBeatenTableIsEntered) {
+  Sheet s = sheet(600);
+  s.lines[9] = s.lines[10] = 50;
+  s.zoks = 4;
+  finish({s});
+  auto fields = statistics(1, 600);
+  for (int l : {10, 11}) fields[l].second = "150";
+  fields.push_back({"tra  4]", "1"});
+  fields.insert(fields.end(), {{"rmmn 1]", "Anne"}, {"rmmv 1]", "300"}, {"rmmn 2]", "X"}, {"rmmv 2]", "150"},
+                               {"rmmv 3]", "145"}, {"rnzn 1]", "Anne"}, {"rnzv 1]", "4"}});
+  EXPECT_EQ(data_file(), with(before, fields));
+  EXPECT_EQ(shown_record(), "Anne| 1° meilleur maxis + minis|300");
+  program().feuille2().click("ok2");
+  EXPECT_EQ(shown_record(), "Anne| 1° meilleur nombre de zoks|4");
+  program().feuille2().click("ok2");
+  EXPECT_EQ(shown_record(), "closed");
+}
+
+TEST_F(EndOfGameTest, FirstGameOf700LeavesTheSeriesTablesAlone) {
+  finish({sheet(700)});
+  // The ring held ten zeros: the averages are 140 and 70.
+  EXPECT_EQ(program().dernieres_parties[0], 700);
+  EXPECT_EQ(program().records.rang_joueur[0][7], 10);
+  EXPECT_EQ(program().records.rang_joueur[0][8], 10);
+  const std::string file = data_file();
+  for (const char* key : {"r5pv 1]", "r0pv 1]"}) EXPECT_EQ(file.substr(file.find(key) + 8, 16), texte16("600")) << key;
+}
+
+TEST_F(EndOfGameTest, OnePlayerSeriesEnterTheirTables) {
+  Program& p = program();
+  p.dernieres_parties.fill(650);
+  p.pos_partie = 9;
+  finish({sheet(700)});
+  // Five last games 700 + 4 × 650, ten last 700 + 9 × 650.
+  EXPECT_EQ(p.records.rang_joueur[0][7], 1);
+  EXPECT_EQ(p.records.tab_valeurs[0][7], 660);
+  EXPECT_EQ(p.records.tab_valeurs[0][8], 655);
+  const std::string file = data_file();
+  EXPECT_EQ(file.substr(file.find("r5pn 1]") + 8, 16), texte16("Anne"));
+  EXPECT_EQ(file.substr(file.find("r0pv 1]") + 8, 16), texte16("655"));
+}
+
+TEST_F(EndOfGameTest, AReplayShowsTheVerdictAndWritesNothing) {
+  Program& p = program();
+  p.pos_partie = 2;
+  main_window().compte_faces = {0, 1, 1, 1, 1, 1, 1};
+  Feuille1& f = finish({sheet(640), sheet(700)}, true);
+  EXPECT_EQ(f.msg->caption, "Fin de partie.");
+  EXPECT_EQ(f.verdict[1]->caption, "GAGNANT");
+  EXPECT_FALSE(f.menu("M_Enregistrer").enabled);
+  EXPECT_TRUE(f.lancer_bouton->enabled);
+  EXPECT_EQ(p.dernieres_parties, (std::array<std::int16_t, 10>{}));
+  EXPECT_EQ(f.compte_faces, (std::array<int, 7>{0, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(data_file(), before);
+  EXPECT_FALSE(p.feuille2().loaded());
+}
+
+// A one-player game played through the window: each move one roll and a click on the cell. Every
+// column scores 3, 6, 9, 12, 15, 18 (63 and the bonus: 93), then 10, 20, 30, 28, 9, 40 and 50: 280.
+TEST_F(EndOfGameTest, AWholeGameThroughTheWindow) {
+  const std::array<std::array<int, 5>, 13> dice{{{1, 1, 1, 2, 3},
+                                                 {2, 2, 2, 1, 3},
+                                                 {3, 3, 3, 1, 2},
+                                                 {4, 4, 4, 1, 2},
+                                                 {5, 5, 5, 1, 2},
+                                                 {6, 6, 6, 1, 2},
+                                                 {1, 1, 2, 2, 3},
+                                                 {2, 2, 5, 5, 5},
+                                                 {1, 2, 3, 4, 5},
+                                                 {6, 6, 6, 5, 5},
+                                                 {1, 1, 2, 2, 3},
+                                                 {6, 6, 6, 6, 1},
+                                                 {4, 4, 4, 4, 4}}};
+  const int scores[13] = {3, 6, 9, 12, 15, 18, 10, 20, 30, 28, 9, 40, 50};
+  std::vector<int> cells;
+  for (int l = 0; l < 13; ++l) cells.push_back(l);        // descending column, from the top
+  for (int l = 12; l >= 0; --l) cells.push_back(13 + l);  // ascending column, from the bottom
+  for (int l = 0; l < 13; ++l) cells.push_back(26 + l);
+  Feuille1& f = main_window();
+  std::array<int, 7> faces{};
+  for (int cell : cells) {
+    for (int d : dice[cell % 13]) {
+      platform.dice.push_back(d);
+      ++faces[d];
+    }
+    f.click(*f.lancer_bouton);
+    f.click("cas", cell);
+    ASSERT_EQ(f.cas[cell]->caption, std::to_string(scores[cell % 13])) << cell;
+  }
+  ASSERT_EQ(f.total[0]->caption, "840");
+
+  std::vector<std::pair<std::string, std::string>> fields{{"nbpart]", "1"}, {"totsco]", "840"}, {"tra  8]", "1"}};
+  for (int l = 1; l <= 13; ++l) fields.push_back({cle_ligne(l), std::to_string(3 * scores[l - 1])});
+  for (int face = 1; face <= 6; ++face) fields.push_back({cle_face(face), std::to_string(faces[face])});
+  // 840 heads the best games; the other tables hold better values or equal ones (6 four-of-a-kind,
+  // 3 five-of-a-kind).
+  fields.push_back({"rn   1]", "Anne"});
+  for (int rank = 2; rank <= 7; ++rank) fields.push_back({cle_rang("rv  ", rank), std::to_string(800 - 25 * (rank - 1))});
+  fields.push_back({"rv   1]", "840"});
+  EXPECT_EQ(data_file(), with(before, fields));
+  EXPECT_EQ(shown_record(), "Anne| 1° meilleur score|840");
+  EXPECT_EQ(program().dernieres_parties[0], 840);
+}
+
+}  // namespace
+}  // namespace zok
