@@ -1,0 +1,176 @@
+# Playing whole games with real clicks: where the cells, dice and buttons of the game window lie,
+# waiting for the screen to show the effect of each click, and reading the data file.
+# Source it after common.bash, once open_game and find_origin have run.
+
+status_line=(2925 2940 4155 555)   # msg
+roll_button=(3960 5160 2190 765)   # Lancer
+wait_limit=10                      # seconds any click may take to show on screen
+
+fail() {
+  screenshot failure
+  echo "$*" >&2
+  echo "screen at the failure: $artifacts/$name-failure.png" >&2
+  exit 1
+}
+
+# The pixel geometry of a twips rectangle (left, top, width, height) of the client area.
+region() { echo "$(($3 / 15))x$(($4 / 15))+$((origin_x + $1 / 15))+$((origin_y + $2 / 15))"; }
+
+# A checksum of what the screen shows now in a twips rectangle.
+look() { import -window root -crop "$(region "$@")" -format '%#' info:; }
+
+# A click at the centre of a twips rectangle, without waiting for its effect. A click at the place
+# of the previous one comes at least 600 ms after it, so that the two make no double-click.
+last_press=
+last_press_ms=0
+press() {
+  local at="$((origin_x + ($1 + $3 / 2) / 15)) $((origin_y + ($2 + $4 / 2) / 15))" now
+  now=$(($(date +%s%N) / 1000000))
+  if [[ "$at" == "$last_press" ]] && ((now - last_press_ms < 600)); then
+    sleep "0.$(printf '%03d' $((600 - (now - last_press_ms))))"
+  fi
+  xdotool mousemove $at click 1
+  last_press=$at
+  last_press_ms=$(($(date +%s%N) / 1000000))
+}
+
+# Waits until the twips rectangle $2.. no longer shows the checksum $1 and prints its new checksum
+# once two looks in a row agree.
+changed() {
+  local before=$1 now last=$1
+  shift
+  for _ in $(seq 1 $((wait_limit * 10))); do
+    now=$(look "$@")
+    if [[ "$now" != "$before" && "$now" == "$last" ]]; then
+      echo "$now"
+      return 0
+    fi
+    last=$now
+    sleep 0.02
+  done
+  return 1
+}
+
+# The number of pixels of pure blue text that the screen shows now in a twips rectangle.
+blue_pixels() {
+  import -window root -crop "$(region "$@")" miff:- |
+    /usr/bin/convert - -fuzz 20% -fill black +opaque 'rgb(0,0,255)' -fill white -opaque 'rgb(0,0,255)' \
+      -colorspace gray -format '%[fx:round(mean * w * h)]' info:
+}
+
+# Short pause after a click that must change nothing, then checks that the rectangle $2.. still
+# shows $1.
+unchanged() {
+  local before=$1
+  shift
+  sleep 0.4
+  [[ "$(look "$@")" == "$before" ]]
+}
+
+# The twips rectangle of cell i (player 39p + column 13c + line l) and of die k.
+cell() {
+  local p=$(($1 / 39)) c=$(($1 % 39 / 13)) l=$(($1 % 13))
+  echo $((1080 + 480 * c + 7200 * p)) $((l <= 5 ? 480 + 360 * l : 480 + 360 * (l + 1))) 495 375
+}
+die() { echo $((2835 + 870 * $1)) $(($1 % 2 ? 3615 : 3480)) 855 855; }
+bar_left=(3000 3885 4755 5625 6495)
+die_bar() { echo "${bar_left[$1]}" $(($1 % 2 ? 4425 : 4290)) 495 135; }
+
+# The order in which the cells of one sheet are used: move m uses line m of the descending column,
+# line 12 - m of the ascending column or line 7m + 3 (mod 13) of the free column, in turn.
+sheet_order() {
+  local m
+  for m in $(seq 0 12); do
+    echo "$m" $((25 - m)) $((26 + (7 * m + 3) % 13))
+  done | tr ' ' '\n'
+}
+
+status=   # what the status line shows now, kept up to date by the functions below
+dice_rolled=0
+
+roll() {
+  press "${roll_button[@]}"
+  status=$(changed "$status" "${status_line[@]}") || fail "no change of the status line after a roll"
+}
+first_roll() {
+  roll
+  dice_rolled=$((dice_rolled + 5))
+}
+
+# Keeps die k: its bar changes colour.
+keep() {
+  local bar
+  bar=$(look $(die_bar "$1"))
+  press $(die "$1")
+  changed "$bar" $(die_bar "$1") >/dev/null || fail "the bar of die $1 did not change when the die was clicked"
+}
+
+# Rolls the four other dice again and checks that the kept die k did not change.
+roll_again() {
+  local kept
+  kept=$(look $(die "$1"))
+  roll
+  dice_rolled=$((dice_rolled + 4))
+  [[ "$(look $(die "$1"))" == "$kept" ]] || fail "die $1 was kept but changed at the next roll"
+}
+
+# Uses cell i and waits for the turn to end; keeps the cell's new look in used_look.
+use_cell() {
+  local before
+  before=$(look $(cell "$1"))
+  press $(cell "$1")
+  status=$(changed "$status" "${status_line[@]}") || fail "no change of the status line after a click on cell $1"
+  used_look=$(look $(cell "$1"))
+  [[ "$used_look" != "$before" ]] || fail "cell $1 did not change when it was used"
+}
+
+# One turn ending in cell i, with $2 rolls (1 to 3); die $3 is kept from the second roll on.
+play_turn() {
+  local rolls=$2 r
+  first_roll
+  if ((rolls > 1)); then keep "$3"; fi
+  for ((r = 2; r <= rolls; r++)); do roll_again "$3"; done
+  use_cell "$1"
+}
+
+# The 16-character field of a key of the data file, and the number it starts with.
+data_file() { echo "$data/zok/zok.ini"; }
+field() { LC_ALL=C awk -v key="$1" 'BEGIN { RS = "\001" } { i = index($0, key); if (i) printf "%s", substr($0, i + 8, 16) }' "$(data_file)"; }
+number() { LC_ALL=C awk -v key="$1" 'BEGIN { RS = "\001" } { i = index($0, key); if (i) print substr($0, i + 8, 16) + 0 }' "$(data_file)"; }
+
+# Waits until the data file's key $1 holds the number $2.
+wait_for_number() {
+  for _ in $(seq 1 $((wait_limit * 10))); do
+    [[ "$(number "$1")" == "$2" ]] && return 0
+    sleep 0.1
+  done
+  fail "the data file's \"$1\" holds \"$(field "$1")\", expected $2"
+}
+
+line_key() { printf 'tot%3d]' "$1"; }
+bucket_key() { printf 'tra %2d]' "$1"; }
+face_key() { printf '* %d***]' "$1"; }
+bucket_of() { local b=$((($1 - 400) / 50)); echo $(($1 < 450 ? 0 : b > 9 ? 9 : b)); }
+
+# Checks the statistics that the end of the program's first counted game(s) wrote: "nbpart]"
+# holds $1 (the number of grids), "totsco]" the sum of the grids' totals, which is the sum of the
+# line totals plus whole bonuses of 30, the face counts add up to the dice rolled, and the
+# distribution holds $1 grids, one per grid total when there is one player.
+check_statistics() {
+  local grids=$1 total lines=0 bonus faces=0 buckets=0 l
+  wait_for_number "nbpart]" "$grids"
+  total=$(number "totsco]")
+  for l in $(seq 1 13); do lines=$((lines + $(number "$(line_key "$l")"))); done
+  bonus=$((total - lines))
+  ((total > 0 && bonus >= 0 && bonus % 30 == 0 && bonus <= 90 * grids)) ||
+    fail "\"totsco]\" holds $total but the line totals add up to $lines"
+  for l in $(seq 1 6); do faces=$((faces + $(number "$(face_key "$l")"))); done
+  ((faces == dice_rolled)) || fail "the face counts add up to $faces, but $dice_rolled dice were rolled"
+  for l in $(seq 0 9); do buckets=$((buckets + $(number "$(bucket_key "$l")"))); done
+  ((buckets == grids)) || fail "the distribution counts $buckets grids, expected $grids"
+  if ((grids == 1)); then
+    [[ "$(number "$(bucket_key "$(bucket_of "$total")")")" == 1 ]] ||
+      fail "a total of $total is not counted in its bucket $(bucket_of "$total")"
+  fi
+  echo "$total"
+}
