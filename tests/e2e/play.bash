@@ -19,18 +19,21 @@ region() { echo "$(($3 / 15))x$(($4 / 15))+$((origin_x + $1 / 15))+$((origin_y +
 # A checksum of what the screen shows now in a twips rectangle.
 look() { import -window root -crop "$(region "$@")" -format '%#' info:; }
 
-# A click at the centre of a twips rectangle, without waiting for its effect. A click at the place
-# of the previous one comes at least 600 ms after it, so that the two make no double-click.
-last_press=
+# A click at the centre of a twips rectangle, without waiting for its effect. A click near the
+# place of the previous one comes at least 600 ms after it, so that the two make no double-click
+# (even in two different windows).
+last_x=-100
+last_y=-100
 last_press_ms=0
 press() {
-  local at="$((origin_x + ($1 + $3 / 2) / 15)) $((origin_y + ($2 + $4 / 2) / 15))" now
+  local x=$((origin_x + ($1 + $3 / 2) / 15)) y=$((origin_y + ($2 + $4 / 2) / 15)) now
   now=$(($(date +%s%N) / 1000000))
-  if [[ "$at" == "$last_press" ]] && ((now - last_press_ms < 600)); then
+  if (((x - last_x) ** 2 + (y - last_y) ** 2 <= 100 && now - last_press_ms < 600)); then
     sleep "0.$(printf '%03d' $((600 - (now - last_press_ms))))"
   fi
-  xdotool mousemove $at click 1
-  last_press=$at
+  xdotool mousemove "$x" "$y" click 1
+  last_x=$x
+  last_y=$y
   last_press_ms=$(($(date +%s%N) / 1000000))
 }
 
@@ -173,4 +176,39 @@ check_statistics() {
       fail "a total of $total is not counted in its bucket $(bucket_of "$total")"
   fi
   echo "$total"
+}
+
+# Writes a data file before the program starts, as the program writes it: every key followed by
+# one blank and its 16-character value, one entry a line. The associative array `figures` gives
+# values by key; the other keys get a fresh file's values (blank counts, default records).
+write_data_file() {
+  local -A defaults=(["f.top ]"]=1440 ["f.left]"]=1440 ["nbj   ]"]=1 ["rncv 1]"]=6 ["rnzv 1]"]=3
+    ["r5pv 1]"]=600 ["r0pv 1]"]=600)
+  local -a keys=("f.top ]" "f.left]" "nom  1]" "nom  2]" "nbj   ]" "nbpart]")
+  local r k prefix size base step
+  for r in $(seq 1 13); do keys+=("$(line_key "$r")"); done
+  keys+=("totsco]")
+  for r in $(seq 1 6); do keys+=("$(face_key "$r")"); done
+  for r in $(seq 0 9); do keys+=("$(bucket_key "$r")"); done
+  # record tables: name and value prefixes (_ for a blank), size, rank 1's default, step to the next
+  while read -r prefix size base step; do
+    prefix=${prefix//_/ }
+    for r in $(seq 1 "$size"); do
+      keys+=("${prefix:0:4} $r]" "${prefix:4:4} $r]")
+      defaults["${prefix:0:4} $r]"]=X
+      ((step)) && defaults["${prefix:4:4} $r]"]=$((base - step * (r - 1)))
+    done
+  done <<<"rn__rv__ 7 775 25
+r3cnr3cv 3 295 5
+r1cnr1cv 3 108 4
+rgcnrgcv 3 305 5
+rmmnrmmv 3 150 5
+rncnrncv 1 6 0
+rnznrnzv 1 3 0
+r5pnr5pv 1 600 0
+r0pnr0pv 1 600 0"
+  mkdir -p "$data/zok"
+  for k in "${keys[@]}"; do
+    LC_ALL=C printf '%s %-16s\r\n' "$k" "${figures[$k]-${defaults[$k]-}}"
+  done >"$(data_file)"
 }
