@@ -136,6 +136,36 @@ play_turn() {
   use_cell "$1"
 }
 
+# Waits for a menu of the game window to drop down: a window of the program without a title.
+wait_for_menu() {
+  local id
+  for _ in $(seq 1 $((wait_limit * 10))); do
+    for id in $(xdotool search --onlyvisible --class zokgame 2>/dev/null); do
+      [[ "$(xdotool getwindowname "$id")" == Zok* ]] || return 0
+    done
+    sleep 0.1
+  done
+  fail "no menu dropped down"
+}
+
+# Chooses a menu item by its access letter $2, in the menu opened by a click on its title $1
+# pixels from the left of the menu bar.
+menu_by_mouse() {
+  eval "$(xdotool getwindowgeometry --shell "$game_window")"
+  xdotool mousemove $((X + $1)) $((Y + 9)) click 1
+  wait_for_menu
+  xdotool key "$2"
+}
+partie_title=25   # "&Partie", the first title of the menu bar
+
+# Chooses a menu item by the access letters of its menu, $1, and its own, $2.
+menu_by_keys() {
+  xdotool windowfocus --sync "$game_window"
+  xdotool key "alt+$1"
+  wait_for_menu
+  xdotool key "$2"
+}
+
 # The 16-character field of a key of the data file, and the number it starts with.
 data_file() { echo "$data/zok/zok.ini"; }
 field() { LC_ALL=C awk -v key="$1" 'BEGIN { RS = "\001" } { i = index($0, key); if (i) printf "%s", substr($0, i + 8, 16) }' "$(data_file)"; }
@@ -182,8 +212,7 @@ check_statistics() {
 # one blank and its 16-character value, one entry a line. The associative array `figures` gives
 # values by key; the other keys get a fresh file's values (blank counts, default records).
 write_data_file() {
-  local -A defaults=(["f.top ]"]=1440 ["f.left]"]=1440 ["nbj   ]"]=1 ["rncv 1]"]=6 ["rnzv 1]"]=3
-    ["r5pv 1]"]=600 ["r0pv 1]"]=600)
+  local -A defaults=(["f.top ]"]=1440 ["f.left]"]=1440 ["nbj   ]"]=1)
   local -a keys=("f.top ]" "f.left]" "nom  1]" "nom  2]" "nbj   ]" "nbpart]")
   local r k prefix size base step
   for r in $(seq 1 13); do keys+=("$(line_key "$r")"); done
@@ -196,7 +225,7 @@ write_data_file() {
     for r in $(seq 1 "$size"); do
       keys+=("${prefix:0:4} $r]" "${prefix:4:4} $r]")
       defaults["${prefix:0:4} $r]"]=X
-      ((step)) && defaults["${prefix:4:4} $r]"]=$((base - step * (r - 1)))
+      defaults["${prefix:4:4} $r]"]=$((base - step * (r - 1)))
     done
   done <<<"rn__rv__ 7 775 25
 r3cnr3cv 3 295 5

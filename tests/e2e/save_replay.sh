@@ -18,16 +18,6 @@ save_ok=(6360 5580 780 255)      # ok, likewise
 continue_left=(5160 5940 457 255)     # the two halves of Continuer, moved down: clicked in turn,
 continue_right=(5617 5940 458 255)    # so that two clicks in a row make no double-click
 
-# Chooses the item of access letter $2 in the menu whose title lies $1 pixels from the left of
-# the menu bar.
-menu_item() {
-  eval "$(xdotool getwindowgeometry --shell "$game_window")"
-  xdotool mousemove $((X + $1)) $((Y + 9)) click 1
-  sleep 0.5
-  xdotool key "$2"
-}
-partie=25   # the first title of the menu bar, "&Partie"
-
 mapfile -t order < <(sheet_order)
 status=$(look "${status_line[@]}")
 rolls=()
@@ -40,19 +30,21 @@ played=$(area_signature played "${sheet[@]}")
 check_statistics 1 >/dev/null
 before_save=$(wc -c <"$(data_file)")
 
-menu_item $partie e           # "&Enregistrer"
-sleep 0.5
+box=$(look "${name_box[@]}")
+menu_by_mouse $partie_title e   # "&Enregistrer"
+box=$(changed "$box" "${name_box[@]}") || fail "no name box for saving the game"
+xdotool windowfocus --sync "$game_window"
 press "${name_box[@]}"
 xdotool type --delay 50 essai
-sleep 0.3
+changed "$box" "${name_box[@]}" >/dev/null || fail "the name typed does not show in its box"
 screenshot naming
 press "${save_ok[@]}"
-for _ in $(seq 1 50); do
+for _ in $(seq 1 $((wait_limit * 10))); do
   (($(wc -c <"$(data_file)") > before_save)) && break
   sleep 0.1
 done
-saved=$(cp "$(data_file)" "$artifacts/$name-saved.ini" && cat "$(data_file)" | LC_ALL=C tail -c +$((before_save + 1)))
-LC_ALL=C
+cp "$(data_file)" "$artifacts/$name-saved.ini"
+saved=$(tail -c +$((before_save + 1)) "$artifacts/$name-saved.ini")
 [[ "$saved" == "<essai        1 Lucie "*">  " ]] || fail "the saved game reads: $saved"
 # Each move begins with its number of rolls and its cell; a move of three rolls is two items.
 read -r -a items <<<"${saved#<essai        1 Lucie }"
@@ -63,22 +55,21 @@ for m in $(seq 0 38); do
     fail "move $m is saved as \"$item\", played with ${rolls[m]} roll(s) on cell ${order[m]}"
   n=$((n + (rolls[m] == 3 ? 2 : 1)))
 done
-LC_ALL=
 [[ "${items[n]}" == ">" ]] || fail "the saved game holds more than 39 moves: ${items[*]:n}"
 
+ended=$(look "${sheet[@]}")
 xdotool windowfocus --sync "$game_window"
 xdotool key F3
+changed "$ended" "${sheet[@]}" >/dev/null || fail "F3 did not start a new game"
 game_window=$(wait_for_window "$game_title" 10)
 find_origin 6840
-sleep 0.5
 screenshot new-game
-[[ "$(area_signature new-game "${sheet[@]}")" != "$played" ]] || fail "the new game's sheet is not empty"
 
-menu_item $partie v           # "Ou&vrir..."
-sleep 0.5
+box=$(look "${name_box[@]}")
+menu_by_mouse $partie_title v   # "Ou&vrir..."
+box=$(changed "$box" "${name_box[@]}") || fail "no list of the saved games"
 screenshot list
 # the first click loads the game shown in the list, the 39 next replay one move each
-box=$(look "${name_box[@]}")
 for m in $(seq 0 39); do
   if ((m % 2)); then target=("${continue_right[@]}"); else target=("${continue_left[@]}"); fi
   if ((m == 0)); then
@@ -93,5 +84,7 @@ for m in $(seq 0 39); do
 done
 screenshot replayed
 [[ "$(area_signature replayed "${sheet[@]}")" == "$played" ]] || fail "the replay did not end on the sheet of the game"
+press "${continue_left[@]}"
+unchanged "$(look "${sheet[@]}")" "${sheet[@]}" || fail "the replay went on past the end of the game"
 cmp -s "$(data_file)" "$artifacts/$name-saved.ini" || fail "the replay changed the data file"
 echo "the saved game was replayed to its end; screenshots in $artifacts"

@@ -24,19 +24,23 @@ eval "$(xdotool getwindowgeometry --shell "$game_window")"
 main_x=$X
 main_y=$Y
 
-# Opens a window with the xdotool commands $1 sent to the game window (keys), waits for it by its title $2 and
-# checks that it lies $3 twips right of and $4 twips below the game window. Sets window and the
-# origin of its client area for press.
+# Opens a window by the command $4.., waits for it by its title $1 and checks that it lies $2
+# twips right of and $3 twips below the game window. Sets window and the origin of its client
+# area for press.
 open_window() {
-  local keys=$1 title=$2
-  xdotool windowfocus --sync "$game_window"
-  xdotool $keys
-  window=$(wait_for_window "$title" 10) || fail "no window $title after $keys"
+  local title=$1
+  "${@:4}"
+  window=$(wait_for_window "$title" 10) || fail "no window $title after: ${*:4}"
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  ((X - main_x - $3 / 15 <= 1 && X - main_x - $3 / 15 >= -1 && Y - main_y - $4 / 15 <= 1 && Y - main_y - $4 / 15 >= -1)) ||
+  ((X - main_x - $2 / 15 <= 1 && X - main_x - $2 / 15 >= -1 && Y - main_y - $3 / 15 <= 1 && Y - main_y - $3 / 15 >= -1)) ||
     fail "the window $title is at ($X, $Y), the game window at ($main_x, $main_y)"
   origin_x=$X
   origin_y=$Y
+}
+
+send_key() {
+  xdotool windowfocus --sync "$game_window"
+  xdotool key "$1"
 }
 
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"; }
@@ -55,12 +59,12 @@ distribution='^Zok \(R.+partition\)$'
 best_scores='^Zok \(Record\)$'
 rules='^Zok \(R.+gle du jeu\)$'
 
-open_window "key F5" "$statistics" 2780 2240
+open_window "$statistics" 2780 2240 send_key F5
 screenshot statistics
 press 3960 5040 480 375   # ok4
 wait_closed "$statistics" "$window"
 
-open_window "key F6" "$distribution" 2775 1190
+open_window "$distribution" 2775 1190 send_key F6
 distribution_window=$window
 distribution_x=$origin_x
 distribution_y=$origin_y
@@ -75,7 +79,7 @@ for b in $(seq 0 9); do
     fail "bar $b of the distribution ends at pixel row $bottom, expected $expected"
 done
 
-open_window "key F7" "$best_scores" 2775 1190
+open_window "$best_scores" 2775 1190 send_key F7
 screenshot best-scores
 visible "$distribution" "$distribution_window" || fail "the distribution window closed when the game window was activated"
 press 4635 6075 540 360   # ok3
@@ -86,12 +90,11 @@ press 4500 6030 660 375   # ok7
 wait_closed "$distribution" "$distribution_window"
 
 # the rules through the menu "&Aide", item "&Règle du jeu..."
-rules_keys="key alt+a sleep 0.5 key r"
-open_window "$rules_keys" "$rules" 2700 0
+open_window "$rules" 2700 0 menu_by_keys a r
 screenshot rules
 xdotool windowfocus --sync "$game_window"
 wait_closed "$rules" "$window"
-open_window "$rules_keys" "$rules" 2700 0
+open_window "$rules" 2700 0 menu_by_keys a r
 press 4800 0 495 2775     # ok5
 wait_closed "$rules" "$window"
 echo "the four windows opened and closed; screenshots in $artifacts"
