@@ -1,27 +1,269 @@
-#include "ui/feuille1.h"
+// Saving a finished game at the end of the data file, listing the saved games, and replaying one on
+// the main window through the ordinary roll and cell-click routines, with relecture set so that
+// nothing is rolled at random, counted, recorded or written to the data file.
 
+#include <algorithm>
+#include <optional>
+
+#include "app/platform.h"
 #include "app/program.h"
+#include "players/noms.h"
+#include "players/saved_game_record.h"
+#include "ui/feuille1.h"
 
 namespace zok {
 
-void Feuille1::m_enregistrer() {}
+namespace {
 
-void Feuille1::benregistrer_change() {}
+// The saved-game controls rest under the roll button; they are moved out from under it to be used.
+constexpr int decalage_droite = 1080;
+constexpr int decalage_bas = 360;
 
-void Feuille1::ok_click() {}
+constexpr int longueur_nom_liste = 10;
+constexpr int parties_listees = SavedGames::max_parties - 1;
 
-void Feuille1::m_ouvrir() {}
+// Moved out (right or down) the controls are enabled; moved back they are disabled.
+void deplacer(std::initializer_list<Element*> elements, int dx, int dy) {
+  for (Element* e : elements) {
+    e->enabled = dx > 0 || dy > 0;
+    e->move(e->left + dx, e->top + dy);
+  }
+}
 
-void Feuille1::boutd_click() {}
+Coup coup_joue(const MoveHistory& h, int n) {
+  Coup coup;
+  coup.lancers = h.coups_joues[n];
+  coup.case_jouee = h.case_jouee[n];
+  for (int r = 0; r < coup.lancers; ++r)
+    for (int d = 0; d < 5; ++d) {
+      coup.valeurs[r][d] = h.valeur_hist[d][r][n];
+      coup.relances[r][d] = r == 0 ? 1 : h.relance_hist[d][r][n];
+    }
+  return coup;
+}
 
-void Feuille1::boutg_click() {}
+void noter_coup(MoveHistory& h, int n, const Coup& coup) {
+  h.coups_joues[n] = coup.lancers;
+  h.case_jouee[n] = coup.case_jouee;
+  for (int r = 0; r < coup.lancers; ++r)
+    for (int d = 0; d < 5; ++d) {
+      h.valeur_hist[d][r][n] = coup.valeurs[r][d];
+      h.relance_hist[d][r][n] = coup.relances[r][d];
+    }
+}
 
-void Feuille1::continuer_click() {}
+}  // namespace
 
-void Feuille1::retour_click() {}
+// ---- Save ----
 
-void Feuille1::mode_click() {}
+void Feuille1::m_enregistrer() { montrer_sauvegarde(); }
 
-void Feuille1::rejouer_lancer() {}
+void Feuille1::montrer_sauvegarde() {
+  if (ok->enabled) return;  // already out
+  deplacer({ok, benregistrer}, decalage_droite, 0);
+}
+
+void Feuille1::cacher_sauvegarde() { deplacer({ok, benregistrer}, -decalage_droite, 0); }
+
+void Feuille1::benregistrer_change() {
+  while (benregistrer->caption.size() > longueur_nom_partie) {
+    prog.platform.message("Le nom est trop long", "Message d'erreur");
+    benregistrer->set_text(benregistrer->caption.substr(0, longueur_nom_partie));
+  }
+}
+
+void Feuille1::ok_click() {
+  // A game's name holds what a player's name may hold, and not the closing mark of a record either.
+  const std::string& nom = benregistrer->caption;
+  auto refuse = std::find_if(nom.begin(), nom.end(), [](char c) { return c == '>' || !caractere_de_nom(c); });
+  if (refuse != nom.end()) {
+    prog.platform.message(std::string_view("<>]").find(*refuse) != std::string_view::npos
+                              ? "Le nom ne peut pas contenir les caractères <, > ou ]."
+                              : "Ce caractère ne peut pas être enregistré dans un nom",
+                          "Message d'erreur");
+    return;
+  }
+  prog.ini.lire_ini();
+  PartieEnregistree partie{nom, nb_joueurs, {sans_espaces(jou[0]->caption), sans_espaces(jou[1]->caption)}, {}};
+  for (int n = 0; n < 39 * nb_joueurs; ++n) partie.coups.push_back(coup_joue(prog.historique, n));
+  prog.ini.ajouter(ecrire_partie(partie));
+  cacher_sauvegarde();
+  benregistrer->set_text("");
+  menu("M_Enregistrer").enabled = false;
+}
+
+// ---- Open and list ----
+
+void Feuille1::m_ouvrir() {
+  confirmer_barrer = false;
+  montrer_ouverture();
+  ok->enabled = false;
+
+  // The newest games are listed, so that the last one saved can always be opened; the entry after
+  // the last one listed holds position 0.
+  prog.ini.lire_ini();
+  const std::string& contenu = prog.ini.contenu_ini();
+  std::vector<std::size_t> positions = positions_parties(contenu);
+  std::size_t premiere = positions.size() - std::min<std::size_t>(positions.size(), parties_listees);
+  SavedGames& liste = prog.parties;
+  int k = 1;
+  for (std::size_t j = premiere; j < positions.size(); ++j, ++k) {
+    liste.pos_parties[k] = static_cast<int>(positions[j]);
+    liste.noms_parties[k] = contenu.substr(positions[j] + 1, longueur_nom_liste);
+  }
+  liste.pos_parties[k] = 0;
+  liste.noms_parties[k].clear();
+  liste.partie_affichee = k - 1;
+  benregistrer->set_text(liste.noms_parties[liste.partie_affichee]);
+  liste.coup_relu = -1;
+  liste.lancer_relu = 2;
+}
+
+void Feuille1::montrer_ouverture() {
+  lancer_bouton->enabled = false;
+  // Each group is moved out once, even when the list is opened again.
+  if (!continuer->enabled) deplacer({retour, mode, continuer}, 0, decalage_bas);
+  if (!boutd->enabled) deplacer({boutd, boutg, benregistrer}, decalage_droite, 0);
+}
+
+void Feuille1::cacher_ouverture() { deplacer({boutd, boutg, benregistrer}, -decalage_droite, 0); }
+
+void Feuille1::boutd_click() {
+  SavedGames& liste = prog.parties;
+  int k = liste.partie_affichee + 1;
+  if (k > SavedGames::max_parties || liste.pos_parties[k] == 0) return;
+  liste.partie_affichee = k;
+  benregistrer->set_text(liste.noms_parties[k]);
+}
+
+void Feuille1::boutg_click() {
+  SavedGames& liste = prog.parties;
+  int k = liste.partie_affichee - 1;
+  if (k < 0 || liste.pos_parties[k] == 0) return;
+  liste.partie_affichee = k;
+  benregistrer->set_text(liste.noms_parties[k]);
+}
+
+// ---- Replay ----
+
+void Feuille1::continuer_click() {
+  lancer_bouton->enabled = false;
+  if (!benregistrer->caption.empty())
+    charger_partie();
+  else if (relecture)  // before a game is loaded there is nothing to step through
+    avancer_relecture();
+}
+
+void Feuille1::charger_partie() {
+  SavedGames& liste = prog.parties;
+  std::size_t position = liste.pos_parties[liste.partie_affichee];
+  const std::string& contenu = prog.ini.contenu_ini();
+  if (position == 0 || position >= contenu.size()) return;  // the list shows no game
+  std::optional<PartieEnregistree> partie = lire_partie(std::string_view(contenu).substr(position));
+  if (!partie) {
+    prog.platform.message("Cette partie enregistrée est endommagée : elle ne peut pas être rejouée.", "Zok");
+    return;
+  }
+
+  if (!relecture) nbj_avant_relecture = nb_joueurs;
+  relecture = true;
+  benregistrer->set_text("");
+  if (partie->nb_joueurs == 1)
+    m_un();
+  else
+    m_deux();
+  // A name plate shows its item as read, with the space that ends it.
+  for (int p = 0; p < partie->nb_joueurs; ++p) jou[p]->caption = partie->joueurs[p] + " ";
+  msg->caption = jou[0]->caption + " :  1° coup";
+  const int coups = static_cast<int>(partie->coups.size());
+  for (int i = 0; i < coups; ++i) cas[i]->enabled = false;
+  benregistrer->enabled = false;
+  for (int n = 0; n < coups; ++n) noter_coup(prog.historique, n, partie->coups[n]);
+  cacher_ouverture();
+
+  // The replay stands before the first move.
+  liste.coup_relu = 0;
+  liste.lancer_relu = 1;
+  liste.fin_de_coup = 1;
+}
+
+void Feuille1::avancer_relecture() {
+  SavedGames& r = prog.parties;
+  const MoveHistory& h = prog.historique;
+  if (partie_finie()) return;
+
+  if (!relecture_par_lancer()) {
+    r.coup_relu = nb_remplies;
+    lancers = 0;  // a move declined at a confirmation is replayed from its first roll
+    for (r.lancer_relu = 1; r.lancer_relu <= h.coups_joues[r.coup_relu]; ++r.lancer_relu) rejouer_lancer();
+    lancers = 1;
+    rejouer_case(h.case_jouee[r.coup_relu]);
+    r.coup_relu = nb_remplies;
+    r.fin_de_coup = 1;
+    lancer_bouton->enabled = false;
+    return;
+  }
+
+  r.coup_relu = nb_remplies;
+  if (r.fin_de_coup == 1) r.lancer_relu = 1;
+  r.fin_de_coup = 0;
+  int lancers_du_coup = h.coups_joues[r.coup_relu];
+  if (r.lancer_relu == lancers_du_coup + 1) {
+    int remplies = nb_remplies;
+    rejouer_case(h.case_jouee[r.coup_relu]);
+    if (clic_invalide) {
+      prog.platform.beep();
+      clic_invalide = false;
+    }
+    // A click that did not use the cell (declined at a confirmation, or refused) is made again by
+    // the next step.
+    if (nb_remplies != remplies) r.fin_de_coup = 1;
+  } else if (r.lancer_relu <= lancers_du_coup) {
+    rejouer_lancer();
+    ++r.lancer_relu;
+  }
+  lancer_bouton->enabled = false;
+}
+
+void Feuille1::rejouer_case(int i) {
+  cas[i]->enabled = true;
+  clic_invalide = false;
+  cas_click(i);
+}
+
+void Feuille1::rejouer_lancer() {
+  const SavedGames& r = prog.parties;
+  const MoveHistory& h = prog.historique;
+  const int n = r.coup_relu;
+  if (relecture_par_lancer()) {
+    // The bars show the dice that the next roll of the move throws; after its last roll, those that
+    // this roll threw (the same bars, unless the player changed them in between).
+    int suivant = std::min(r.lancer_relu, h.coups_joues[n] - 1);
+    for (int d = 0; d < 5; ++d) a_relancer[d] = suivant == 0 ? 1 : h.relance_hist[d][suivant][n];
+    colorer_des(5);
+  }
+  for (int d = 0; d < 5; ++d) des[d] = h.valeur_hist[d][r.lancer_relu - 1][n];
+  lancer();
+}
+
+void Feuille1::retour_click() {
+  if (!relecture || relecture_par_lancer() || nb_remplies == 0 || partie_finie()) return;
+  SavedGames& r = prog.parties;
+  r.fin_de_coup = 1;
+  r.coup_relu = nb_remplies - 1;
+  derniere_case = prog.historique.case_jouee[r.coup_relu];
+  msg->caption.clear();
+  cas_click(derniere_case);
+  clic_invalide = false;  // taking a move back clicks a used cell: that is no invalid click
+}
+
+void Feuille1::mode_click() {
+  const SavedGames& r = prog.parties;
+  if (r.coup_relu == 39 * nb_joueurs) return;
+  if (!relecture_par_lancer())
+    mode->caption = "1";
+  else if (r.coup_relu == -1 || r.fin_de_coup == 1)
+    mode->caption = "2";
+}
 
 }  // namespace zok

@@ -175,6 +175,14 @@ class Feuille1 : public Form {
   void retour_click();
   void mode_click();
   void rejouer_lancer();
+  void montrer_sauvegarde();
+  void cacher_sauvegarde();
+  void montrer_ouverture();
+  void cacher_ouverture();
+  void charger_partie();      // Continuer while the list shows a game
+  void avancer_relecture();   // Continuer once a game is loaded
+  void rejouer_case(int i);   // the replayed click on the cell of a move
+  bool relecture_par_lancer() const { return mode->caption == "1"; }  // the replay mode "1"
 
   // ---- records/end_of_game.cpp ----
   void bilan_partie();

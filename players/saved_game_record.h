@@ -1,0 +1,65 @@
+#pragma once
+// Saved games as they are stored at the end of the data file: one record per game, appended once and
+// never changed. A record is one line of items, each item ending with a space:
+//
+//   "<" name (12 characters) " " players (1 or 2) " " player 1 " " [player 2 " "] moves ">  "
+//
+// A move is its number of rolls (one digit), its cell (two digits) and the five dice of roll 1; a
+// second roll adds its thrown-dice mask (two digits, die 0 is bit 0) and the new values of the dice it
+// threw, in die order; a third roll starts a second item with its own mask and values. So a move of
+// one or two rolls is one item, a move of three rolls two items.
+//
+// Items are separated by spaces, so a space inside a player name is stored as "]", a character that
+// player names cannot hold. Names without a space are stored as they are.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zok {
+
+constexpr int longueur_nom_partie = 12;
+
+// One move as it was played.
+struct Coup {
+  int lancers = 1;     // rolls used, 1..3
+  int case_jouee = 0;  // cell used, 0..77
+  std::array<std::array<int, 5>, 3> valeurs{};   // die d after roll r + 1; 0 for rolls not made
+  std::array<std::array<int, 5>, 3> relances{};  // 1 when die d was thrown at roll r + 1 (roll 1 throws all)
+  bool operator==(const Coup&) const = default;
+};
+
+struct PartieEnregistree {
+  std::string nom;                     // the game's name, longueur_nom_partie characters
+  int nb_joueurs = 1;
+  std::array<std::string, 2> joueurs;  // without surrounding spaces; the second is empty with one player
+  std::vector<Coup> coups;             // 39 × nb_joueurs moves, in the order they were made
+  bool operator==(const PartieEnregistree&) const = default;
+};
+
+// The record of a finished game. The name is padded with spaces or cut to 12 characters.
+std::string ecrire_partie(const PartieEnregistree& partie);
+
+// Reads the record that starts at the "<" of text; the record ends at the next "<" or at the end of
+// the text. Nothing when it is damaged: short, a character out of place, a number out of range
+// (rolls 1 to 3, masks 1 to 31, dice 1 to 6), or a move that could not have been played (a cell off
+// its player's sheet, used twice, or out of its column's order). Every move read can be replayed.
+std::optional<PartieEnregistree> lire_partie(std::string_view texte);
+
+// The item of a record that lies after the space at position debut, up to the space at position fin.
+struct Mot {
+  std::size_t debut = 0, fin = 0;
+};
+// Moves to the next item: the end of the current one becomes the new start, the next space after it
+// the new end. False when no space follows.
+bool mot_suivant(std::string_view texte, Mot& mot);
+// Bit k - 1 of a thrown-dice mask (k = 1..5): 1 when die k - 1 was thrown.
+constexpr int bit_masque(int masque, int k) { return (masque >> (k - 1)) & 1; }
+
+// Positions of the saved games in the data file: every "<" after its first character.
+std::vector<std::size_t> positions_parties(std::string_view contenu);
+
+}  // namespace zok

@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "players/data_file.h"
+#include "players/saved_game_record.h"
+#include "tests/unit/fixture.h"
+#include "tests/unit/saved_test_games.h"
+
+namespace zok {
+namespace {
+
+using testing::partie_type;
+using Shown = ScriptedPlatform::Shown;
+
+// What the two sheets show: every cell's text and colour, every total.
+struct Feuilles {
+  std::vector<std::string> textes;
+  std::vector<Color> fonds;
+  bool operator==(const Feuilles&) const = default;
+};
+
+Feuilles feuilles(Feuille1& w) {
+  Feuilles f;
+  for (Element* e : w.cas) {
+    f.textes.push_back(e->caption);
+    f.fonds.push_back(e->back);
+  }
+  for (Element* e : w.tot) f.textes.push_back(e->caption);
+  for (Element* e : w.total) f.textes.push_back(e->caption);
+  for (Element* e : w.verdict) f.textes.push_back(e->caption);
+  return f;
+}
+
+int pas_en_mode_1(const PartieEnregistree& partie) {
+  return std::accumulate(partie.coups.begin(), partie.coups.end(), 0,
+                         [](int n, const Coup& c) { return n + c.lancers + 1; });
+}
+
+class SavedGames : public testing::ProgramTest {
+ protected:
+  // A main window whose data file holds the given player names and number, then the saved games.
+  Feuille1& fenetre(int nb_joueurs, const std::string& joueur1, const std::string& joueur2 = "",
+                    const std::string& parties = "") {
+    std::string contenu = contenu_initial() + parties;
+    auto champ = [&](std::string_view cle, const std::string& valeur) {
+      contenu.replace(contenu.find(cle) + 8, 16, valeur);
+    };
+    champ("nom  1]", texte16(joueur1));
+    champ("nom  2]", texte16(joueur2));
+    champ("nbj   ]", champ16(nb_joueurs));
+    write_data_file(contenu);
+    return main_window();
+  }
+
+  // A second run of the program on the same data file, for the replay.
+  Feuille1& autre_partie() {
+    autre_ = std::make_unique<Program>(platform, data_path());
+    autre_->app.dispatch([this] { autre_->app.focus(autre_->feuille1()); });
+    return autre_->feuille1();
+  }
+  Program& autre() { return *autre_; }
+
+  // Plays a move through the click path, with the dice it shows.
+  void jouer(Feuille1& w, const Coup& coup) {
+    platform.dice.assign(coup.valeurs[0].begin(), coup.valeurs[0].end());
+    w.click(*w.lancer_bouton);
+    for (int r = 1; r < coup.lancers; ++r) {
+      w.click(*w.rouge);
+      for (int d = 0; d < 5; ++d)
+        if (coup.relances[r][d]) {
+          w.click(*w.interrupteur[d]);
+          platform.dice.push_back(coup.valeurs[r][d]);
+        }
+      w.click(*w.lancer_bouton);
+    }
+    w.click(*w.cas[coup.case_jouee]);
+  }
+
+  void jouer(Feuille1& w, const PartieEnregistree& partie) {
+    for (const Coup& coup : partie.coups) jouer(w, coup);
+  }
+
+  void enregistrer(Feuille1& w, const std::string& nom) {
+    w.choose("M_Enregistrer");
+    w.type(*w.benregistrer, nom);
+    w.click(*w.ok);
+  }
+
+  // Opens the list and loads the game it shows first.
+  void charger(Feuille1& w) {
+    w.choose("M_Ouvrir");
+    w.click(*w.continuer);
+  }
+
+ private:
+  std::unique_ptr<Program> autre_;
+};
+
+TEST_F(SavedGames, SaveAppendsExactlyTheRecordOfTheGame) {
+  PartieEnregistree partie = partie_type(1, "abc", "Jean Luc");
+  Feuille1& w = fenetre(1, "Jean Luc");
+  jouer(w, partie);
+  ASSERT_TRUE(w.partie_finie());
+  ASSERT_TRUE(w.menu("M_Enregistrer").enabled);
+  const std::string avant = data_file();
+  const int ecritures = platform.writes;
+
+  enregistrer(w, "abc");
+
+  EXPECT_EQ(data_file(), avant + ecrire_partie(partie));
+  EXPECT_EQ(platform.writes, ecritures + 1);
+  EXPECT_NE(data_file().find("<abc" + std::string(10, ' ') + "1 Jean]Luc 3"), std::string::npos);
+  EXPECT_FALSE(w.menu("M_Enregistrer").enabled);
+  EXPECT_EQ(w.benregistrer->caption, "");
+  for (Element* e : {w.ok, w.benregistrer}) EXPECT_FALSE(e->enabled) << e->name;
+  EXPECT_EQ(w.ok->left, 5280);
+  EXPECT_EQ(w.benregistrer->left, 5205);
+}
+
+TEST_F(SavedGames, GameNameIsCheckedBeforeSaving) {
+  Feuille1& w = fenetre(1, "Ann");
+  jouer(w, partie_type(1, "", "Ann"));
+  w.choose("M_Enregistrer");
+  w.choose("M_Enregistrer");  // chosen again before saving: the controls stay where they are
+  EXPECT_EQ(w.ok->left, 5280 + 1080);
+  EXPECT_EQ(w.benregistrer->left, 5205 + 1080);
+  EXPECT_TRUE(w.ok->enabled);
+
+  platform.shown.clear();
+  w.type(*w.benregistrer, "Nom bien trop long");
+  EXPECT_EQ(w.benregistrer->caption, "Nom bien tro");
+  EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Message, "Le nom est trop long", "Message d'erreur"}}));
+
+  const std::string avant = data_file();
+  const std::string marques = "Le nom ne peut pas contenir les caractères <, > ou ].";
+  const std::string encodage = "Ce caractère ne peut pas être enregistré dans un nom";
+  for (const auto& [nom, refus] : {std::pair{"a<b", marques}, {"a>b", marques}, {"a]b", marques},
+                                   {"a\x81" "b", encodage}, {"a\tb", encodage}}) {
+    platform.shown.clear();
+    w.type(*w.benregistrer, nom);
+    w.click(*w.ok);
+    EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Message, refus, "Message d'erreur"}})) << nom;
+    EXPECT_EQ(data_file(), avant) << nom;
+    EXPECT_TRUE(w.ok->enabled) << nom;
+  }
+}
+
+class SavedGamesList : public SavedGames, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SavedGamesList, ShowsTheLastGameAndBrowsesToEitherEnd) {
+  const int nombre = GetParam();
+  auto nom = [](int n) { return "Partie " + std::string{char('0' + n / 10), char('0' + n % 10)} + "xyz"; };
+  std::string parties;
+  for (int n = 1; n <= nombre; ++n) parties += ecrire_partie(partie_type(1, nom(n), "Ann"));
+  Feuille1& w = fenetre(1, "Ann", "", parties);
+  w.choose("M_Ouvrir");
+
+  // The newest 49 games are listed, by the first 10 characters of their names.
+  const int premiere = std::max(1, nombre - 48);
+  auto affiche = [&](int n) { return n == 0 ? std::string() : nom(n).substr(0, 10); };
+  EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
+  w.click(*w.boutd);
+  EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
+  for (int n = nombre - 1; n >= premiere; --n) {
+    w.click(*w.boutg);
+    EXPECT_EQ(w.benregistrer->caption, affiche(n));
+  }
+  w.click(*w.boutg);
+  EXPECT_EQ(w.benregistrer->caption, affiche(nombre == 0 ? 0 : premiere));
+  for (int n = premiere + 1; n <= nombre; ++n) w.click(*w.boutd);
+  EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedGames, SavedGamesList, ::testing::Values(0, 1, 3, 52));
+
+TEST_F(SavedGames, OpeningMovesTheControlsOutOnce) {
+  Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie_type(1, "une", "Ann")));
+  w.confirmer_barrer = true;
+  w.choose("M_Ouvrir");
+  w.choose("M_Ouvrir");
+  EXPECT_FALSE(w.confirmer_barrer);
+  EXPECT_FALSE(w.lancer_bouton->enabled);
+  EXPECT_FALSE(w.ok->enabled);
+  struct Place {
+    Element* e;
+    int left, top;
+  };
+  for (Place p : {Place{w.retour, 4080, 5940}, {w.mode, 4800, 5940}, {w.continuer, 5160, 5940},
+                  {w.boutd, 5205 + 1080, 5580}, {w.boutg, 5640 + 1080, 5580}, {w.benregistrer, 5205 + 1080, 5280}}) {
+    EXPECT_TRUE(p.e->enabled) << p.e->name;
+    EXPECT_EQ(p.e->left, p.left) << p.e->name;
+    EXPECT_EQ(p.e->top, p.top) << p.e->name;
+  }
+}
+
+TEST_F(SavedGames, LoadingShowsTheSavedPlayersAndLocksTheGrid) {
+  Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie_type(1, "une", "Jean Luc")));
+  charger(w);
+  EXPECT_TRUE(w.relecture);
+  EXPECT_EQ(w.jou[0]->caption, "Jean Luc ");
+  EXPECT_EQ(w.msg->caption, "Jean Luc  :  1° coup");
+  EXPECT_EQ(w.nbj_avant_relecture, 1);
+  for (int i = 0; i < 39; ++i) EXPECT_FALSE(w.cas[i]->enabled) << i;
+  EXPECT_EQ(w.benregistrer->caption, "");
+  for (Element* e : {w.benregistrer, w.boutd, w.boutg}) EXPECT_FALSE(e->enabled) << e->name;
+  EXPECT_EQ(w.boutd->left, 5205);
+  EXPECT_TRUE(w.continuer->enabled);
+  EXPECT_EQ(program().parties.coup_relu, 0);
+}
+
+// A replay after a new game reproduces the sheets of the game that was saved, writes nothing to the
+// data file and counts nothing.
+TEST_F(SavedGames, ReplayInEitherModeReproducesTheSheets) {
+  PartieEnregistree partie = partie_type(1, "abc", "Ann");
+  Feuille1& w = fenetre(1, "Ann");
+  jouer(w, partie);
+  const Feuilles attendues = feuilles(w);
+  enregistrer(w, "abc");
+
+  for (const char* mode : {"2", "1"}) {
+    SCOPED_TRACE(mode);
+    w.choose("M_Nouvelle");
+    charger(w);
+    if (std::string(mode) == "1") w.click(*w.mode);
+    ASSERT_EQ(w.mode->caption, mode);
+    const std::string fichier = data_file();
+    const int ecritures = platform.writes;
+
+    const int pas = std::string(mode) == "2" ? 39 : pas_en_mode_1(partie);
+    for (int n = 0; n < pas; ++n) {
+      ASSERT_FALSE(w.partie_finie()) << n;
+      w.click(*w.continuer);
+    }
+    EXPECT_TRUE(w.partie_finie());
+    EXPECT_EQ(feuilles(w), attendues);
+    EXPECT_EQ(w.msg->caption, "Fin de partie.");
+    EXPECT_FALSE(w.menu("M_Enregistrer").enabled);
+    EXPECT_EQ(w.compte_faces, (std::array<int, 7>{}));
+
+    w.click(*w.continuer);
+    w.click(*w.retour);
+    EXPECT_EQ(feuilles(w), attendues);
+    EXPECT_EQ(data_file(), fichier);
+    EXPECT_EQ(platform.writes, ecritures);
+  }
+}
+
+TEST_F(SavedGames, TwoPlayerGameReplaysInAOnePlayerRun) {
+  PartieEnregistree partie = partie_type(2, "duo", "Ann", "Bob Lee");
+  Feuille1& original = fenetre(2, "Ann", "Bob Lee");
+  jouer(original, partie);
+  const Feuilles attendues = feuilles(original);
+  enregistrer(original, "duo");
+  std::string fichier = data_file();
+  fichier.replace(fichier.find("nbj   ]") + 8, 16, champ16(1));
+  write_data_file(fichier);
+
+  Feuille1& w = autre_partie();
+  ASSERT_EQ(w.nb_joueurs, 1);
+  charger(w);
+  EXPECT_EQ(w.nb_joueurs, 2);
+  EXPECT_EQ(w.nbj_avant_relecture, 1);
+  EXPECT_EQ(w.jou[1]->caption, "Bob Lee ");
+  for (int n = 0; n < 78; ++n) w.click(*w.continuer);
+  EXPECT_EQ(feuilles(w), attendues);
+  EXPECT_EQ(data_file(), fichier);
+}
+
+// The early-fill question is asked for the replayed moves; a move declined is offered again by the
+// next step.
+TEST_F(SavedGames, ConfirmationDuringAReplay) {
+  PartieEnregistree partie = partie_type(1, "abc", "Ann");
+  Feuille1& original = fenetre(1, "Ann", "", ecrire_partie(partie));
+  jouer(original, partie);
+  const Feuilles attendues = feuilles(original);
+
+  for (const char* mode : {"2", "1"}) {
+    SCOPED_TRACE(mode);
+    Feuille1& w = autre_partie();
+    charger(w);
+    if (std::string(mode) == "1") w.click(*w.mode);
+    w.confirmer_valider = true;
+    platform.shown.clear();
+    platform.answers = {false};
+    const int pas = std::string(mode) == "2" ? 39 : pas_en_mode_1(partie);
+    for (int n = 0; n <= pas; ++n) w.click(*w.continuer);  // one more for the move declined
+    EXPECT_EQ(feuilles(w), attendues);
+    // In mode "2" the roll counter is 1 at every replayed click; in mode "1" it is the move's own.
+    const int moves_asked = std::string(mode) == "2" ? 39 : 26;
+    EXPECT_EQ(platform.shown.size(), moves_asked + 1u);
+  }
+}
+
+TEST_F(SavedGames, ModeOneShowsOneRollPerStep) {
+  PartieEnregistree partie = partie_type(1, "abc", "Ann");
+  Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie));
+  charger(w);
+  w.click(*w.mode);
+  const Coup& premier = partie.coups[0];  // three rolls
+  for (int r = 0; r < premier.lancers; ++r) {
+    w.click(*w.continuer);
+    EXPECT_EQ(w.lancers, r + 1);
+    EXPECT_EQ(w.des, premier.valeurs[r]);
+    // The bars show the dice that the next roll throws.
+    for (int d = 0; r + 1 < premier.lancers && d < 5; ++d)
+      EXPECT_EQ(w.indic[d]->back, w.inv_rv[premier.relances[r + 1][d]]->back) << r << d;
+    EXPECT_EQ(w.cas[premier.case_jouee]->caption, " ");
+    w.click(*w.mode);  // in the middle of a move the mode stays "1"
+    EXPECT_EQ(w.mode->caption, "1");
+  }
+  w.click(*w.continuer);
+  EXPECT_EQ(w.nb_remplies, 1);
+  EXPECT_NE(w.cas[premier.case_jouee]->caption, " ");
+  EXPECT_TRUE(w.cas[premier.case_jouee]->enabled);
+  w.click(*w.mode);
+  EXPECT_EQ(w.mode->caption, "2");
+}
+
+TEST_F(SavedGames, ReturnTakesBackTheLastReplayedMove) {
+  PartieEnregistree partie = partie_type(1, "abc", "Ann");
+  Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie));
+  charger(w);
+  w.click(*w.continuer);
+  w.click(*w.continuer);
+  const Feuilles apres_deux = feuilles(w);
+  w.click(*w.continuer);
+  const Feuilles apres_trois = feuilles(w);
+
+  w.click(*w.retour);
+  EXPECT_EQ(w.nb_remplies, 2);
+  EXPECT_EQ(feuilles(w), apres_deux);
+  EXPECT_EQ(w.msg->caption, "");
+  w.click(*w.continuer);
+  EXPECT_EQ(feuilles(w), apres_trois);
+
+  w.click(*w.retour);
+  w.click(*w.retour);
+  EXPECT_EQ(w.nb_remplies, 1);
+  w.click(*w.mode);
+  w.click(*w.retour);  // only in mode "2"
+  EXPECT_EQ(w.nb_remplies, 1);
+}
+
+TEST_F(SavedGames, DamagedGameIsRefusedAndTheListStays) {
+  std::string record = ecrire_partie(partie_type(1, "abime", "Ann"));
+  record.replace(20, 1, "4");  // four rolls in the first move, after "<abime" + 7 spaces + " 1 Ann "
+  Feuille1& w = fenetre(1, "Ann", "", record);
+  const Feuilles avant = feuilles(w);
+  platform.shown.clear();
+  charger(w);
+  EXPECT_EQ(platform.shown,
+            (std::vector<Shown>{{Shown::Type::Message,
+                                 "Cette partie enregistrée est endommagée : elle ne peut pas être rejouée.", "Zok"}}));
+  EXPECT_FALSE(w.relecture);
+  EXPECT_EQ(w.benregistrer->caption, "abime     ");
+  EXPECT_TRUE(w.boutd->enabled);
+  w.click(*w.continuer);
+  EXPECT_EQ(feuilles(w), avant);
+}
+
+TEST_F(SavedGames, ContinueWithoutASavedGameDoesNothing) {
+  Feuille1& w = fenetre(1, "Ann");
+  const Feuilles avant = feuilles(w);
+  charger(w);
+  w.click(*w.continuer);
+  w.click(*w.retour);
+  EXPECT_FALSE(w.relecture);
+  EXPECT_EQ(w.nb_remplies, 0);
+  EXPECT_EQ(feuilles(w), avant);
+}
+
+// A replayed click on a cell that is not free is refused with a beep, and the next step tries it
+// again.
+TEST_F(SavedGames, ReplayedClickOnAUsedCellBeeps) {
+  PartieEnregistree partie = partie_type(1, "abc", "Ann");
+  Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie));
+  charger(w);
+  w.click(*w.mode);
+  for (int r = 0; r < partie.coups[0].lancers; ++r) w.click(*w.continuer);
+  w.cas[partie.coups[0].case_jouee]->caption = "";
+  w.click(*w.continuer);
+  EXPECT_EQ(platform.beeps, 1);
+  EXPECT_EQ(w.nb_remplies, 0);
+  w.click(*w.continuer);
+  EXPECT_EQ(platform.beeps, 2);
+}
+
+}  // namespace
+}  // namespace zok
