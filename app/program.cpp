@@ -30,7 +30,7 @@ Program::Program(Platform& p, std::string data_path, Look l)
 Program::~Program() = default;
 
 void Program::start() {
-  app.dispatch([this] { app.focus(*feuille1_); });
+  app.dispatch([this] { app.focus(*feuille0_); });
 }
 
 }  // namespace zok

@@ -1,0 +1,29 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/feuille0.h"
+#include "app/program.h"
+#include "app/scripted_platform.h"
+
+namespace zok {
+namespace {
+
+// One frame of the splash demonstration: the camera for the frame's eye, the projection of every
+// vertex and the line list drawn into the picture box.
+void BM_SplashFrame(benchmark::State& state) {
+  ScriptedPlatform platform;
+  Program program(platform, (std::filesystem::temp_directory_path() / "zok-bench-splash.ini").string());
+  program.start();
+  Feuille0& splash = program.feuille0();
+  splash.tick(*splash.minuterie1);
+  for (auto _ : state) {
+    splash.j = splash.j == splash.j_fin ? first_frame : splash.j + 1;
+    splash.dessine_image();
+    benchmark::DoNotOptimize(splash.image1->drawing.data());
+  }
+}
+BENCHMARK(BM_SplashFrame);
+
+}  // namespace
+}  // namespace zok
