@@ -102,10 +102,13 @@ Element* Form::hit(int x, int y) {
   auto takes_mouse = [](const Element& e) {
     return e.visible && e.kind != Kind::Shape && e.kind != Kind::Line && e.kind != Kind::Timer;
   };
-  for (bool windows : {true, false})
-    for (auto& e : elements_)
-      if (e->is_window() == windows && takes_mouse(*e) && e->contains(x, y)) return e.get();
-  return nullptr;
+  Element* topmost = nullptr;
+  for (auto& e : elements_) {
+    if (!takes_mouse(*e) || !e->contains(x, y)) continue;
+    if (e->is_window()) return e.get();
+    if (!topmost) topmost = e.get();
+  }
+  return topmost;
 }
 
 void Form::click(Element& e) {

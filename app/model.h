@@ -61,6 +61,9 @@ class Element {
   bool transparent = false;  // a label drawing only its text
   bool bordered = false;     // single line border of labels, text boxes and picture boxes
   Align align = Align::Left;
+  // A label whose caption's "&" marks an access letter ("&OK"), as on buttons and menus. Off by
+  // default, so a label showing a player's text shows every "&" it holds.
+  bool access_letter = false;
 
   // Shapes: outline form, filled with the back colour or not, border width in pixels.
   ShapeForm shape = ShapeForm::Rectangle;

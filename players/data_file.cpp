@@ -24,17 +24,18 @@ std::size_t fin_des_cles(const std::string& texte) {
   return p == std::string::npos ? texte.size() : p;
 }
 
-// The key's first occurrence among the key entries, or npos.
-std::size_t occurrence(const std::string& texte, std::string_view cle) {
-  return std::string_view(texte).substr(0, fin_des_cles(texte)).find(cle);
+// The key's first occurrence among the key entries (which end at fin), or npos.
+std::size_t occurrence(const std::string& texte, std::size_t fin, std::string_view cle) {
+  return std::string_view(texte).substr(0, fin).find(cle);
 }
 
 // Where the key's field starts, or npos when the key is absent or its field does not lie wholly
 // among the key entries (a damaged file): such a field is never read or written, so a write cannot
 // reach a saved game or run past the end.
 std::size_t position_champ(const std::string& texte, std::string_view cle) {
-  std::size_t p = occurrence(texte, cle);
-  if (p == std::string::npos || p + decalage + largeur > fin_des_cles(texte)) return std::string::npos;
+  std::size_t fin = fin_des_cles(texte);
+  std::size_t p = occurrence(texte, fin, cle);
+  if (p == std::string::npos || p + decalage + largeur > fin) return std::string::npos;
   return p + decalage;
 }
 
@@ -48,7 +49,7 @@ bool completer(std::string& texte) {
   std::size_t fin_voulue = fin;
   std::string manquantes;
   for (const EntreeIni& e : table_des_cles()) {
-    std::size_t p = occurrence(texte, e.cle);
+    std::size_t p = occurrence(texte, fin, e.cle);
     if (p == std::string::npos)
       manquantes += entree(e);
     else
@@ -152,6 +153,7 @@ void DataFile::lire_ini() {
     // Changes made while the file was unreadable were computed from the defaults, not from its data:
     // writing them would destroy what the file holds, so they are dropped.
     contenu_ = std::move(*lu);
+    champs_.clear();
     source_ = Source::Fichier;
     dirty_ = false;
     lecture_signalee_ = false;
@@ -161,6 +163,7 @@ void DataFile::lire_ini() {
   if (fichier_absent(path_)) {
     // Created with the defaults, or written back from memory when it went away after a read.
     if (source_ == Source::Aucune) contenu_ = contenu_initial();
+    champs_.clear();
     source_ = Source::Fichier;
     std::error_code erreur;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), erreur);
@@ -169,6 +172,7 @@ void DataFile::lire_ini() {
   }
   if (source_ == Source::Aucune) {
     contenu_ = contenu_initial();
+    champs_.clear();
     source_ = Source::Defauts;
   }
   if (lecture_signalee_) return;
@@ -180,22 +184,30 @@ void DataFile::lire_ini() {
                     "Zok");
 }
 
+std::size_t DataFile::champ(std::string_view key) const {
+  auto [it, nouveau] = champs_.try_emplace(std::string(key), 0);
+  if (nouveau) it->second = position_champ(contenu_, key);
+  return it->second;
+}
+
 void DataFile::ecrire_ini(std::string_view key, std::string_view value) {
-  std::size_t p = position_champ(contenu_, key);
+  std::size_t p = champ(key);
   if (p == std::string::npos) return;
-  std::string champ = texte16(value);
-  if (contenu_.compare(p, largeur, champ) == 0) return;
-  contenu_.replace(p, largeur, champ);
+  std::string valeur = texte16(value);
+  if (contenu_.compare(p, largeur, valeur) == 0) return;
+  contenu_.replace(p, largeur, valeur);
+  if (valeur.find_first_of("<]") != std::string::npos) champs_.clear();
   changer();
 }
 
 std::string DataFile::lire_champ(std::string_view key) const {
-  std::size_t p = position_champ(contenu_, key);
+  std::size_t p = champ(key);
   return p == std::string::npos ? texte16("") : contenu_.substr(p, largeur);
 }
 
 void DataFile::ajouter(std::string_view record) {
   contenu_ += record;
+  champs_.clear();
   changer();
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zok {
@@ -72,10 +73,15 @@ class DataFile {
   enum class Source { Aucune, Fichier, Defauts };
 
   void changer();  // contenu_ holds new data for the disk
+  // Where a key's field starts in contenu_ (npos when it has none), remembered until the text's
+  // layout may change: a new content, a repair, an appended game, or a value that could form a key
+  // or a saved game's mark.
+  std::size_t champ(std::string_view key) const;
 
   Platform& platform_;
   std::string path_;
   std::string contenu_;
+  mutable std::unordered_map<std::string, std::size_t> champs_;
   Source source_ = Source::Aucune;
   bool dirty_ = false;
   bool lecture_signalee_ = false;   // the current read failure was reported

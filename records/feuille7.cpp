@@ -40,6 +40,7 @@ void Feuille7::design() {
 
   Element& ok7 = label("ok7", 4500, 6030, 660, 375);
   ok7.caption = "&OK";
+  ok7.access_letter = true;
   ok7.back = rgb(192, 192, 192);
   ok7.fore = rgb(0, 0, 0);
   ok7.bordered = true;

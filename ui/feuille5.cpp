@@ -102,7 +102,7 @@ constexpr std::array<Note, 41> notes = {{
     {3720, 4995, 1500, deux, violet, false, "total des points des dés, si inférieur au maxi."},
     repere(240, 5235, "3"),
     repere(2880, 5355, "2"),
-    {3120, 5355, 1380, une, olive, true, "Somme minis && maxis"},  // "&" alone marks an access letter
+    {3120, 5355, 1380, une, olive, true, "Somme minis & maxis"},
     {4500, 5355, 540, une, olive, false, "(Cliquer)"},
     repere(240, 5595, "4"),
     {3120, 5715, 600, une, violet, true, "Carré"},

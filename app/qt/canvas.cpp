@@ -77,7 +77,7 @@ void paint_label(QPainter& p, const Element& e) {
     r.adjust(1, 1, -1, -1);
   }
   if (e.caption.empty()) return;
-  int flags = Qt::AlignTop | horizontal_flag(e.align) | Qt::TextWordWrap | Qt::TextShowMnemonic;
+  int flags = Qt::AlignTop | horizontal_flag(e.align) | Qt::TextWordWrap | (e.access_letter ? Qt::TextShowMnemonic : 0);
   QString text = to_display_text(e.caption);
   p.setFont(cached_font(e.font));
   p.save();

@@ -15,10 +15,7 @@ namespace {
 
 
 // A text holding a key's field with another value, edited by hand as another program would.
-std::string avec(std::string texte, std::string_view cle, std::string_view valeur) {
-  texte.replace(texte.find(cle) + 8, 16, texte16(valeur));
-  return texte;
-}
+using testing::avec;
 
 const std::string partie_sauvee = "<partie 1     1 Ana abc   ] 11212345 >  ";
 

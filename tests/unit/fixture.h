@@ -12,9 +12,20 @@
 
 #include "app/program.h"
 #include "app/scripted_platform.h"
+#include "players/data_file.h"
 #include "ui/feuille1.h"
 
 namespace zok::testing {
+
+// A data file text with the field of a key replaced by a value padded to 16 characters.
+inline std::string avec(std::string texte, std::string_view cle, std::string_view valeur) {
+  texte.replace(texte.find(cle) + 8, 16, texte16(valeur));
+  return texte;
+}
+// The 16-character field of a key in a data file text.
+inline std::string champ(const std::string& texte, std::string_view cle) {
+  return texte.substr(texte.find(cle) + 8, 16);
+}
 
 class ProgramTest : public ::testing::Test {
  protected:

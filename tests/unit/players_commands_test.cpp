@@ -12,11 +12,8 @@ namespace {
 
 using Shown = ScriptedPlatform::Shown;
 
-std::string avec(std::string texte, std::string_view cle, std::string_view valeur) {
-  texte.replace(texte.find(cle) + 8, 16, texte16(valeur));
-  return texte;
-}
-std::string champ(const std::string& texte, std::string_view cle) { return texte.substr(texte.find(cle) + 8, 16); }
+using testing::avec;
+using testing::champ;
 
 const std::string& defaut(std::string_view cle) {
   const auto& table = table_des_cles();
