@@ -36,6 +36,20 @@ open_window() {
     fail "the window $title is at ($X, $Y), the game window at ($main_x, $main_y)"
   origin_x=$X
   origin_y=$Y
+  drawn $((WIDTH * 15)) $((HEIGHT * 15))
+}
+
+# Waits until the window's picture (width $1, height $2 twips) holds still.
+drawn() {
+  local was now
+  was=$(look 0 0 "$1" "$2")
+  for _ in $(seq 1 $((wait_limit * 10))); do
+    sleep 0.1
+    now=$(look 0 0 "$1" "$2")
+    [[ "$now" == "$was" ]] && return 0
+    was=$now
+  done
+  fail "the window keeps changing"
 }
 
 send_key() {
