@@ -33,6 +33,15 @@ for m in $(seq 0 38); do
       done
       use_cell "$i"
       ;;
+    5) # three rolls: the roll button takes no fourth
+      first_roll
+      keep 0
+      roll_again 0
+      roll_again 0
+      press "${roll_button[@]}"
+      unchanged "$status" "${status_line[@]}" || fail "the roll button took a fourth roll"
+      use_cell "$i"
+      ;;
     6) # cell 2, then taken back: cell 3 closes again, and the move is played again
       first_roll
       rolled=$status
@@ -43,19 +52,11 @@ for m in $(seq 0 38); do
       [[ "$status" == "$rolled" ]] || fail "the status line after taking the move back differs from the one before the move"
       [[ "$(look $(cell "$i"))" == "${fresh[$i]}" ]] || fail "cell $i is not usable again after taking its move back"
       press $(cell 3)
-      unchanged "$status" "${status_line[@]}" && unchanged "${fresh[3]}" $(cell 3) || fail "cell 3 stayed open after the move on cell 2 was taken back"
+      unchanged "$status" "${status_line[@]}" && unchanged "${fresh[3]}" $(cell 3) ||
+        fail "cell 3 stayed open after the move on cell 2 was taken back"
       screenshot taken-back
       use_cell "$i"
       [[ "$used_look" == "$used" ]] || fail "playing the move again did not give cell $i the same score"
-      ;;
-    5) # three rolls: the roll button takes no fourth
-      first_roll
-      keep 0
-      roll_again 0
-      roll_again 0
-      press "${roll_button[@]}"
-      unchanged "$status" "${status_line[@]}" || fail "the roll button took a fourth roll"
-      use_cell "$i"
       ;;
     *)
       play_turn "$i" $((1 + (m % 3 == 1))) $((m % 5))
