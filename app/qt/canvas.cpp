@@ -1,9 +1,11 @@
 #include "app/qt/canvas.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -223,6 +225,7 @@ Canvas::~Canvas() = default;
 
 void Canvas::reset() {
   pressed_ = nullptr;
+  clicked_ = nullptr;
   after_double_ = false;
   everything_ = true;
 }
@@ -270,14 +273,27 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   Element* pressed = std::exchange(pressed_, nullptr);
   if (std::exchange(after_double_, false)) return;
-  if (pressed && element_at(event->position()) == pressed) form_.click(*pressed);
+  if (pressed && element_at(event->position()) == pressed) {
+    clicked_ = pressed;
+    clicked_at_ = event->timestamp();
+    form_.click(*pressed);
+  }
 }
 
+// Qt reports a second quick press as a double-click even when the first one was on another window
+// or element (a window that closed under the pointer): that press is a plain one.
 void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  Element* e = element_at(event->position());
+  auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  if (!e || e != clicked_ || event->timestamp() - clicked_at_ > interval) {
+    mousePressEvent(event);
+    return;
+  }
+  clicked_ = nullptr;
   pressed_ = nullptr;
   after_double_ = true;
-  if (Element* e = element_at(event->position())) form_.dblclick(*e);
+  form_.dblclick(*e);
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event) {

@@ -46,6 +46,8 @@ class Canvas : public QWidget {
   bool everything_ = true;
   Element* pressed_ = nullptr;     // the element under a left press, until its release
   bool after_double_ = false;      // the next release ends a double-click: it is no click
+  Element* clicked_ = nullptr;     // the element of the last click, and when it was
+  quint64 clicked_at_ = 0;
 };
 
 }  // namespace zok::qt

@@ -60,7 +60,8 @@ open_game() {
     eval "$(xdotool getwindowgeometry --shell "$first")"
     xdotool mousemove $((X + 100)) $((Y + 40)) click 1
   fi
-  game_window=$(wait_for_window "$game_title" 30)
+  # A click held by a running demonstration takes effect when it ends, up to 24 s after start.
+  game_window=$(wait_for_window "$game_title" 45)
 }
 
 # The screen position of the game window's client area (below its menu bar), whose height in

@@ -272,6 +272,17 @@ TEST_F(BackendTest, DoubleClickFollowsOneClickAndGivesNoSecondClick) {
   EXPECT_EQ(form.log, (std::vector<std::string>{"click rouge", "dblclick rouge", "dblclick texte"}));
 }
 
+// A quick second press whose first press was not on this element (another window closed under the
+// pointer, or another element) is reported by Qt as a double-click; it must act as a plain click.
+TEST_F(BackendTest, DoubleClickWithoutAFirstClickThereIsAPlainClick) {
+  QMouseEvent press(QEvent::MouseButtonDblClick, pixel(600, 600), canvas()->mapToGlobal(pixel(600, 600)),
+                    Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(canvas(), &press);
+  QTest::mouseRelease(canvas(), Qt::LeftButton, {}, pixel(600, 600));
+  std::erase_if(form.log, [](const std::string& entry) { return entry.starts_with("move"); });
+  EXPECT_EQ(form.log, (std::vector<std::string>{"click rouge"}));
+}
+
 TEST_F(BackendTest, PointerMovesCarryTheButtonState) {
   auto move = [this](int x, int y, Qt::MouseButtons buttons) {
     QMouseEvent event(QEvent::MouseMove, QPointF(pixel(x, y)), canvas()->mapToGlobal(QPointF(pixel(x, y))),

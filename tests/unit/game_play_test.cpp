@@ -85,7 +85,9 @@ class GamePlay : public GameTest {
       EXPECT_EQ(std::to_string(total), w.total[p]->caption) << "player " << p;
     }
     EXPECT_EQ(used_cells, w.nb_remplies);
-    if (!w.partie_finie()) EXPECT_EQ(w.lancers < 3, w.lancer_bouton->enabled) << "lancers " << w.lancers;
+    if (!w.partie_finie()) {
+      EXPECT_EQ(w.lancers < 3, w.lancer_bouton->enabled) << "lancers " << w.lancers;
+    }
   }
 };
 
@@ -100,7 +102,9 @@ TEST_F(GamePlay, WholeOnePlayerGame) {
     ASSERT_EQ(n + 1, w.nb_remplies) << "move " << n << " on cell " << script[n].cell;
     check_invariants();
     // Every rolled die is counted, until the end of the game adds the counts to the statistics.
-    if (!w.partie_finie()) EXPECT_EQ(5 * rolls, std::accumulate(w.compte_faces.begin(), w.compte_faces.end(), 0));
+    if (!w.partie_finie()) {
+      EXPECT_EQ(5 * rolls, std::accumulate(w.compte_faces.begin(), w.compte_faces.end(), 0));
+    }
     EXPECT_EQ(0, w.joueur);
     EXPECT_EQ(script[n].cell, program().historique.case_jouee[n]);
     EXPECT_EQ(n % 3 == 2 ? 2 : 1, program().historique.coups_joues[n]);
