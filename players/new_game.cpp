@@ -14,25 +14,22 @@ void Feuille1::m_nouvelle() {
   prog.app.focus(*this);
 }
 
-void Feuille1::m_un() {
-  if (menu("M_Un").checked) return;
-  menu("M_Deux").checked = false;
-  menu("M_Un").checked = true;
-  nb_joueurs = 1;
-  largeur_fenetre();
-  jou[1]->caption = "";
-  cmd_liste_parties->enabled = true;
-}
+void Feuille1::m_un() { choisir_nb_joueurs(1); }
 
-void Feuille1::m_deux() {
-  if (menu("M_Deux").checked) return;
-  menu("M_Un").checked = false;
-  menu("M_Deux").checked = true;
-  nb_joueurs = 2;
+void Feuille1::m_deux() { choisir_nb_joueurs(2); }
+
+// One or two players: the menu's check mark, the window's width, the second name plate and the list
+// of the last one-player games, which only a one-player game offers.
+void Feuille1::choisir_nb_joueurs(int n) {
+  MenuItem& choisi = menu(n == 1 ? "M_Un" : "M_Deux");
+  if (choisi.checked) return;
+  menu(n == 1 ? "M_Deux" : "M_Un").checked = false;
+  choisi.checked = true;
+  nb_joueurs = n;
   largeur_fenetre();
-  jou[1]->caption = noms[1];
-  liste_parties->visible = false;
-  cmd_liste_parties->enabled = false;
+  jou[1]->caption = n == 2 ? noms[1] : "";
+  if (n == 2) liste_parties->visible = false;
+  cmd_liste_parties->enabled = n == 1;
 }
 
 void Feuille1::m_nom() {

@@ -1,6 +1,7 @@
 #include "records/feuille2.h"
 
 #include "app/program.h"
+#include "records/bouton_ok.h"
 #include "records/tables.h"
 #include "ui/feuille1.h"
 
@@ -22,12 +23,7 @@ void Feuille2::design() {
   fore = rgb(0, 0, 0);
   font = {"Arial", 8.25, true};
 
-  Element& ok2 = label("ok2", 1980, 5100, 1215, 375);
-  ok2.caption = "OK";
-  ok2.back = rgb(192, 192, 192);
-  ok2.bordered = true;
-  ok2.align = Align::Center;
-  ok2.font = {"Arial", 12, true};
+  Element& ok2 = bouton_ok(label("ok2", 1980, 5100, 1215, 375), "OK", rgb(192, 192, 192), fore, 12);
   ok2.on_click = [this](int) { record_suivant(); };
 
   score = &label("score", 0, 4200, 5055, 555);

@@ -1,6 +1,7 @@
 #include "records/feuille3.h"
 
 #include "app/program.h"
+#include "records/bouton_ok.h"
 #include "ui/feuille1.h"
 
 namespace zok {
@@ -46,13 +47,7 @@ void Feuille3::design() {
   fore = ligne_texte;
   font = {"Arial", 8.25, true};
 
-  Element& ok3 = label("ok3", 4635, 6075, 540, 360);
-  ok3.caption = "OK";
-  ok3.back = panneau_fond;
-  ok3.fore = rgb(255, 255, 0);
-  ok3.bordered = true;
-  ok3.align = Align::Center;
-  ok3.font = {"Arial", 9.75, true};
+  Element& ok3 = bouton_ok(label("ok3", 4635, 6075, 540, 360), "OK", panneau_fond, rgb(255, 255, 0));
   ok3.on_click = [this](int) {
     prog.app.focus(prog.feuille1());
     prog.app.unload(*this);

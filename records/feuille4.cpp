@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 #include "app/program.h"
+#include "records/bouton_ok.h"
 #include "records/display.h"
 #include "records/tables.h"
 #include "ui/feuille1.h"
@@ -103,13 +104,7 @@ void Feuille4::design() {
     return e;
   };
 
-  Element& ok4 = label("ok4", 3960, 5040, 480, 375);
-  ok4.caption = "OK";
-  ok4.back = rgb(192, 192, 192);
-  ok4.fore = rgb(0, 0, 0);
-  ok4.bordered = true;
-  ok4.align = Align::Center;
-  ok4.font = {"Arial", 9.75, true};
+  Element& ok4 = bouton_ok(label("ok4", 3960, 5040, 480, 375), "OK", rgb(192, 192, 192), rgb(0, 0, 0));
   ok4.on_click = [this](int) {
     prog.app.focus(prog.feuille1());
     prog.app.unload(*this);

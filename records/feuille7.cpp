@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "records/bouton_ok.h"
 #include "records/tables.h"
 #include "ui/feuille1.h"
 
@@ -38,14 +39,8 @@ void Feuille7::design() {
   back = rgb(192, 192, 192);
   font = {"Arial", 8.25, true};
 
-  Element& ok7 = label("ok7", 4500, 6030, 660, 375);
-  ok7.caption = "&OK";
+  Element& ok7 = bouton_ok(label("ok7", 4500, 6030, 660, 375), "&OK", rgb(192, 192, 192), rgb(0, 0, 0));
   ok7.access_letter = true;
-  ok7.back = rgb(192, 192, 192);
-  ok7.fore = rgb(0, 0, 0);
-  ok7.bordered = true;
-  ok7.align = Align::Center;
-  ok7.font = {"Arial", 9.75, true};
   ok7.on_click = [this](int) { prog.app.unload(*this); };
 
   for (int b = 0; b < 10; ++b) {

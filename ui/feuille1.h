@@ -138,6 +138,7 @@ class Feuille1 : public Form {
   void m_nouvelle();
   void m_un();
   void m_deux();
+  void choisir_nb_joueurs(int n);
   void m_nom();
   void texte_change(int i);
   void texte_dblclick(int i);

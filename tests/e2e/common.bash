@@ -72,6 +72,15 @@ find_origin() {
   origin_y=$((Y + HEIGHT - $1 / 15))
 }
 
+# Starts the program, opens the game through the splash window and finds the main window's client
+# area (6840 twips high).
+start_game() {
+  start_program
+  open_game
+  find_origin 6840
+  sleep 0.5
+}
+
 # A left click at a twips position of the game window's client area.
 click_twips() {
   xdotool mousemove $((origin_x + $1 / 15)) $((origin_y + $2 / 15)) click 1

@@ -4,10 +4,7 @@
 # Each step must change what the screen shows there. Usage: first_moves.sh BINARY ARTIFACT_DIR
 source "$(dirname "$0")/common.bash"
 
-start_program
-open_game
-find_origin 6840
-sleep 0.5
+start_game
 
 dice=(2835 3480 4335 990)    # the five dice (left, top, width, height in twips)
 bar=(3000 4290 525 135)      # the kept / to-roll bar of the first die

@@ -6,10 +6,7 @@
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/play.bash"
 
-start_program
-open_game
-find_origin 6840
-sleep 0.5
+start_game
 
 mapfile -t order < <(sheet_order)
 declare -A fresh

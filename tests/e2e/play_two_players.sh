@@ -5,10 +5,7 @@
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/play.bash"
 
-start_program
-open_game
-find_origin 6840
-sleep 0.5
+start_game
 
 xdotool windowfocus --sync "$game_window"
 xdotool key F2

@@ -7,10 +7,7 @@ source "$(dirname "$0")/play.bash"
 
 declare -A figures=(["nom  1]"]=Lucie)
 write_data_file
-start_program
-open_game
-find_origin 6840
-sleep 0.5
+start_game
 
 sheet=(0 0 2700 6840)            # the player's sheet, up to the name plate
 name_box=(6285 5280 915 315)     # Benregistrer, moved out from under the roll button

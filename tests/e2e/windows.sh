@@ -16,10 +16,7 @@ buckets=(1 2 3 2 1 1 0 0 0 0)
 for b in $(seq 0 9); do figures["$(bucket_key "$b")"]=${buckets[b]}; done
 write_data_file
 
-start_program
-open_game
-find_origin 6840
-sleep 0.5
+start_game
 eval "$(xdotool getwindowgeometry --shell "$game_window")"
 main_x=$X
 main_y=$Y
