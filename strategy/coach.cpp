@@ -1,0 +1,131 @@
+// Ranking the decisions of a turn under the greedy or the expert policy.
+#include "strategy/coach.h"
+
+#include <algorithm>
+
+#include "strategy/correction.h"
+
+namespace zok::strategie {
+namespace {
+
+float correction(const std::array<int, 3>& n) { return strategie::correction(n[0], n[1], n[2]); }
+
+}  // namespace
+
+std::optional<double> Analyse::esperance() const {
+  if (politique_ != Politique::expert) return std::nullopt;
+  return esperance_;
+}
+
+std::optional<double> Analyse::cout(int cellule) const {
+  if (politique_ != Politique::expert) return std::nullopt;
+  for (const Decision& d : decisions_)
+    if (d.cellule == cellule) return decisions_.front().valeur - d.valeur;
+  return std::nullopt;
+}
+
+SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur)
+    : politique_(evaluateur.politique()), cases_(liste_cases(cases_legales(feuille))) {
+  const Bareme& b = Bareme::instance();
+  const Valeurs* v = evaluateur.valeurs();
+  const Etats e = etats(feuille);
+  base_ = total(feuille);
+  float ici = 0;
+  if (v) {
+    for (int c = 0; c < 3; ++c) ici += v->colonne(c, e.etat[static_cast<std::size_t>(c)]);
+    ici += correction(e.restantes);
+    base_ += ici;
+  }
+  std::array<float, nb_jets> fin;
+  fin.fill(-1e9f);
+  relatif_.resize(cases_.size());
+  for (std::size_t i = 0; i < cases_.size(); ++i) {
+    const int c = cases_[i] / 13, l = cases_[i] % 13;
+    const std::uint8_t* score = b.ligne(l, valeur_paire(feuille, cases_[i]));
+    // By score: the bonus it earns and, for the expert, the change of the estimate of the rest.
+    std::array<float, 51> gain{};
+    const auto cs = static_cast<std::size_t>(c);
+    float change = 0;
+    if (v) {
+      std::array<int, 3> n = e.restantes;
+      --n[cs];
+      change = correction(n) - correction(e.restantes) - v->colonne(c, e.etat[cs]);
+    }
+    for (int s = 0; s <= 50; ++s) {
+      const Suite x = apres(e, c, l, s);
+      gain[static_cast<std::size_t>(s)] = static_cast<float>(x.bonus) + (v ? v->colonne(c, x.etat) + change : 0.0f);
+    }
+    for (int j = 0; j < nb_jets; ++j) {
+      const int s = score[j];
+      const float x = static_cast<float>(s) + gain[static_cast<std::size_t>(s)];
+      relatif_[i][static_cast<std::size_t>(j)] = x;
+      fin[static_cast<std::size_t>(j)] = std::max(fin[static_cast<std::size_t>(j)], x);
+    }
+  }
+  if (!cases_.empty()) tour_.calculer(fin.data());
+}
+
+double SolutionTour::valeur_case(int cellule, const Des& des) const {
+  const auto i = std::find(cases_.begin(), cases_.end(), cellule);
+  const int j = Combinatoire::instance().jet(des);
+  return base_ + relatif_[static_cast<std::size_t>(i - cases_.begin())][static_cast<std::size_t>(j)];
+}
+
+double SolutionTour::valeur_garde_index(int garde, int lancers) const {
+  const auto g = static_cast<std::size_t>(garde);
+  return base_ + (lancers == 1 ? tour_.k2[g] : tour_.k3[g]);
+}
+
+double SolutionTour::valeur_garde(const Des& des, const std::array<bool, 5>& garde, int lancers) const {
+  return valeur_garde_index(Combinatoire::instance().index(garde_du_masque(des, garde)), lancers);
+}
+
+Analyse SolutionTour::analyser(const Des& des, int lancers) const {
+  const Combinatoire& comb = Combinatoire::instance();
+  Analyse a;
+  a.politique_ = politique_;
+  if (lancers == 0 || cases_.empty()) {
+    a.esperance_ = avant_premier_lancer();
+    return a;
+  }
+  const int j = comb.jet(des);
+  for (std::size_t i = 0; i < cases_.size(); ++i)
+    a.decisions_.push_back({cases_[i], {}, base_ + relatif_[i][static_cast<std::size_t>(j)]});
+  if (lancers < 3) {
+    const std::int16_t* s = comb.sous_gardes(j);
+    for (int n = 1; n < comb.nb_sous_gardes(j); ++n)
+      a.decisions_.push_back({-1, masque_garde(des, comb.comptes(s[n])), valeur_garde_index(s[n], lancers)});
+  }
+  std::stable_sort(a.decisions_.begin(), a.decisions_.end(),
+                   [](const Decision& x, const Decision& y) { return x.valeur > y.valeur; });
+  a.esperance_ = a.decisions_.front().valeur;
+  return a;
+}
+
+Decision SolutionTour::meilleure(const Des& des, int lancers) const {
+  const Combinatoire& comb = Combinatoire::instance();
+  const int j = comb.jet(des);
+  Decision best;
+  best.valeur = -1e18;
+  for (std::size_t i = 0; i < cases_.size(); ++i) {
+    const double x = base_ + relatif_[i][static_cast<std::size_t>(j)];
+    if (x > best.valeur) best = {cases_[i], {}, x};
+  }
+  if (lancers < 3) {
+    const std::int16_t* s = comb.sous_gardes(j);
+    int g = -1;
+    double m = best.valeur;
+    for (int n = 1; n < comb.nb_sous_gardes(j); ++n) {
+      const double x = valeur_garde_index(s[n], lancers);
+      if (x > m) m = x, g = s[n];
+    }
+    if (g >= 0) best = {-1, masque_garde(des, comb.comptes(g)), m};
+  }
+  return best;
+}
+
+Analyse analyser(const Position& p, const Evaluateur& evaluateur) {
+  return SolutionTour(p, evaluateur).analyser(p.des, p.lancers);
+}
+
+}  // namespace zok::strategie

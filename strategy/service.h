@@ -1,0 +1,56 @@
+#pragma once
+// The expert tables' life: built in a background thread on first use and cached in a file of the
+// user's cache folder, checked when read (magic, version, size, checksum): a damaged cache is built
+// again, never trusted. Until the tables are ready the service hands out the greedy policy.
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "strategy/coach.h"
+#include "strategy/valeurs.h"
+
+namespace zok::strategie {
+
+// $XDG_CACHE_HOME/zok, else ~/.cache/zok; empty when neither variable is set.
+std::filesystem::path dossier_cache_defaut();
+std::filesystem::path fichier_cache(const std::filesystem::path& dossier);
+
+// The tables of a cache file, nothing when it is missing or fails any check.
+std::optional<Valeurs> lire_cache(const std::filesystem::path& fichier);
+// Writes a temporary file beside it and renames it over the old one; false on failure.
+bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& valeurs);
+// The cached tables, or tables built now and cached (a cache that cannot be written is skipped).
+// Null only when *arret turned true.
+std::shared_ptr<const Valeurs> charger_ou_calculer(const std::filesystem::path& dossier, int fils = 1,
+                                                   const std::atomic<bool>* arret = nullptr);
+
+class Service {
+ public:
+  explicit Service(std::filesystem::path dossier, int fils = 1);
+  ~Service();  // stops a build under way and waits for it
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+
+  // Starts the background build (the first call only). `quand_pret` runs on the build thread once
+  // the tables are ready: a window hands it on to its own event queue.
+  void demarrer(std::function<void()> quand_pret = {});
+  bool pret() const { return pret_.load(std::memory_order_acquire); }
+  std::shared_ptr<const Valeurs> valeurs() const;
+  // The expert policy once the tables are ready, the greedy one until then.
+  Evaluateur evaluateur() const { return Evaluateur::expert(valeurs()); }
+
+ private:
+  std::filesystem::path dossier_;
+  int fils_;
+  std::atomic<bool> pret_{false}, arret_{false};
+  mutable std::mutex mutex_;
+  std::shared_ptr<const Valeurs> valeurs_;
+  std::thread fil_;
+};
+
+}  // namespace zok::strategie

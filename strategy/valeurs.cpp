@@ -1,0 +1,222 @@
+// The single-column dynamic programmes of the expert policy and the column states they are over.
+#include "strategy/valeurs.h"
+
+#include <algorithm>
+#include <bit>
+#include <thread>
+
+#include "strategy/tour.h"
+
+namespace zok::strategie {
+namespace {
+
+constexpr int bit_maxi = 1 << ligne_maxi, bit_mini = 1 << ligne_mini;
+constexpr int plafonds[nb_paliers] = {0, 5, 11, 15, 19, 23};
+constexpr int planchers[nb_paliers] = {0, 10, 14, 18, 22, 30};
+
+bool petite_en_cours(int colonne, int k) { return colonne == descendante ? k >= 1 && k <= 5 : k >= 8 && k <= 12; }
+bool paire_en_attente(int colonne, int k) { return colonne == descendante ? k == 10 : k == 3; }
+int une_seule_de_la_paire(int masque) { return ((masque & bit_maxi) != 0) != ((masque & bit_mini) != 0); }
+
+int bonus(int l, int u, int s) { return l < 6 && u < 60 && u + s >= 60 ? 30 : 0; }
+
+// The line table of a column state: the Maxi or Mini held by the value of the other.
+int paire_ordonnee(int colonne, int k, int m) { return paire_en_attente(colonne, k) ? m : 0; }
+int paire_libre(int masque, int palier, int l) {
+  if (l == ligne_maxi && (masque & bit_mini)) return plancher_maxi(palier);
+  if (l == ligne_mini && (masque & bit_maxi)) return plafond_mini(palier);
+  return 0;
+}
+
+// The capped small-column sums the used face lines `faces` (bit f - 1 for face f) can make.
+std::array<bool, nb_u> sommes_possibles(int faces) {
+  std::array<bool, nb_u> possible{};
+  possible[0] = true;
+  for (int f = 1; f <= 6; ++f) {
+    if (!(faces >> (f - 1) & 1)) continue;
+    std::array<bool, nb_u> suivant{};
+    for (int u = 0; u < nb_u; ++u)
+      if (possible[static_cast<std::size_t>(u)])
+        for (int n = 0; n <= 5; ++n) suivant[static_cast<std::size_t>(std::min(60, u + n * f))] = true;
+    possible = suivant;
+  }
+  return possible;
+}
+
+// One column state's turn: each throw ends in the best open line, the line's score plus the bonus
+// it earns plus the value of the state it leads to.
+struct Ligne {
+  const std::uint8_t* score;
+  std::array<float, 51> apres;  // by score: bonus + value of the next state
+};
+
+float valeur_etat(const std::vector<Ligne>& lignes, Tour& tour) {
+  std::array<float, nb_jets> fin;
+  for (int j = 0; j < nb_jets; ++j) {
+    float m = -1e9f;
+    for (const Ligne& l : lignes) {
+      const int s = l.score[j];
+      m = std::max(m, static_cast<float>(s) + l.apres[static_cast<std::size_t>(s)]);
+    }
+    fin[static_cast<std::size_t>(j)] = m;
+  }
+  tour.calculer(fin.data());
+  return tour.debut;
+}
+
+void resoudre_ordonnee(int colonne, std::vector<float>& v) {
+  const Bareme& b = Bareme::instance();
+  Tour tour;
+  std::vector<Ligne> lignes(1);
+  for (int k = 12; k >= 0; --k) {
+    const int l = ligne_ordonnee(colonne, k);
+    const int nu = petite_en_cours(colonne, k) ? nb_u : 1;
+    const int nm = paire_en_attente(colonne, k) ? nb_m : 1;
+    for (int u = 0; u < nu; ++u)
+      for (int m = 0; m < nm; ++m) {
+        lignes[0].score = b.ligne(l, paire_ordonnee(colonne, k, m));
+        for (int s = 0; s <= 50; ++s) {
+          const Suite x = apres_ordonnee(colonne, k, u, m, s);
+          lignes[0].apres[static_cast<std::size_t>(s)] = static_cast<float>(x.bonus) + v[static_cast<std::size_t>(x.etat)];
+        }
+        v[static_cast<std::size_t>(etat_ordonne(colonne, k, u, m))] = valeur_etat(lignes, tour);
+      }
+  }
+}
+
+// The free column's states with `n` lines used, masks from `premier` in steps of `pas`.
+void resoudre_libre(std::vector<float>& v, const std::vector<int>& masques, std::size_t premier, std::size_t pas,
+                    const std::atomic<bool>* arret) {
+  const Bareme& b = Bareme::instance();
+  Tour tour;
+  std::vector<Ligne> lignes;
+  for (std::size_t i = premier; i < masques.size(); i += pas) {
+    if (arret && arret->load(std::memory_order_relaxed)) return;
+    const int masque = masques[i];
+    const int faces = masque & 63;
+    const auto possible = sommes_possibles(faces);
+    const bool avec_u = faces != 0 && faces != 63;
+    const int np = une_seule_de_la_paire(masque) ? nb_paliers : 1;
+    for (int u = 0; u < (avec_u ? nb_u : 1); ++u) {
+      if (!possible[static_cast<std::size_t>(u)]) continue;
+      for (int p = 0; p < np; ++p) {
+        lignes.clear();
+        for (int l = 0; l < 13; ++l) {
+          if (masque >> l & 1) continue;
+          Ligne x;
+          x.score = b.ligne(l, paire_libre(masque, p, l));
+          for (int s = 0; s <= 50; ++s) {
+            const Suite a = apres_libre(masque, u, p, l, s);
+            x.apres[static_cast<std::size_t>(s)] = static_cast<float>(a.bonus) + v[static_cast<std::size_t>(a.etat)];
+          }
+          lignes.push_back(x);
+        }
+        v[static_cast<std::size_t>(etat_libre(masque, u, p))] = valeur_etat(lignes, tour);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int etat_ordonne(int colonne, int k, int u, int m) {
+  if (!petite_en_cours(colonne, k)) u = 0;
+  if (!paire_en_attente(colonne, k)) m = 0;
+  return (k * nb_u + u) * nb_m + m;
+}
+
+int etat_libre(int masque, int u, int p) {
+  const int faces = masque & 63;
+  if (faces == 0 || faces == 63) u = 0;
+  if (!une_seule_de_la_paire(masque)) p = 0;
+  return (masque * nb_u + u) * nb_paliers + p;
+}
+
+int palier(int valeur) {
+  if (valeur == 0) return 0;
+  if (valeur <= 10) return 1;
+  if (valeur <= 14) return 2;
+  if (valeur <= 18) return 3;
+  if (valeur <= 22) return 4;
+  return 5;
+}
+
+int plafond_mini(int p) { return plafonds[p]; }
+int plancher_maxi(int p) { return planchers[p]; }
+
+Suite apres_ordonnee(int colonne, int k, int u, int m, int s) {
+  const int l = ligne_ordonnee(colonne, k);
+  const int u2 = l < 6 ? std::min(60, u + s) : u;
+  const int m2 = l == ligne_maxi || l == ligne_mini ? s : m;
+  return {etat_ordonne(colonne, k + 1, u2, std::min(m2, 30)), bonus(l, u, s)};
+}
+
+Suite apres_libre(int masque, int u, int p, int l, int s) {
+  const int u2 = l < 6 ? std::min(60, u + s) : u;
+  const int p2 = l == ligne_maxi || l == ligne_mini ? palier(s) : p;
+  return {etat_libre(masque | 1 << l, u2, p2), bonus(l, u, s)};
+}
+
+Etats etats(const Position& p) {
+  Etats e;
+  auto valeur = [&](int c, int l) { return p.valeur[static_cast<std::size_t>(cellule(c, l))]; };
+  auto utilisee = [&](int c, int l) { return p.utilisee[static_cast<std::size_t>(cellule(c, l))]; };
+  for (int c : {descendante, montante}) {
+    const int ouverte = ligne_ouverte(p, c);
+    const int k = ouverte < 0 ? 13 : c == descendante ? ouverte : 12 - ouverte;
+    int u = 0;
+    for (int l = 0; l < 6; ++l)
+      if (utilisee(c, l)) u += valeur(c, l);
+    const int m = c == descendante ? valeur(c, ligne_maxi) : valeur(c, ligne_mini);
+    const auto sc = static_cast<std::size_t>(c);
+    e.k[sc] = k;
+    e.u[sc] = std::min(u, 60);
+    e.m[sc] = m;
+    e.etat[sc] = etat_ordonne(c, k, e.u[sc], m);
+    e.restantes[sc] = 13 - k;
+  }
+  int masque = 0, u = 0, paire = 0;
+  for (int l = 0; l < 13; ++l) {
+    if (!utilisee(libre, l)) continue;
+    masque |= 1 << l;
+    if (l < 6) u += valeur(libre, l);
+    if (l == ligne_maxi || l == ligne_mini) paire = std::max(paire, valeur(libre, l));
+  }
+  e.masque = masque;
+  e.u[libre] = std::min(u, 60);
+  e.palier = palier(paire);
+  e.etat[libre] = etat_libre(masque, e.u[libre], e.palier);
+  e.restantes[libre] = 13 - std::popcount(static_cast<unsigned>(masque));
+  return e;
+}
+
+Suite apres(const Etats& e, int c, int l, int s) {
+  const auto sc = static_cast<std::size_t>(c);
+  if (c == libre) return apres_libre(e.masque, e.u[sc], e.palier, l, s);
+  return apres_ordonnee(c, e.k[sc], e.u[sc], e.m[sc], s);
+}
+
+std::optional<Valeurs> Valeurs::calculer(int fils, const std::atomic<bool>* arret) {
+  Valeurs v;
+  v.tables[descendante].assign(taille_ordonnee, 0.0f);
+  v.tables[montante].assign(taille_ordonnee, 0.0f);
+  v.tables[libre].assign(taille_libre, 0.0f);
+  resoudre_ordonnee(descendante, v.tables[descendante]);
+  resoudre_ordonnee(montante, v.tables[montante]);
+  fils = std::max(1, fils);
+  for (int n = 12; n >= 0; --n) {
+    std::vector<int> masques;
+    for (int masque = 0; masque < 8191; ++masque)
+      if (std::popcount(static_cast<unsigned>(masque)) == n) masques.push_back(masque);
+    std::vector<std::thread> aides;
+    for (int t = 1; t < fils; ++t)
+      aides.emplace_back(resoudre_libre, std::ref(v.tables[libre]), std::cref(masques), static_cast<std::size_t>(t),
+                         static_cast<std::size_t>(fils), arret);
+    resoudre_libre(v.tables[libre], masques, 0, static_cast<std::size_t>(fils), arret);
+    for (auto& t : aides) t.join();
+    if (arret && arret->load()) return std::nullopt;
+  }
+  return v;
+}
+
+}  // namespace zok::strategie
