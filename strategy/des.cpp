@@ -41,6 +41,16 @@ Combinatoire::Combinatoire() : index_(6 * 6 * 6 * 6 * 6 * 6, -1) {
       }
     }
   }
+  for (std::size_t g = 0; g < gardes_.size(); ++g) {
+    debut_moins_.push_back(moins_.size());
+    for (std::size_t f = 0; f < 6; ++f) {
+      if (gardes_[g][f] == 0) continue;
+      Comptes c = gardes_[g];
+      --c[f];
+      moins_.push_back(index_[static_cast<std::size_t>(code(c))]);
+    }
+  }
+  debut_moins_.push_back(moins_.size());
   constexpr double factorielle[6] = {1, 1, 2, 6, 24, 120};
   for (int j = 0; j < nb_jets; ++j) {
     const Comptes& c = gardes_[static_cast<std::size_t>(j)];

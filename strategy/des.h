@@ -28,6 +28,11 @@ class Combinatoire {
   int taille(int garde) const { return taille_[static_cast<std::size_t>(garde)]; }
   // The keep with one more die showing face f (1..6); only for keeps of fewer than five dice.
   int plus(int garde, int f) const { return plus_[static_cast<std::size_t>(garde)][static_cast<std::size_t>(f - 1)]; }
+  // The keeps with one die fewer, one for each face the keep shows.
+  const std::int16_t* moins(int garde) const { return &moins_[debut_moins_[static_cast<std::size_t>(garde)]]; }
+  int nb_moins(int garde) const {
+    return static_cast<int>(debut_moins_[static_cast<std::size_t>(garde) + 1] - debut_moins_[static_cast<std::size_t>(garde)]);
+  }
   // The distinct keeps of a throw (the throw itself first, the empty keep last).
   const std::int16_t* sous_gardes(int jet) const { return &sous_[debut_[static_cast<std::size_t>(jet)]]; }
   int nb_sous_gardes(int jet) const {
@@ -51,7 +56,8 @@ class Combinatoire {
   std::vector<int> taille_;
   std::vector<std::array<std::int16_t, 6>> plus_;
   std::vector<std::int16_t> index_;
-  std::vector<std::int16_t> sous_;
+  std::vector<std::int16_t> sous_, moins_;
+  std::vector<std::size_t> debut_moins_;
   std::vector<std::size_t> debut_;
   std::vector<Des> des_;
   std::vector<double> proba_;

@@ -23,7 +23,8 @@ struct Tour {
 // The expected value of keeping each keep and rolling the others: the average over one more die,
 // from the five-dice keeps (k[0..251], given) down to the empty keep.
 void moyennes(float* k);
-// The best value of each throw: the best of its distinct keeps.
-void meilleures(const float* k, float* e);
+// The best value of each throw: the best of its distinct keeps. `m` (nb_gardes + 1 values) is working space:
+// the best over the sub-keeps of every keep, from the empty keep up.
+void meilleures(const float* k, float* e, float* m);
 
 }  // namespace zok::strategie

@@ -50,13 +50,31 @@ struct Ligne {
   std::array<float, 51> apres;  // by score: bonus + value of the next state
 };
 
+// The scores line l can make.
+const std::vector<int>& scores_possibles(int l) {
+  static const auto listes = [] {
+    std::array<std::vector<int>, 13> x;
+    for (int k = 0; k < 13; ++k) {
+      std::array<bool, 51> vu{};
+      vu[0] = true;
+      const Bareme& b = Bareme::instance();
+      for (int j = 0; j < nb_jets; ++j) vu[b.score[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)]] = true;
+      for (int s = 0; s <= 50; ++s)
+        if (vu[static_cast<std::size_t>(s)]) x[static_cast<std::size_t>(k)].push_back(s);
+    }
+    return x;
+  }();
+  return listes[static_cast<std::size_t>(l)];
+}
+
 float valeur_etat(const std::vector<Ligne>& lignes, Tour& tour) {
   std::array<float, nb_jets> fin;
   for (int j = 0; j < nb_jets; ++j) {
     float m = -1e9f;
     for (const Ligne& l : lignes) {
       const int s = l.score[j];
-      m = std::max(m, static_cast<float>(s) + l.apres[static_cast<std::size_t>(s)]);
+      const float x = static_cast<float>(s) + l.apres[static_cast<std::size_t>(s)];
+      m = m < x ? x : m;
     }
     fin[static_cast<std::size_t>(j)] = m;
   }
@@ -75,7 +93,7 @@ void resoudre_ordonnee(int colonne, std::vector<float>& v) {
     for (int u = 0; u < nu; ++u)
       for (int m = 0; m < nm; ++m) {
         lignes[0].score = b.ligne(l, paire_ordonnee(colonne, k, m));
-        for (int s = 0; s <= 50; ++s) {
+        for (int s : scores_possibles(l)) {
           const Suite x = apres_ordonnee(colonne, k, u, m, s);
           lignes[0].apres[static_cast<std::size_t>(s)] = static_cast<float>(x.bonus) + v[static_cast<std::size_t>(x.etat)];
         }
@@ -105,7 +123,7 @@ void resoudre_libre(std::vector<float>& v, const std::vector<int>& masques, std:
           if (masque >> l & 1) continue;
           Ligne x;
           x.score = b.ligne(l, paire_libre(masque, p, l));
-          for (int s = 0; s <= 50; ++s) {
+          for (int s : scores_possibles(l)) {
             const Suite a = apres_libre(masque, u, p, l, s);
             x.apres[static_cast<std::size_t>(s)] = static_cast<float>(a.bonus) + v[static_cast<std::size_t>(a.etat)];
           }
