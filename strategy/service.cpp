@@ -88,17 +88,23 @@ bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& v) {
   return !err;
 }
 
-std::shared_ptr<const Valeurs> charger_ou_calculer(const std::filesystem::path& dossier, int fils,
+Calcul calcul_normal(int fils) {
+  return [fils](const std::atomic<bool>* arret) { return Valeurs::calculer(fils, arret); };
+}
+
+std::shared_ptr<const Valeurs> charger_ou_calculer(const std::filesystem::path& dossier, const Calcul& calcul,
                                                    const std::atomic<bool>* arret) {
   if (!dossier.empty())
     if (auto v = lire_cache(fichier_cache(dossier))) return std::make_shared<const Valeurs>(std::move(*v));
-  auto v = Valeurs::calculer(fils, arret);
+  auto v = calcul(arret);
   if (!v) return nullptr;
   if (!dossier.empty()) ecrire_cache(fichier_cache(dossier), *v);
   return std::make_shared<const Valeurs>(std::move(*v));
 }
 
-Service::Service(std::filesystem::path dossier, int fils) : dossier_(std::move(dossier)), fils_(fils) {}
+Service::Service(std::filesystem::path dossier, int fils) : Service(std::move(dossier), calcul_normal(fils)) {}
+
+Service::Service(std::filesystem::path dossier, Calcul calcul) : dossier_(std::move(dossier)), calcul_(std::move(calcul)) {}
 
 Service::~Service() {
   arret_ = true;
@@ -109,7 +115,7 @@ void Service::demarrer(std::function<void()> quand_pret) {
   std::lock_guard verrou(mutex_);
   if (fil_.joinable() || pret_) return;
   fil_ = std::thread([this, rappel = std::move(quand_pret)] {
-    auto v = charger_ou_calculer(dossier_, fils_, &arret_);
+    auto v = charger_ou_calculer(dossier_, calcul_, &arret_);
     if (!v) return;
     {
       std::lock_guard garde(mutex_);

@@ -24,14 +24,19 @@ std::filesystem::path fichier_cache(const std::filesystem::path& dossier);
 std::optional<Valeurs> lire_cache(const std::filesystem::path& fichier);
 // Writes a temporary file beside it and renames it over the old one; false on failure.
 bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& valeurs);
-// The cached tables, or tables built now and cached (a cache that cannot be written is skipped).
-// Null only when *arret turned true.
-std::shared_ptr<const Valeurs> charger_ou_calculer(const std::filesystem::path& dossier, int fils = 1,
+// How the tables are built when the cache has none: Valeurs::calculer, or a stand-in in tests.
+using Calcul = std::function<std::optional<Valeurs>(const std::atomic<bool>* arret)>;
+Calcul calcul_normal(int fils);
+
+// The cached tables, or tables built now and cached (a cache that cannot be written is skipped; an
+// empty folder means no cache). Null only when the build stopped on *arret.
+std::shared_ptr<const Valeurs> charger_ou_calculer(const std::filesystem::path& dossier, const Calcul& calcul,
                                                    const std::atomic<bool>* arret = nullptr);
 
 class Service {
  public:
   explicit Service(std::filesystem::path dossier, int fils = 1);
+  Service(std::filesystem::path dossier, Calcul calcul);
   ~Service();  // stops a build under way and waits for it
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
@@ -46,7 +51,7 @@ class Service {
 
  private:
   std::filesystem::path dossier_;
-  int fils_;
+  Calcul calcul_;
   std::atomic<bool> pret_{false}, arret_{false};
   mutable std::mutex mutex_;
   std::shared_ptr<const Valeurs> valeurs_;

@@ -135,8 +135,7 @@ int main(int argc, char** argv) {
   zs::Evaluateur evaluateur = zs::Evaluateur::glouton();
   if (politique == "expert") {
     const auto debut = std::chrono::steady_clock::now();
-    auto valeurs = cache.empty() ? std::make_shared<const zs::Valeurs>(*zs::Valeurs::calculer(fils))
-                                 : zs::charger_ou_calculer(cache, fils);
+    auto valeurs = zs::charger_ou_calculer(cache, zs::calcul_normal(fils));
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     std::printf("tables ready in %.2f s\n", s);
     evaluateur = zs::Evaluateur::expert(valeurs);

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Smoke check of the self-play tool: a few hundred games of each policy; the greedy mean must be
+# plausible and the expert one higher. $1 is zok_selfplay, $2 a cache folder of the build tree.
+set -euo pipefail
+mean() { "$1" --games 300 --seed 42 --policy "$2" --threads 2 --cache "$3" | tail -1 | awk '$1 == "mean" && $5 == "games" && $6 == 300 { print $2 }'; }
+greedy=$(mean "$1" greedy "$2")
+expert=$(mean "$1" expert "$2")
+echo "greedy $greedy expert $expert"
+awk -v g="$greedy" -v e="$expert" 'BEGIN { exit !(g >= 400 && g <= 560 && e > g + 60) }'
