@@ -6,12 +6,6 @@
 #include "strategy/correction.h"
 
 namespace zok::strategie {
-namespace {
-
-float correction(const std::array<int, 3>& n) { return strategie::correction(n[0], n[1], n[2]); }
-
-}  // namespace
-
 std::optional<double> Analyse::esperance() const {
   if (politique_ != Politique::expert) return std::nullopt;
   return esperance_;
@@ -33,7 +27,7 @@ SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur
   float ici = 0;
   if (v) {
     for (int c = 0; c < 3; ++c) ici += v->colonne(c, e.etat[static_cast<std::size_t>(c)]);
-    ici += correction(e.restantes);
+    ici += correction(e);
     base_ += ici;
   }
   std::array<float, nb_jets> fin;
@@ -47,9 +41,7 @@ SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur
     const auto cs = static_cast<std::size_t>(c);
     float change = 0;
     if (v) {
-      std::array<int, 3> n = e.restantes;
-      --n[cs];
-      change = correction(n) - correction(e.restantes) - v->colonne(c, e.etat[cs]);
+      change = correction(apres_case(e, cases_[i])) - correction(e) - v->colonne(c, e.etat[cs]);
     }
     for (int s = 0; s <= 50; ++s) {
       const Suite x = apres(e, c, l, s);

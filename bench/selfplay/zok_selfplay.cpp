@@ -8,31 +8,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "strategy/coach.h"
+#include "strategy/correction.h"
 #include "strategy/service.h"
 
 namespace zs = zok::strategie;
 
 namespace {
 
-// What the sum of the single-column values missed after each turn, by the cells each column had
-// left: the final total less the points already made and the columns' values.
-struct Ecarts {
-  std::vector<double> somme = std::vector<double>(14 * 14 * 14), n = std::vector<double>(14 * 14 * 14);
+// What the sum of the single-column values missed after each turn: the final total less the points
+// already made and the columns' values, with the state it was missed in.
+struct Ecart {
+  zs::Etats etats;
+  float ecart;
 };
 
-std::size_t case_ecart(const std::array<int, 3>& r) {
-  return static_cast<std::size_t>((r[0] * 14 + r[1]) * 14 + r[2]);
-}
-
-int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, Ecarts* ecarts = nullptr) {
-  std::array<std::pair<std::size_t, double>, zs::nb_cases> vus{};
+int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, std::vector<Ecart>* ecarts = nullptr) {
+  std::array<Ecart, zs::nb_cases> vus{};
   std::mt19937_64 rng(graine);
   auto de = [&] { return static_cast<int>(rng() % 6) + 1; };
   zs::Position p;
@@ -48,7 +45,7 @@ int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, Ecarts*
           const zs::Etats e = zs::etats(p);
           double v = zs::total(p);
           for (int c = 0; c < 3; ++c) v += evaluateur.valeurs()->colonne(c, e.etat[static_cast<std::size_t>(c)]);
-          vus[static_cast<std::size_t>(tour)] = {case_ecart(e.restantes), v};
+          vus[static_cast<std::size_t>(tour)] = {e, static_cast<float>(v)};
         }
         break;
       }
@@ -59,49 +56,98 @@ int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, Ecarts*
   }
   const int t = zs::total(p);
   if (ecarts)
-    for (const auto& [k, v] : vus) {
-      ecarts->somme[k] += t - v;
-      ecarts->n[k] += 1;
+    for (Ecart e : vus) {
+      e.ecart = static_cast<float>(t) - e.ecart;
+      ecarts->push_back(e);
     }
   return t;
 }
 
-// Writes the learned correction as the source of strategy/correction.cpp: the mean miss of each
-// count of cells left, where enough games went through it, else the nearest such count.
-void ecrire_correction(const std::string& fichier, const Ecarts& e, long parties, std::uint64_t graine) {
-  std::vector<float> table(14 * 14 * 14);
-  std::vector<bool> connu(table.size());
-  for (std::size_t k = 0; k < table.size(); ++k)
-    if (e.n[k] >= 100) {
-      table[k] = static_cast<float>(e.somme[k] / e.n[k]);
-      connu[k] = true;
+// Least squares of the misses on the correction: the table by cells left and the trait weights,
+// fitted in turn a few times (each the exact fit with the other held). Table entries that too few
+// turns went through take the nearest well-seen entry with the same number of turns left.
+void apprendre_correction(const std::vector<Ecart>& ecarts, std::array<float, 14 * 14 * 14>& table,
+                          std::array<float, zs::nb_traits>& poids) {
+  constexpr std::size_t nt = zs::nb_traits;
+  std::vector<double> somme(table.size()), n(table.size());
+  std::array<std::int16_t, 39> actifs;
+  poids.fill(0);
+  for (int passe = 0; passe < 4; ++passe) {
+    std::fill(somme.begin(), somme.end(), 0.0);
+    std::fill(n.begin(), n.end(), 0.0);
+    for (const Ecart& e : ecarts) {
+      double x = e.ecart;
+      const int na = zs::traits(e.etats, actifs);
+      for (int i = 0; i < na; ++i) x -= poids[static_cast<std::size_t>(actifs[static_cast<std::size_t>(i)])];
+      somme[zs::case_correction(e.etats.restantes)] += x;
+      n[zs::case_correction(e.etats.restantes)] += 1;
     }
-  for (int a = 0; a < 14; ++a)
-    for (int b = 0; b < 14; ++b)
-      for (int c = 0; c < 14; ++c) {
-        const std::size_t k = case_ecart({a, b, c});
-        if (connu[k]) continue;
-        int meilleur = 1 << 30;
-        for (int x = 0; x < 14; ++x)
-          for (int y = 0; y < 14; ++y) {
-            const int z = a + b + c - x - y;  // the same number of turns left
-            if (z < 0 || z > 13 || !connu[case_ecart({x, y, z})]) continue;
-            const int d = std::abs(x - a) + std::abs(y - b) + std::abs(z - c);
-            if (d < meilleur) meilleur = d, table[k] = table[case_ecart({x, y, z})];
-          }
+    std::vector<bool> connu(table.size());
+    table.fill(0);
+    for (std::size_t k = 0; k < table.size(); ++k)
+      if (n[k] >= 100) table[k] = static_cast<float>(somme[k] / n[k]), connu[k] = true;
+    for (int a = 0; a < 14; ++a)
+      for (int b = 0; b < 14; ++b)
+        for (int c = 0; c < 14; ++c) {
+          const std::size_t k = zs::case_correction({a, b, c});
+          if (connu[k]) continue;
+          int meilleur = 1 << 30;
+          for (int x = 0; x < 14; ++x)
+            for (int y = 0; y < 14; ++y) {
+              const int z = a + b + c - x - y;
+              if (z < 0 || z > 13 || !connu[zs::case_correction({x, y, z})]) continue;
+              const int d = std::abs(x - a) + std::abs(y - b) + std::abs(z - c);
+              if (d < meilleur) meilleur = d, table[k] = table[zs::case_correction({x, y, z})];
+            }
+        }
+    // The weights: normal equations with a small ridge, solved by Gaussian elimination.
+    std::vector<double> m(nt * nt), r(nt);
+    for (const Ecart& e : ecarts) {
+      const double x = e.ecart - table[zs::case_correction(e.etats.restantes)];
+      const int na = zs::traits(e.etats, actifs);
+      for (int i = 0; i < na; ++i) {
+        const auto ai = static_cast<std::size_t>(actifs[static_cast<std::size_t>(i)]);
+        r[ai] += x;
+        for (int j = 0; j < na; ++j) m[ai * nt + static_cast<std::size_t>(actifs[static_cast<std::size_t>(j)])] += 1;
       }
+    }
+    for (std::size_t i = 0; i < nt; ++i) m[i * nt + i] += 10;
+    for (std::size_t i = 0; i < nt; ++i) {
+      std::size_t pivot = i;
+      for (std::size_t k = i + 1; k < nt; ++k)
+        if (std::abs(m[k * nt + i]) > std::abs(m[pivot * nt + i])) pivot = k;
+      for (std::size_t j = 0; j < nt; ++j) std::swap(m[i * nt + j], m[pivot * nt + j]);
+      std::swap(r[i], r[pivot]);
+      for (std::size_t k = 0; k < nt; ++k) {
+        if (k == i) continue;
+        const double f = m[k * nt + i] / m[i * nt + i];
+        if (f == 0) continue;
+        for (std::size_t j = i; j < nt; ++j) m[k * nt + j] -= f * m[i * nt + j];
+        r[k] -= f * r[i];
+      }
+    }
+    for (std::size_t i = 0; i < nt; ++i) poids[i] = static_cast<float>(r[i] / m[i * nt + i]);
+  }
+}
+
+// Writes the learned correction as the source of strategy/correction_table.cpp.
+void ecrire_correction(const std::string& fichier, const std::vector<Ecart>& ecarts, long parties,
+                       std::uint64_t graine) {
+  std::array<float, 14 * 14 * 14> table{};
+  std::array<float, zs::nb_traits> poids{};
+  apprendre_correction(ecarts, table, poids);
   FILE* f = std::fopen(fichier.c_str(), "w");
   if (!f) return;
-  std::fprintf(f, "// The learned correction table, written by zok_selfplay --learn from %ld expert games (seed %llu):\n"
-               "// by the cells left in the descending, ascending and free columns after a turn, the mean of\n"
-               "// what the final total exceeded the points made plus the sum of the single-column values.\n"
-               "#include \"strategy/correction.h\"\n\n#include <array>\n\nnamespace zok::strategie {\nnamespace {\n\n"
-               "constexpr std::array<float, 14 * 14 * 14> table = {\n",
+  std::fprintf(f, "// The learned correction, written by zok_selfplay --learn from %ld expert games (seed %llu).\n"
+               "#include \"strategy/correction.h\"\n\nnamespace zok::strategie {\n\n"
+               "const std::array<float, 14 * 14 * 14> table_correction = {\n",
                parties, static_cast<unsigned long long>(graine));
   for (std::size_t k = 0; k < table.size(); ++k)
     std::fprintf(f, "%.2ff,%s", static_cast<double>(table[k]), k % 14 == 13 ? "\n" : " ");
-  std::fprintf(f, "};\n\n}  // namespace\n\nfloat correction(int d, int m, int l) {\n"
-               "  return table[static_cast<std::size_t>((d * 14 + m) * 14 + l)];\n}\n\n}  // namespace zok::strategie\n");
+  std::fprintf(f, "};\n\nconst std::array<float, nb_traits> poids_correction = {\n");
+  for (std::size_t k = 0; k < poids.size(); ++k)
+    std::fprintf(f, "%.3ff,%s", static_cast<double>(poids[k]), k % 13 == 12 ? "\n" : " ");
+  std::fprintf(f, "};\n\n}  // namespace zok::strategie\n");
   std::fclose(f);
 }
 
@@ -143,7 +189,7 @@ int main(int argc, char** argv) {
 
   std::vector<int> totaux(static_cast<std::size_t>(parties));
   std::atomic<long> suivante{0};
-  std::vector<Ecarts> ecarts(apprendre.empty() ? 0 : static_cast<std::size_t>(fils));
+  std::vector<std::vector<Ecart>> ecarts(apprendre.empty() ? 0 : static_cast<std::size_t>(fils));
   auto travail = [&](std::size_t t) {
     for (long g; (g = suivante++) < parties;)
       totaux[static_cast<std::size_t>(g)] =
@@ -154,11 +200,7 @@ int main(int argc, char** argv) {
   travail(0);
   for (auto& t : aides) t.join();
   if (!apprendre.empty()) {
-    for (std::size_t t = 1; t < ecarts.size(); ++t)
-      for (std::size_t k = 0; k < ecarts[0].n.size(); ++k) {
-        ecarts[0].somme[k] += ecarts[t].somme[k];
-        ecarts[0].n[k] += ecarts[t].n[k];
-      }
+    for (std::size_t t = 1; t < ecarts.size(); ++t) ecarts[0].insert(ecarts[0].end(), ecarts[t].begin(), ecarts[t].end());
     ecrire_correction(apprendre, ecarts[0], parties, graine);
   }
 
