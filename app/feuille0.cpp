@@ -4,7 +4,6 @@
 
 #include "app/platform.h"
 #include "app/program.h"
-#include "ui/feuille1.h"
 
 namespace zok {
 
@@ -227,7 +226,7 @@ void Feuille0::clic(Clic c) {
 }
 
 void Feuille0::jouer() {
-  app.focus(prog.feuille1());
+  app.focus(prog.jeu());
   app.unload(*this);
 }
 

@@ -29,6 +29,8 @@ Program::Program(Platform& p, std::string data_path, Look l)
 
 Program::~Program() = default;
 
+Form& Program::jeu() { return *feuille1_; }
+
 void Program::start() {
   app.dispatch([this] { app.focus(*feuille0_); });
 }

@@ -18,6 +18,15 @@ bool contient(const std::array<int, N>& table, int signature) {
 
 }  // namespace
 
+const Tables& Tables::communes() {
+  static const Tables tables = [] {
+    Tables t;
+    t.construire();
+    return t;
+  }();
+  return tables;
+}
+
 void Tables::construire() {
   for (int v = 1; v <= 6; ++v) premier[v] = v * v - v + 11;
   for (int i = 0; i < 6; ++i) {
@@ -96,20 +105,20 @@ int couleur_combinaison(const Tables& tables, int signature) {
   return -1;
 }
 
-Color couleur_barree(Color fond) {
+int teinte_barree(int teinte) {
   constexpr std::pair<int, int> teintes[] = {{10, 2}, {11, 3}, {13, 5}, {14, 6}};
   for (auto [claire, foncee] : teintes)
-    if (fond == palette(claire)) return palette(foncee);
-  return palette(8);
+    if (teinte == claire) return foncee;
+  return 8;
 }
 
-std::string texte_combinaisons(const Tables& tables, int signature, int somme_des, const Cascade& cascade) {
+std::string texte_combinaisons(const Tables& tables, int signature, int somme_des, int face_carre, int face_zok) {
   std::string texte;
   if (somme_des < 11) texte = " -11 ";
   if (tables.full(signature)) texte += "Full ";
   if (Tables::suite(signature)) texte += "Suite";
-  if (cascade.face_carre != 0) texte += "Carré";
-  if (cascade.face_zok != 0) texte += "  Zok ";
+  if (face_carre != 0) texte += "Carré";
+  if (face_zok != 0) texte += "  Zok ";
   return texte;
 }
 

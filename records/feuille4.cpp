@@ -1,17 +1,16 @@
 #include "records/feuille4.h"
 
+#include "game/sheet.h"
+
 #include "app/platform.h"
 #include "app/program.h"
 #include "records/bouton_ok.h"
 #include "records/display.h"
 #include "records/tables.h"
-#include "ui/feuille1.h"
 
 namespace zok {
 
 namespace {
-
-constexpr const char* lignes[13] = {"1", "2", "3", "4", "5", "6", "-11", "Full", "Suite", "Maxi", "Mini", "Carré", "Zok"};
 
 // What the count of grid line l = 1..13 tells, and the legend entry that explains it.
 enum class Sens { ParCase, ParPartie, ScoreParCase };
@@ -106,7 +105,7 @@ void Feuille4::design() {
 
   Element& ok4 = bouton_ok(label("ok4", 3960, 5040, 480, 375), "OK", rgb(192, 192, 192), rgb(0, 0, 0));
   ok4.on_click = [this](int) {
-    prog.app.focus(prog.feuille1());
+    prog.app.focus(prog.jeu());
     prog.app.unload(*this);
   };
 
@@ -128,7 +127,7 @@ void Feuille4::design() {
   col.font = police_ligne;
   for (int l = 1; l <= 13; ++l) {
     Element& eti = texte("eti", l - 1, x_eti(l), haut_rangee(l), x_compte(l) - x_eti(l), h);
-    eti.caption = lignes[l - 1];
+    eti.caption = noms_lignes[l - 1];
     eti.font = police_ligne;
   }
 

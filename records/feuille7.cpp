@@ -5,7 +5,6 @@
 #include "app/program.h"
 #include "records/bouton_ok.h"
 #include "records/tables.h"
-#include "ui/feuille1.h"
 
 namespace zok {
 

@@ -20,17 +20,9 @@ constexpr Color gris_clair = rgb(224, 224, 224);
 constexpr Color blanc = rgb(255, 255, 255);
 constexpr Color noir = rgb(0, 0, 0);
 
-constexpr const char* lignes_feuille[16] = {"1",    "2",     "3",    "4",    "5",     "6",   "T 1", "-11",
-                                            "Full", "Suite", "Maxi", "Mini", "Carré", "Zok", "T 2", ""};
-
 int colonne_left(int p, int c) { return 1080 + 480 * c + decalage_feuille * p; }
 
-// Line l of a sheet sits one row lower from "-11" on, the "T 1" row standing between.
-int ligne_top(int l) { return 480 + 360 * (l <= 5 ? l : l + 1); }
-
-// A cell that can be used at the start of a game: the top of the descending column, the bottom of the
-// ascending one, the whole free column.
-bool case_libre_au_depart(int c, int l) { return c == 2 || (c == 0 && l == 0) || (c == 1 && l == 12); }
+int ligne_top(int l) { return 480 + 360 * rangee_de_ligne(l); }
 
 constexpr int taille_de = 855;
 int de_left(int k) { return 2835 + 870 * k; }
@@ -235,7 +227,7 @@ void Feuille1::design() {
       const int n = 16 * p + row;
       const bool grand_total = row == 15;
       Element& e = label("Etiquette1", n, 120 + decalage_feuille * p, 480 + 360 * row, 915, grand_total ? 855 : 375);
-      e.caption = lignes_feuille[row];
+      e.caption = noms_rangees[row];
       e.fore = blanc;
       e.align = Align::Center;
       e.font = police("Arial", 15, true, true);
@@ -254,10 +246,11 @@ void Feuille1::design() {
   }
 
   const Font police_case = police("Arial", 13.5, true);
+  const Partie depart = nouvelle_partie(2);
   for (int i = 0; i < 78; ++i) {
     const int p = i / 39, c = i % 39 / 13, l = i % 13;
     Element& e = label("cas", i, colonne_left(p, c), ligne_top(l), 495, 375);
-    e.caption = case_libre_au_depart(c, l) ? " " : "";
+    e.caption = depart.libre(i) ? " " : "";
     e.back = couleurs_colonnes[c];
     e.bordered = true;
     e.align = Align::Center;
