@@ -28,6 +28,7 @@ Lancer debut_lancer(Partie& p) {
 }
 
 void fin_lancer(Partie& p) {
+  p.lecture = lire_des(Tables::communes(), p.des);
   ++p.lancers;
   p.lancers_avant = p.lancers;
 }
@@ -119,18 +120,17 @@ bool inverser(Partie& p) {
 Clic examiner_case(const Partie& p, int i) {
   if (i == p.derniere_case && !p.partie_finie()) return Clic::reprise;
   if (p.autre_feuille(i) || p.lancers == 0 || !p.libre(i)) return Clic::ignore;
-  return score_case(p, i) > 0 ? Clic::a_remplir : Clic::a_barrer;
+  return Clic::a_jouer;
 }
 
 int score_case(const Partie& p, int i) {
   const int ligne = ligne_de(i);
   const int paire = ligne == ligne_maxi ? p.valeur_case(i + 1) : ligne == ligne_mini ? p.valeur_case(i - 1) : 0;
-  return score_ligne(Tables::communes(), p.des, ligne, paire);
+  return score_ligne(p.lecture, p.des, ligne, paire);
 }
 
 int teinte_du_coup(const Partie& p) {
-  const Tables& tables = Tables::communes();
-  return p.options.couleurs ? couleur_combinaison(tables, tables.signature(p.des)) : -1;
+  return p.options.couleurs ? couleur_combinaison(p.lecture) : -1;
 }
 
 void jouer_case(Partie& p, int i) {

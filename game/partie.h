@@ -50,6 +50,7 @@ struct Partie {
   int nb_remplies = 0;    // cells used, both sheets
   int derniere_case = aucune;  // the move that may still be taken back
   int face_carre = 0, face_zok = 0;  // faces of four and five of a kind after the last roll, 0 without
+  Lecture lecture;                   // the combinations on the dice
   std::array<std::int16_t, 2> nb_carres{};
   std::array<std::int16_t, 2> nb_zoks{};
   std::array<bool, 2> totaux_montres{};  // a player's totals show from his first move on
@@ -106,8 +107,7 @@ bool inverser(Partie& p);
 enum class Clic {
   ignore,     // another player's sheet, no roll yet, a cell not free
   reprise,    // the cell of the last move: it is taken back
-  a_remplir,  // the cell can be used with a score
-  a_barrer,   // the cell can be used, struck
+  a_jouer,    // the cell can be used: filled, or struck when score_case is 0
 };
 Clic examiner_case(const Partie& p, int i);
 // The score cell i gets with the current dice, 0 when it would be struck.

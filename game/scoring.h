@@ -44,6 +44,15 @@ int somme(const Des& des);
 // v × the number of dice showing v.
 int points_face(const Des& des, int v);
 
+// What the combination tables read in a throw, looked up once and used by every line's rule.
+struct Lecture {
+  int somme = 0, signature = 1;
+  bool full = false, suite = false, carre = false, zok = false;
+};
+Lecture lire_des(const Tables& tables, const Des& des);
+int score_ligne(const Lecture& lecture, const Des& des, int ligne, int paire);
+int couleur_combinaison(const Lecture& lecture);
+
 // The score line `ligne` gets with these dice, 0 when they make none there (the cell is struck).
 // `paire` is the value of the other cell of the Maxi/Mini pair of the same column, 0 when it has none:
 // the Maxi takes the sum unless the Mini is above it, the Mini unless the Maxi is below it.

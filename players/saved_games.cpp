@@ -203,8 +203,7 @@ void Feuille1::avancer_relecture() {
 bool Feuille1::rejouer_case(int i) {
   cas[i]->enabled = true;
   cacher_indication();
-  const Clic clic = examiner_case(partie, i);
-  return (clic == Clic::a_remplir || clic == Clic::a_barrer) && utiliser_case(i);
+  return examiner_case(partie, i) == Clic::a_jouer && utiliser_case(i);
 }
 
 void Feuille1::rejouer_lancer() {

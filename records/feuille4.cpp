@@ -197,7 +197,7 @@ void Feuille4::on_load() {
   for (int f = 1; f <= 6; ++f) des += faces[f] = ini.lire_nombre(cle_face(f));
   if (des == 0) des = 1;
   for (int f = 1; f <= 6; ++f)
-    pourcent_[f - 1]->caption = texte_nombre(f) + " : " + affichage(100.0 * faces[f] / des, sep) + " %";
+    pourcent_[f - 1]->caption = texte_nombre(f) + " : " + affichage(100.0 * static_cast<double>(faces[f]) / static_cast<double>(des), sep) + " %";
 
   long long parties = ini.lire_nombre("nbpart]");
   nbpartie_->caption += texte_nombre(parties) + " parties";
@@ -209,12 +209,12 @@ void Feuille4::on_load() {
   for (int l = 1; l <= 13; ++l) {
     const long long points = ini.lire_nombre(cle_ligne(l));
     bonus -= points;
-    etis_[l - 1]->caption = affichage(points / n, sep);
-    etim_[l - 1]->caption = affichage(points / n / diviseur_compte(l), sep);
+    etis_[l - 1]->caption = affichage(static_cast<double>(points) / n, sep);
+    etim_[l - 1]->caption = affichage(static_cast<double>(points) / n / diviseur_compte(l), sep);
   }
-  etitm_->caption = affichage(score_total / n, sep);
-  cols_->caption = affichage(bonus / n, sep);
-  colm_->caption = affichage(bonus / n / 30, sep);
+  etitm_->caption = affichage(static_cast<double>(score_total) / n, sep);
+  cols_->caption = affichage(static_cast<double>(bonus) / n, sep);
+  colm_->caption = affichage(static_cast<double>(bonus) / n / 30, sep);
 }
 
 }  // namespace zok

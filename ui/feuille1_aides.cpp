@@ -6,9 +6,8 @@
 namespace zok {
 
 void Feuille1::construire_aides() {
-  const Tables& tables = Tables::communes();
-  const int somme_des = somme(partie.des);
-  aid[0]->caption = texte_combinaisons(tables, tables.signature(partie.des), somme_des, partie.face_carre, partie.face_zok);
+  const int somme_des = partie.lecture.somme;
+  aid[0]->caption = texte_combinaisons(Tables::communes(), partie.lecture.signature, somme_des, partie.face_carre, partie.face_zok);
   aid[1]->caption = std::to_string(somme_des);
 }
 

@@ -23,7 +23,7 @@ bool Feuille1::utiliser_case(int i) {
       !prog.platform.ask("Voulez vous remplir cette case ?  Il vous reste" + avec_signe(3 - lancers) + " coup(s).",
                          "Zok"))
     return false;
-  if (examiner_case(partie, i) == Clic::a_barrer && partie.options.confirmer_barrer) {
+  if (score_case(partie, i) == 0 && partie.options.confirmer_barrer) {
     // The cell stands out in white while the question is open.
     Element& cellule = *cas[i];
     const Color fond = cellule.back;
