@@ -197,13 +197,14 @@ void paint_feathers(QPainter& p, QPointF centre, double shade, double strength) 
     double radius = 8 + 150 * std::pow(t, 1.2);
     return centre + QPointF(radius * std::cos(angle), stretch * radius * std::sin(angle));
   };
-  QColor colour = QColor::fromRgbF(shade, shade, shade);
+  const float grey = static_cast<float>(shade);  // Qt keeps colour components as float
+  QColor colour = QColor::fromRgbF(grey, grey, grey);
   for (int arm = 0; arm < arms; ++arm) {
     double angle0 = 2 * pi * arm / arms;
     for (int s = 0; s < steps; ++s) {
       double t = double(s) / steps;
       QPointF here = spiral(angle0, t), ahead = spiral(angle0, t + 1.0 / steps);
-      colour.setAlphaF(strength * 0.6 * (1 - t * t));
+      colour.setAlphaF(static_cast<float>(strength * 0.6 * (1 - t * t)));
       p.setPen(QPen(colour, 1.8 * (1 - 0.8 * t), Qt::SolidLine, Qt::RoundCap));
       p.drawLine(here, ahead);
       if (s < 3) continue;
@@ -221,7 +222,7 @@ void paint_feathers(QPainter& p, QPointF centre, double shade, double strength) 
         QPointF bend = here + out * (length * 0.5) + tangent * (length * 0.22);
         QPainterPath barb(here);
         barb.quadTo(bend, tip);
-        colour.setAlphaF(strength * (0.2 + 0.15 * uniform()));
+        colour.setAlphaF(static_cast<float>(strength * (0.2 + 0.15 * uniform())));
         p.strokePath(barb, QPen(colour, 0.9, Qt::SolidLine, Qt::RoundCap));
       }
     }
