@@ -52,7 +52,8 @@ bool mot_suivant(std::string_view texte, Mot& mot);
 // Bit k - 1 of a thrown-dice mask (k = 1..5): 1 when die k - 1 was thrown.
 constexpr int bit_masque(int masque, int k) { return (masque >> (k - 1)) & 1; }
 
-// Positions of the saved games in the data file: every "<" after its first character.
-std::vector<std::size_t> positions_parties(std::string_view contenu);
+// Positions of the saved games in the data file: every "<" from debut on (where the saved-game area
+// begins), and never one at its first character.
+std::vector<std::size_t> positions_parties(std::string_view contenu, std::size_t debut = 1);
 
 }  // namespace zok

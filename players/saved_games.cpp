@@ -82,7 +82,7 @@ void Feuille1::m_ouvrir() {
   // the last one listed holds position 0.
   prog.ini.lire_ini();
   const std::string& contenu = prog.ini.contenu_ini();
-  std::vector<std::size_t> positions = positions_parties(contenu);
+  std::vector<std::size_t> positions = positions_parties(contenu, prog.ini.debut_des_parties());
   std::size_t premiere = positions.size() - std::min<std::size_t>(positions.size(), parties_listees);
   SavedGames& liste = prog.parties;
   int k = 1;

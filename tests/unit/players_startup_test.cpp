@@ -200,6 +200,42 @@ TEST_F(PlayersTest, UnwritableFileIsReportedOnceAndWrittenLater) {
   EXPECT_EQ(platform.shown.size(), 1u);
 }
 
+// A write that fails as the program ends is asked about before the end, with no promise of a later
+// save: each Yes tries again, No ends the program with the old file left as it was.
+TEST_F(PlayersTest, FailedWriteAtQuitAsksBeforeTheEnd) {
+  const std::string question = "Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(data_path()) +
+                               "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
+                               "\nVoulez-vous réessayer ?";
+  for (int oui : {0, 2}) {
+    platform.shown.clear();
+    demarrer(fichier("1", "Ana", ""));
+    f().compte_faces[6] = 4;
+    platform.fail_writes = true;
+    platform.answers.assign(static_cast<std::size_t>(oui), true);
+    platform.answers.push_back(false);
+    f().choose("M_Quitter");
+    EXPECT_EQ(platform.shown, std::vector<Shown>(static_cast<std::size_t>(oui) + 1, {Shown::Type::Question, question, "Zok"}));
+    EXPECT_TRUE(program().app.ended());
+    EXPECT_EQ(data_file(), fichier("1", "Ana", ""));
+    platform.fail_writes = false;
+    program().app.unload(f());
+  }
+}
+
+// The case of a file whose trailing spaces an editor stripped: a roll and a quit keep every
+// other value, and the next start reads them all.
+TEST_F(PlayersTest, FileWithStrippedSpacesKeepsItsValuesThroughAGame) {
+  std::string type = avec(avec(avec(fichier("2", "Ana", "Bob"), "nbpart]", "7"), "tot  1]", "21"), "* 1***]", "30");
+  std::string rogne = type;
+  for (std::size_t p; (p = rogne.find(" \r\n")) != std::string::npos;) rogne.erase(p, 1);
+  demarrer(rogne);
+  f().click("Lancer");
+  f().choose("M_Quitter");
+  std::string attendu = avec(type, "* 1***]", "35");
+  for (int face = 2; face <= 6; ++face) attendu = avec(attendu, cle_face(face), "0");
+  EXPECT_EQ(data_file(), attendu);
+}
+
 // A damaged file starts a game without trouble; its missing keys come back before the saved games,
 // which stay byte for byte.
 TEST_F(PlayersTest, DamagedFileStartsAndIsCompleted) {
