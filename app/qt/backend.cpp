@@ -91,7 +91,9 @@ void Backend::changed() {
 // Qt's own quit would first ask each window to close and give up at the first one that keeps itself
 // open, as every form window does (its close box belongs to the model).
 void Backend::quit() {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+  ended_ = true;
+  for (auto& [form, w] : windows_) w->hide();
+  QCoreApplication::exit(0);
 }
 
 // Only the places where an element's look changed are painted again.

@@ -45,7 +45,7 @@ std::string champ(const std::string& texte, std::string_view cle) { return texte
 struct Jeu {
   explicit Jeu(const std::string& path) : program(platform, path) {
     program.app.dispatch([this] { program.app.focus(main()); });
-    main().compte_faces[6] = 4;
+    main().partie.compte_faces[6] = 4;
   }
   Feuille1& main() { return program.feuille1(); }
   bool any_window_visible() {

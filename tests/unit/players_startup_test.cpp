@@ -209,7 +209,7 @@ TEST_F(PlayersTest, FailedWriteAtQuitAsksBeforeTheEnd) {
   for (int oui : {0, 2}) {
     platform.shown.clear();
     demarrer(fichier("1", "Ana", ""));
-    f().compte_faces[6] = 4;
+    f().partie.compte_faces[6] = 4;
     platform.fail_writes = true;
     platform.answers.assign(static_cast<std::size_t>(oui), true);
     platform.answers.push_back(false);
