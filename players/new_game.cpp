@@ -25,7 +25,7 @@ void Feuille1::choisir_nb_joueurs(int n) {
   if (choisi.checked) return;
   menu(n == 1 ? "M_Deux" : "M_Un").checked = false;
   choisi.checked = true;
-  nb_joueurs = n;
+  partie.nb_joueurs = n;
   largeur_fenetre();
   jou[1]->caption = n == 2 ? noms[1] : "";
   if (n == 2) liste_parties->visible = false;
@@ -54,14 +54,14 @@ void Feuille1::texte_change(int i) {
   }
   noms[i] = boite.caption;
   if (i == 0) msg->caption = noms[0] + " : 1° coup";
-  if (i < nb_joueurs) jou[i]->caption = noms[i];
+  if (i < partie.nb_joueurs) jou[i]->caption = noms[i];
 }
 
 void Feuille1::texte_dblclick(int) {
   noms = {texte[1]->caption, texte[0]->caption};
   for (int i = 0; i < 2; ++i) {
     texte[i]->set_text(noms[i]);
-    if (i < nb_joueurs) jou[i]->caption = noms[i];
+    if (i < partie.nb_joueurs) jou[i]->caption = noms[i];
   }
   msg->caption = noms[0] + " : 1° coup";
 }
