@@ -4,7 +4,7 @@
 The layers, from the ground up: 1 the rules engine (game/), 2 the other pure rules and the data file
 codecs, 3 the element model and the platform services, 4 the window logic, 5 the Qt backend and the
 program entry. A file may include its own layer and those below; the engine includes nothing of the
-project outside game/.
+project outside game/, and the strategy engine (strategy/) nothing outside game/ and strategy/.
 """
 import pathlib
 import re
@@ -50,6 +50,8 @@ def main() -> int:
                     continue  # not a project header (tests, generated files)
                 if target > own or (own == 1 and target != 1):
                     errors.append(f"{name}:{n}: layer {own} includes {m.group(1)} (layer {target})")
+                if name.startswith("strategy/") and not m.group(1).startswith(("game/", "strategy/")):
+                    errors.append(f"{name}:{n}: the strategy engine includes {m.group(1)}")
                 # Other windows get narrow things from the program, never the main window itself.
                 if m.group(1) == "ui/feuille1.h" and name != "app/program.cpp" and \
                         "Feuille1::" not in source.read_text(encoding="utf-8"):
