@@ -21,12 +21,22 @@ std::string avec_espace(int n) { return (n >= 0 ? " " : "") + std::to_string(n);
 
 std::string entree(const EntreeIni& e) { return e.cle + " " + e.defaut + std::string(fin_de_ligne); }
 
-// The index in the key table of the key written at position i of the text, or -1.
+// Every key the reader knows: the table's, then the optional ones.
+const std::vector<EntreeIni>& toutes_les_cles() {
+  static const std::vector<EntreeIni> toutes = [] {
+    std::vector<EntreeIni> t = table_des_cles();
+    for (const EntreeIni& e : cles_facultatives()) t.push_back(e);
+    return t;
+  }();
+  return toutes;
+}
+
+// The index among toutes_les_cles() of the key written at position i of the text, or -1.
 int cle_en(std::string_view texte, std::size_t i) {
   static const std::unordered_map<std::string_view, int> index = [] {
     std::unordered_map<std::string_view, int> m;
-    const std::vector<EntreeIni>& table = table_des_cles();
-    for (std::size_t k = 0; k < table.size(); ++k) m.emplace(table[k].cle, static_cast<int>(k));
+    const std::vector<EntreeIni>& toutes = toutes_les_cles();
+    for (std::size_t k = 0; k < toutes.size(); ++k) m.emplace(toutes[k].cle, static_cast<int>(k));
     return m;
   }();
   constexpr std::size_t longueur_cle = 7;
@@ -39,8 +49,8 @@ int cle_en(std::string_view texte, std::size_t i) {
 class Lecteur {
  public:
   Lecteur(std::string& texte, Disposition& disposition)
-      : texte_(texte), d_(disposition), vues_(table_des_cles().size(), false) {
-    d_.champs.assign(table_des_cles().size(), std::string::npos);
+      : texte_(texte), d_(disposition), vues_(toutes_les_cles().size(), false) {
+    d_.champs.assign(toutes_les_cles().size(), std::string::npos);
   }
 
   bool lire() {
@@ -70,7 +80,7 @@ class Lecteur {
     if (j >= texte_.size() || texte_[j] == '\r' || texte_[j] == '\n') return true;
     int k = cle_en(texte_, j);
     if (k < 0 || vues_[static_cast<std::size_t>(k)]) return false;
-    const std::string& cle = table_des_cles()[static_cast<std::size_t>(k)].cle;
+    const std::string& cle = toutes_les_cles()[static_cast<std::size_t>(k)].cle;
     return texte_.find(cle, j + cle.size()) == std::string::npos;
   }
 
@@ -187,6 +197,11 @@ const std::vector<EntreeIni>& table_des_cles() {
   return table;
 }
 
+const std::vector<EntreeIni>& cles_facultatives() {
+  static const std::vector<EntreeIni> cles = {{"ordi  ]", champ16(0)}, {"niveau]", champ16(2)}};
+  return cles;
+}
+
 std::string contenu_initial() {
   std::string texte;
   for (const EntreeIni& e : table_des_cles()) texte += entree(e);
@@ -243,6 +258,7 @@ std::size_t DataFile::champ(std::string_view key) const {
 
 void DataFile::ecrire_ini(std::string_view key, std::string_view value) {
   std::size_t p = champ(key);
+  if (p == std::string::npos) p = inserer_facultative(key);
   if (p == std::string::npos) return;
   std::string valeur = texte16(value);
   for (char& c : valeur)
@@ -251,6 +267,24 @@ void DataFile::ecrire_ini(std::string_view key, std::string_view value) {
   contenu_.replace(p, largeur, valeur);
   changer();
 }
+
+// An optional key gets its entry where a missing key of the table would: after the last entry,
+// before the saved games.
+std::size_t DataFile::inserer_facultative(std::string_view key) {
+  const int k = key.size() == 7 ? cle_en(key, 0) : -1;
+  if (k < static_cast<int>(table_des_cles().size()) || disposition_.champs.empty()) return std::string::npos;
+  std::size_t debut = disposition_.debut_parties;
+  std::string texte = entree(toutes_les_cles()[static_cast<std::size_t>(k)]);
+  if (debut > 0 && contenu_[debut - 1] != '\n') texte.insert(0, fin_de_ligne);
+  contenu_.insert(debut, texte);
+  const std::size_t p = debut + texte.size() - fin_de_ligne.size() - largeur;
+  disposition_.champs[static_cast<std::size_t>(k)] = p;
+  disposition_.debut_parties += texte.size();
+  changer();
+  return p;
+}
+
+bool DataFile::contient(std::string_view key) const { return champ(key) != std::string::npos; }
 
 std::string DataFile::lire_champ(std::string_view key) const {
   std::size_t p = champ(key);

@@ -33,6 +33,10 @@ struct EntreeIni {
   std::string defaut;  // 16 characters
 };
 const std::vector<EntreeIni>& table_des_cles();
+// Keys a file holds only once the program has written them ("ordi  ]" the game against the
+// computer, "niveau]" its level): a fresh file has none, a file without them is not completed, and
+// the first write inserts the entry where a missing key of the table goes.
+const std::vector<EntreeIni>& cles_facultatives();
 
 // The data file's content when it is created: every key with its default, one entry per line.
 std::string contenu_initial();
@@ -41,7 +45,7 @@ std::string contenu_initial();
 // when the key is absent), and the first character of the saved games (the text's size when it
 // holds none).
 struct Disposition {
-  std::vector<std::size_t> champs;  // in the order of table_des_cles()
+  std::vector<std::size_t> champs;  // in the order of table_des_cles(), then cles_facultatives()
   std::size_t debut_parties = 0;
 };
 
@@ -70,11 +74,13 @@ class DataFile {
   // file is left alone until a later read succeeds.
   void lire_ini();
   // Replaces the key's field by the first 16 characters of value, a line break in them becoming a
-  // space so that the field stays on its line. A key absent from the text changes nothing. The file
-  // on disk follows at the next flush.
+  // space so that the field stays on its line. An optional key absent from the text is inserted
+  // first; another key absent from the text changes nothing. The file on disk follows at the next
+  // flush.
   void ecrire_ini(std::string_view key, std::string_view value);
   // The 16 characters of the key's field; 16 spaces when the key is absent.
   std::string lire_champ(std::string_view key) const;
+  bool contient(std::string_view key) const;  // the text holds an entry of the key
   long long lire_nombre(std::string_view key) const { return nombre_champ(lire_champ(key)); }
   // Appends a saved game at the end of the text.
   void ajouter(std::string_view record);
@@ -100,6 +106,7 @@ class DataFile {
   void prendre(std::string contenu);  // contenu_ becomes this text, repaired when it needs it
   // Where a key's field starts in contenu_, npos when it has none.
   std::size_t champ(std::string_view key) const;
+  std::size_t inserer_facultative(std::string_view key);  // its field's position, npos for another key
 
   Platform& platform_;
   std::string path_;

@@ -420,5 +420,42 @@ TEST_F(DataFileTest, FileThatCannotBeCreated) {
   EXPECT_EQ(data_file(), "pas un dossier");
 }
 
+// The optional keys: a file that lacks them is read and written back byte for byte; the first write
+// of one inserts its entry before the saved games (on a line of its own, also after a last entry
+// without a line end), and from then on it is read and rewritten in place.
+TEST_F(DataFileTest, OptionalKeysAppearOnlyOnceWritten) {
+  std::string sans_fin = contenu_initial();
+  sans_fin.resize(sans_fin.size() - 2);
+  for (const std::string& avant : {fichier_type(), sans_fin + partie_sauvee}) {
+    write_data_file(avant);
+    DataFile ini = fichier();
+    ini.lire_ini();
+    ini.ecrire_ini("nbj   ]", champ16(1));
+    EXPECT_FALSE(ini.contient("ordi  ]"));
+    EXPECT_EQ(ini.lire_champ("ordi  ]"), texte16(""));
+    EXPECT_TRUE(ini.flush());
+    EXPECT_EQ(data_file(), avant);
+
+    ini.ecrire_ini("ordi  ]", champ16(1));
+    ini.ecrire_ini("niveau]", champ16(1));
+    ini.ecrire_ini("tot  9]", champ16(4));
+    EXPECT_TRUE(ini.flush());
+    const std::string apres = data_file();
+    const std::size_t parties = avant.find(partie_sauvee);
+    const std::string saut = avant[parties - 1] == '\n' ? "" : "\r\n";
+    EXPECT_EQ(apres, testing::avec(avant.substr(0, parties), "tot  9]", "4") + saut + "ordi  ] " + champ16(1) +
+                         "\r\nniveau] " + champ16(1) + "\r\n" + partie_sauvee);
+
+    DataFile relu = fichier();
+    relu.lire_ini();
+    EXPECT_EQ(relu.contenu_ini(), apres);
+    EXPECT_EQ(relu.lire_nombre("ordi  ]"), 1);
+    relu.ecrire_ini("ordi  ]", champ16(0));
+    EXPECT_EQ(relu.contenu_ini().size(), apres.size());
+    EXPECT_EQ(relu.lire_nombre("ordi  ]"), 0);
+    EXPECT_EQ(relu.lire_nombre("niveau]"), 1);
+  }
+}
+
 }  // namespace
 }  // namespace zok
