@@ -5,6 +5,7 @@
 #include "records/feuille3.h"
 #include "records/feuille4.h"
 #include "records/feuille7.h"
+#include "strategy/service.h"
 #include "ui/feuille1.h"
 #include "ui/feuille5.h"
 #include "ui/feuille6.h"
@@ -24,6 +25,7 @@ Program::Program(Platform& p, std::string data_path, Look l)
       feuille5_(std::make_unique<Feuille5>(*this)),
       feuille6_(std::make_unique<Feuille6>(*this)),
       feuille7_(std::make_unique<Feuille7>(*this)) {
+  moteur = std::make_unique<strategie::Service>(strategie::dossier_cache_defaut());
   app.after_event = [this] {
     if (app.ended())
       ini.flush_before_exit();

@@ -15,6 +15,10 @@
 #include "players/data_file.h"
 #include "records/bilan.h"
 
+namespace zok::strategie {
+class Service;
+}
+
 namespace zok {
 
 class Feuille0;
@@ -68,6 +72,9 @@ class Program {
   RecordResults records;
   PrintData impression;
   SavedGames parties;
+  // The strategy engine's tables for the coach and the computer: built in the background (or read
+  // from the user's cache) at their first use, kept for the whole run.
+  std::unique_ptr<strategie::Service> moteur;
 
   Feuille0& feuille0() { return *feuille0_; }
   Feuille1& feuille1() { return *feuille1_; }

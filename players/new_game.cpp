@@ -24,6 +24,8 @@ void Feuille1::choisir_nb_joueurs(int n) {
   MenuItem& choisi = menu(n == 1 ? "M_Un" : "M_Deux");
   if (choisi.checked) return;
   menu(n == 1 ? "M_Deux" : "M_Un").checked = false;
+  menu("M_Ordinateur").checked = false;
+  if (!relecture) contre_ordinateur = false;  // a replay keeps the mode to come back to
   choisi.checked = true;
   partie.nb_joueurs = n;
   largeur_fenetre();
@@ -54,14 +56,14 @@ void Feuille1::texte_change(int i) {
   }
   noms[i] = boite.caption;
   if (i == 0) msg->caption = noms[0] + " : 1° coup";
-  if (i < partie.nb_joueurs) jou[i]->caption = noms[i];
+  if (i < partie.nb_joueurs) jou[i]->caption = nom_affiche(i);
 }
 
 void Feuille1::texte_dblclick(int) {
   noms = {texte[1]->caption, texte[0]->caption};
   for (int i = 0; i < 2; ++i) {
     texte[i]->set_text(noms[i]);
-    if (i < partie.nb_joueurs) jou[i]->caption = noms[i];
+    if (i < partie.nb_joueurs) jou[i]->caption = nom_affiche(i);
   }
   msg->caption = noms[0] + " : 1° coup";
 }

@@ -45,6 +45,7 @@ void Feuille1::demarrage() {
 
   msg->caption = jou[0]->caption + " : 1° coup";
   afficher_feuille();
+  lire_mode_ordinateur();
 }
 
 void Feuille1::arret() {
@@ -62,6 +63,7 @@ void Feuille1::arret() {
   ini.ecrire_ini("nom  1]", texte16(noms[0]));
   ini.ecrire_ini("nom  2]", texte16(noms[1]));
   ini.ecrire_ini("nbj   ]", champ16(nb_joueurs));
+  ecrire_mode_ordinateur();
   if (relance == 0) prog.app.quit();
 }
 

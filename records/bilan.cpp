@@ -27,6 +27,19 @@ int valeur_joueur(const Partie& partie, const DernieresParties& dernieres, int p
 
 }  // namespace
 
+Partie partie_du_premier_joueur(const Partie& partie) {
+  Partie seule = partie;
+  seule.nb_joueurs = 1;
+  seule.joueur = 0;
+  const Partie vide = nouvelle_partie(1);
+  std::copy(vide.cases.begin() + cases_par_joueur, vide.cases.end(), seule.cases.begin() + cases_par_joueur);
+  seule.nb_remplies = static_cast<int>(std::count_if(seule.cases.begin(), seule.cases.begin() + cases_par_joueur,
+                                                     [](const Case& c) { return c.etat == Etat::remplie || c.etat == Etat::barree; }));
+  seule.nb_carres[1] = seule.nb_zoks[1] = 0;
+  seule.totaux_montres[1] = false;
+  return seule;
+}
+
 std::int16_t seize_bits(long long v) {
   return static_cast<std::int16_t>(std::clamp<long long>(v, INT16_MIN, INT16_MAX));
 }

@@ -40,6 +40,10 @@ struct DernieresParties {
 Bilan bilan_partie(const Partie& partie, const std::array<std::string, 2>& noms, const DernieresParties& dernieres,
                    const std::function<std::string(std::string_view)>& champ, const RecordResults& records);
 
+// The game as the one-player game of the first sheet alone: what a game against the computer
+// counts, the computer's sheet and its counters left out.
+Partie partie_du_premier_joueur(const Partie& partie);
+
 // Record values and the ring hold 16-bit numbers; a larger figure is kept at the nearest bound.
 std::int16_t seize_bits(long long v);
 

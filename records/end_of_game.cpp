@@ -12,8 +12,10 @@ void Feuille1::bilan_partie() {
   if (!partie_finie()) return;
   const int nb_joueurs = partie.nb_joueurs;
   const std::array<int, 2> totaux{totaux_joueur(partie, 0).total, totaux_joueur(partie, 1).total};
+  // Against the computer, the player's sheet counts as a one-player game and the computer's nowhere.
+  const Partie comptee = contre_ordinateur ? partie_du_premier_joueur(partie) : partie;
 
-  if (nb_joueurs == 1 && !relecture) prog.dernieres_parties[prog.pos_partie] = seize_bits(totaux[0]);
+  if (comptee.nb_joueurs == 1 && !relecture) prog.dernieres_parties[prog.pos_partie] = seize_bits(totaux[0]);
   if (!relecture) menu("M_Enregistrer").enabled = true;
   msg->caption = "Fin de partie.";
   if (nb_joueurs == 2) {
@@ -28,7 +30,7 @@ void Feuille1::bilan_partie() {
 
   DataFile& ini = prog.ini;
   ini.lire_ini();
-  const Bilan bilan = zok::bilan_partie(partie, noms, {prog.dernieres_parties, prog.pos_partie},
+  const Bilan bilan = zok::bilan_partie(comptee, noms, {prog.dernieres_parties, prog.pos_partie},
                                         [&ini](std::string_view cle) { return ini.lire_champ(cle); }, prog.records);
   for (const auto& [cle, valeur] : bilan.champs) ini.ecrire_ini(cle, valeur);
   partie.compte_faces.fill(0);

@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/model.h"
 #include "game/partie.h"
+#include "strategy/coach.h"
 
 namespace zok {
 
@@ -172,6 +174,40 @@ class Feuille1 : public Form {
   void m_ip2();
   // Copies player p's sheet into the print data and shows it in the print window.
   void imprimer(int p);
+
+  // ---- ui/feuille1_conseils.cpp: the coach's advice after each roll, the cost of each choice ----
+  std::array<Element*, 2> conseil{};       // "Espérance : 612", then the cost of the last choice
+  std::array<Element*, 5> marque_de{};     // frames of the dice the coach would keep
+  Element* marque_case = nullptr;          // frame of the cell the coach would use now
+  Element* minuterie_ordinateur = nullptr; // paces the computer's turn
+  void concevoir_strategie();              // the elements above, built with the window
+  void menus_strategie();                  // "Co&nseils" and the items of the computer opponent
+  void m_conseils();
+  bool conseils_actifs();                  // the coach advises the player whose turn it is
+  void conseiller();                       // after a roll, or a move taken back
+  void conseil_case(int i);                // before cell i is used
+  void effacer_marques();
+  // The engine's policy now: the expert one once the tables are ready (their build starts at the
+  // first call), the greedy one before and for the beginner level.
+  strategie::Evaluateur evaluateur(bool expert = true);
+
+  // ---- ui/feuille1_ordinateur.cpp: the game against the computer ----
+  bool contre_ordinateur = false;  // the second sheet is played by the engine
+  bool niveau_expert = true;       // its level: expert, or beginner (greedy)
+  std::optional<strategie::SolutionTour> tour_calcule;  // the computer's turn, solved at its start
+  bool garde_montree = false;      // the computer's last step showed a keep: the next one rolls
+  void m_ordinateur();
+  void m_debutant();
+  void m_expert();
+  void lire_mode_ordinateur();     // at the window's load, from the data file
+  void ecrire_mode_ordinateur();   // at its unload, once the mode or the level has been chosen
+  bool tour_ordinateur() const;    // the computer is to play now
+  // The player's input is ignored while the computer plays, and on the computer's sheet (cell i;
+  // -1 for the dice and the roll button).
+  bool entree_ignoree(int i = -1) const;
+  void commencer_tour_ordinateur();  // after each move, when the computer plays next
+  void pas_ordinateur();           // one roll, keep or cell of the computer
+  const std::string& nom_affiche(int p) const;  // the name plate of player p in play
 
  protected:
   // ---- ui/feuille1_layout.cpp: every element and menu with its design properties ----

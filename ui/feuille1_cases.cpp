@@ -9,6 +9,7 @@ namespace zok {
 
 void Feuille1::cas_click(int i) {
   cacher_indication();
+  if (entree_ignoree(i)) return;
   switch (examiner_case(partie, i)) {
     case Clic::ignore: return;
     case Clic::reprise: reprendre(i, relecture ? Reprise::feuille_seule : Reprise::tour_rendu); return;
@@ -19,11 +20,12 @@ void Feuille1::cas_click(int i) {
 bool Feuille1::utiliser_case(int i) {
   menu("M_Ouvrir").enabled = false;
   const int lancers = partie.lancers;
-  if (lancers != 3 && partie.options.confirmer_valider &&
+  const bool questions = !tour_ordinateur();  // the computer is asked nothing
+  if (questions && lancers != 3 && partie.options.confirmer_valider &&
       !prog.platform.ask("Voulez vous remplir cette case ?  Il vous reste" + avec_signe(3 - lancers) + " coup(s).",
                          "Zok"))
     return false;
-  if (score_case(partie, i) == 0 && partie.options.confirmer_barrer) {
+  if (questions && score_case(partie, i) == 0 && partie.options.confirmer_barrer) {
     // The cell stands out in white while the question is open.
     Element& cellule = *cas[i];
     const Color fond = cellule.back;
@@ -33,6 +35,7 @@ bool Feuille1::utiliser_case(int i) {
     if (!oui) return false;
   }
 
+  conseil_case(i);
   jouer_case(partie, i);
   if (!relecture) prog.historique[partie.nb_remplies - 1] = partie.coup;
   afficher_feuille();
@@ -47,6 +50,7 @@ bool Feuille1::utiliser_case(int i) {
     effacer_des();
     msg->caption = noms[partie.joueur] + " : 1° coup";
   }
+  commencer_tour_ordinateur();
   return true;
 }
 
@@ -66,6 +70,7 @@ void Feuille1::reprendre(int i, Reprise reprise) {
     msg->caption = nom + " : case ?.";
     lancer_bouton->enabled = false;
   }
+  conseiller();
 }
 
 }  // namespace zok

@@ -141,6 +141,8 @@ void Feuille1::design() {
   liste_parties->font = police("Arial", 9.75, false, true);
   on_click(*liste_parties, &Feuille1::liste_parties_click);
 
+  concevoir_strategie();
+
   for (int p = 0; p < 2; ++p) {
     Element& e = label("Etiquette5", p, 120 + decalage_feuille * p, 6120, 900, 255);
     e.caption = "TOTAL";
@@ -401,6 +403,8 @@ void Feuille1::design() {
   MenuItem& but = item(aide, "M_But", "&Le but du jeu");
   item(but, "M_Plusdepoints", "est de marquer le plus de points");
   item(aide, "M_Règle", "&Règle du jeu...", &Feuille1::m_regle);
+
+  menus_strategie();
 }
 
 }  // namespace zok

@@ -210,6 +210,7 @@ TEST_F(Feuille1LayoutTest, OnlyTheMouseTargetsHaveHandlers) {
       {"Continuer", "c"},
       {"Boutd", "c"},
       {"Boutg", "c"},
+      {"conseil", "c"},
   };
   for (const auto& e : f().elements()) {
     std::string bound;
@@ -234,6 +235,10 @@ TEST_F(Feuille1LayoutTest, MenuTreeHasItsItemsInOrderWithTheirInitialStates) {
       {2, "M_Nbj", "Nombre de &joueur(s)", "", "inert"},
       {3, "M_Un", "&Un", "F1", "checked"},
       {3, "M_Deux", "&Deux", "F2", ""},
+      {3, "M_Ordinateur", "Contre l'&ordinateur", "F8", ""},
+      {3, "M_SepNiveau", "-", "", "inert"},
+      {3, "M_Débutant", "Dé&butant", "", ""},
+      {3, "M_Expert", "&Expert", "", "checked"},
       {2, "M_nom", "N&om(s)..", "", ""},
       {2, "M_Sep2", "-", "", "inert"},
       {2, "M_Enregistrer", "&Enregistrer", "", "disabled"},
@@ -255,6 +260,7 @@ TEST_F(Feuille1LayoutTest, MenuTreeHasItsItemsInOrderWithTheirInitialStates) {
       {2, "M_Confirmer", "Con&firmer avant de", "", "inert"},
       {3, "M_Barrer", "&barrer", "", ""},
       {3, "M_Valider", "&valider avant 3 coups", "", ""},
+      {2, "M_Conseils", "Co&nseils", "F9", ""},
       {1, "M_Effacer", "&Effacer", "", "inert"},
       {2, "M_EScor", "les &meilleur(e)s", "", "inert"},
       {3, "M_Eparties", "&parties", "", ""},
