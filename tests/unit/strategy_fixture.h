@@ -1,0 +1,75 @@
+#pragma once
+// The main window with the strategy engine's service replaced: real expert tables handed out at once
+// (built once and kept in a cache folder of the temporary directory between runs), or tables that
+// never come.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "strategy/adaptateur.h"
+#include "strategy/service.h"
+#include "tests/unit/game_fixture.h"
+
+namespace zok::testing {
+
+inline std::shared_ptr<const strategie::Valeurs> tables_expert() {
+  static const std::shared_ptr<const strategie::Valeurs> tables = strategie::charger_ou_calculer(
+      std::filesystem::temp_directory_path() / "zok-test-strategie", strategie::calcul_normal(2));
+  return tables;
+}
+
+class StrategyTest : public GameTest {
+ protected:
+  // The window of a new game whose engine tables are ready (`pretes`) or never come.
+  Feuille1& start_with_tables(bool pretes, int players = 1) {
+    Program& p = program();
+    if (pretes) {
+      auto tables = tables_expert();
+      p.moteur = std::make_unique<strategie::Service>(
+          std::filesystem::path{}, [tables](const std::atomic<bool>*) { return std::optional<strategie::Valeurs>(*tables); });
+      p.moteur->demarrer();
+      while (!p.moteur->pret()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } else {
+      p.moteur = std::make_unique<strategie::Service>(std::filesystem::path{}, [](const std::atomic<bool>* arret) {
+        while (!arret->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::optional<strategie::Valeurs>();
+      });
+    }
+    return start(players);
+  }
+
+  // What the engine says of the position of the player to play, with the expert tables.
+  strategie::Analyse analyse() {
+    return strategie::analyser(strategie::position(f().partie, f().partie.joueur),
+                               strategie::Evaluateur::expert(tables_expert()));
+  }
+
+  bool die_marked(int k) { return f().marque_de[k]->visible; }
+  int marked_dice() {
+    int n = 0;
+    for (int k = 0; k < 5; ++k) n += die_marked(k);
+    return n;
+  }
+  // The frames shown match the engine's best decision for the position on screen.
+  void expect_advice(const strategie::Analyse& a) {
+    const strategie::Decision& best = *a.meilleure();
+    Feuille1& w = f();
+    if (best.est_case()) {
+      const Element& c = *w.cas[strategie::case_partie(w.partie.joueur, best.cellule)];
+      EXPECT_TRUE(w.marque_case->visible);
+      EXPECT_EQ(std::make_pair(w.marque_case->left, w.marque_case->top), std::make_pair(c.left, c.top));
+      EXPECT_EQ(marked_dice(), 0);
+    } else {
+      EXPECT_FALSE(w.marque_case->visible);
+      for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(die_marked(k), best.garde[static_cast<std::size_t>(k)]) << "die " << k;
+        EXPECT_EQ(w.marque_de[k]->left, w.forme1[k]->left);
+      }
+    }
+  }
+  std::string line(int k) { return f().conseil[k]->visible ? f().conseil[k]->caption : ""; }
+};
+
+}  // namespace zok::testing

@@ -1,0 +1,120 @@
+// The coach on the main window: off until chosen, then after every roll the dice to keep or the
+// cell to use framed as the engine ranks them, the expected total, and the cost of every cell used;
+// no figure before the engine's tables are ready.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+#include "tests/unit/strategy_fixture.h"
+
+namespace zok::testing {
+namespace {
+
+using CoachTest = StrategyTest;
+
+TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
+  Feuille1& w = start_with_tables(true);
+  roll({6, 6, 6, 6, 5});
+  EXPECT_EQ(marked_dice(), 0);  // off by default
+  EXPECT_FALSE(w.marque_case->visible);
+  EXPECT_EQ(line(0), "");
+
+  ASSERT_TRUE(w.press_shortcut("F9"));
+  EXPECT_TRUE(w.menu("M_Conseils").checked);
+  strategie::Analyse a = analyse();
+  ASSERT_FALSE(a.meilleure()->est_case()) << "the fixture means to show a keep";
+  expect_advice(a);
+  EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*a.esperance())));
+  EXPECT_GT(*a.esperance(), 600);
+
+  // The third roll leaves only cells: one is framed. A cell other than the best one is used.
+  roll({1, 1, 1, 1, 1});
+  roll({2, 3, 2, 3, 2});
+  a = analyse();
+  expect_advice(a);
+  const int worse = a.decisions().back().cellule;
+  const double cost = *a.cout(worse);
+  ASSERT_GT(cost, 0.05);
+  click_cell(worse);
+  EXPECT_EQ(line(0), "");
+  EXPECT_FALSE(w.marque_case->visible);
+  std::smatch m;
+  const std::string said = line(1);
+  ASSERT_TRUE(std::regex_match(said, m, std::regex("Ce choix coûte ([0-9]+)(,([0-9]))? points"))) << said;
+  EXPECT_DOUBLE_EQ(std::stod(m[1].str() + "." + (m[3].matched ? m[3].str() : "0")), std::round(cost * 10) / 10);
+
+  // The best cell after three rolls.
+  roll({4, 4, 4, 5, 5});
+  roll({4, 4, 4, 5, 5});
+  roll({4, 4, 4, 5, 5});
+  a = analyse();
+  click_cell(strategie::case_partie(0, a.meilleure()->cellule));
+  EXPECT_EQ(line(1), "Meilleur choix");
+
+  // Off again: nothing is shown, the cost line included.
+  roll({3, 3, 1, 2, 6});
+  ASSERT_TRUE(w.press_shortcut("F9"));
+  EXPECT_EQ(marked_dice() + w.marque_case->visible, 0);
+  EXPECT_EQ(line(0) + line(1), "");
+}
+
+TEST_F(CoachTest, DecimalSeparatorIsTheSystemOne) {
+  platform.separator = '.';
+  Feuille1& w = start_with_tables(true);
+  w.press_shortcut("F9");
+  roll({2, 3, 2, 3, 2});
+  roll({2, 3, 2, 3, 2});
+  roll({2, 3, 2, 3, 2});
+  // Some cell of this sheet costs a fraction of a point.
+  const strategie::Analyse a = analyse();
+  int fraction = -1;
+  for (const strategie::Decision& d : a.decisions()) {
+    const double tenths = std::round(*a.cout(d.cellule) * 10);
+    if (std::fmod(tenths, 10) != 0) fraction = d.cellule;
+  }
+  ASSERT_GE(fraction, 0);
+  click_cell(fraction);
+  EXPECT_TRUE(std::regex_match(line(1), std::regex("Ce choix coûte [0-9]+\\.[0-9] points"))) << line(1);
+}
+
+// Until the tables are ready the advice comes from the greedy policy and no figure is said.
+TEST_F(CoachTest, BeforeTheTablesAreReadyNoFigureIsSaid) {
+  Feuille1& w = start_with_tables(false);
+  w.choose("M_Conseils");
+  roll({6, 6, 6, 6, 5});
+  EXPECT_GT(marked_dice() + w.marque_case->visible, 0);
+  EXPECT_EQ(line(0), "");
+  click_cell(26 + ligne_carre);
+  EXPECT_EQ(line(0) + line(1), "");
+}
+
+// In a two-player game the coach advises whoever is to play, on his own sheet; it is not stored, so a
+// new game starts without it.
+TEST_F(CoachTest, AdvisesThePlayerToPlayAndIsNotStored) {
+  Feuille1& w = start_with_tables(true, 2);
+  w.choose("M_Conseils");
+  roll({1, 2, 3, 4, 5});
+  roll({1, 2, 3, 4, 5});
+  roll({1, 2, 3, 4, 5});
+  click_cell(26 + ligne_suite);
+  EXPECT_EQ(line(1), "Meilleur choix");
+  roll({5, 5, 2, 2, 2});
+  roll({5, 5, 2, 2, 2});
+  roll({5, 5, 2, 2, 2});
+  ASSERT_EQ(w.partie.joueur, 1);
+  const strategie::Analyse a = analyse();
+  expect_advice(a);
+  EXPECT_GE(strategie::case_partie(1, a.meilleure()->cellule), 39);
+  EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*a.esperance())));
+
+  w.choose("M_Nouvelle");
+  EXPECT_FALSE(f().menu("M_Conseils").checked);
+  EXPECT_EQ(data_file().find("onseil"), std::string::npos);
+  roll({6, 6, 6, 6, 5});
+  EXPECT_EQ(marked_dice() + f().marque_case->visible, 0);
+}
+
+}  // namespace
+}  // namespace zok::testing
