@@ -58,6 +58,11 @@ void Feuille1::concevoir_strategie() {
   marque_case->border_width = 3;
   marque_case->visible = false;
 
+  minuterie_conseils = &add(Kind::Timer, "minuterie_conseils");
+  minuterie_conseils->interval = 250;
+  minuterie_conseils->enabled = false;
+  minuterie_conseils->on_tick = [this](int) { attendre_tables(); };
+
   minuterie_ordinateur = &add(Kind::Timer, "minuterie_ordinateur");
   minuterie_ordinateur->interval = 400;
   minuterie_ordinateur->enabled = false;
@@ -87,11 +92,21 @@ void Feuille1::m_conseils() {
   item.checked = !item.checked;
   if (item.checked) {
     evaluateur();  // the tables' build starts now
+    minuterie_conseils->enabled = !prog.moteur->pret();
     conseiller();
   } else {
+    minuterie_conseils->enabled = false;
     effacer_marques();
     for (Element* e : conseil) dire(*e, "");
   }
+}
+
+// The advice given from the greedy policy while the tables were on their way is given again by the
+// expert one, with its figure.
+void Feuille1::attendre_tables() {
+  if (!prog.moteur->pret()) return;
+  minuterie_conseils->enabled = false;
+  conseiller();
 }
 
 bool Feuille1::conseils_actifs() {

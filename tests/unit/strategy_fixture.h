@@ -1,7 +1,7 @@
 #pragma once
 // The main window with the strategy engine's service replaced: real expert tables handed out at once
-// (built once and kept in a cache folder of the temporary directory between runs), or tables that
-// never come.
+// (built once and kept in a cache folder of the temporary directory between runs), or only once the
+// test releases them.
 
 #include <chrono>
 #include <filesystem>
@@ -22,7 +22,7 @@ inline std::shared_ptr<const strategie::Valeurs> tables_expert() {
 
 class StrategyTest : public GameTest {
  protected:
-  // The window of a new game whose engine tables are ready (`pretes`) or never come.
+  // The window of a new game whose engine tables are ready (`pretes`) or wait for release_tables().
   Feuille1& start_with_tables(bool pretes, int players = 1) {
     Program& p = program();
     if (pretes) {
@@ -32,12 +32,18 @@ class StrategyTest : public GameTest {
       p.moteur->demarrer();
       while (!p.moteur->pret()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } else {
-      p.moteur = std::make_unique<strategie::Service>(std::filesystem::path{}, [](const std::atomic<bool>* arret) {
-        while (!arret->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return std::optional<strategie::Valeurs>();
+      p.moteur = std::make_unique<strategie::Service>(std::filesystem::path{}, [this](const std::atomic<bool>* arret) {
+        while (!arret->load() && !released_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return released_.load() ? std::optional<strategie::Valeurs>(*tables_expert()) : std::nullopt;
       });
     }
     return start(players);
+  }
+
+  void release_tables() {
+    tables_expert();
+    released_ = true;
+    while (!program().moteur->pret()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
   // What the engine says of the position of the player to play, with the expert tables.
@@ -70,6 +76,9 @@ class StrategyTest : public GameTest {
     }
   }
   std::string line(int k) { return f().conseil[k]->visible ? f().conseil[k]->caption : ""; }
+
+ private:
+  std::atomic<bool> released_{false};
 };
 
 }  // namespace zok::testing

@@ -79,15 +79,28 @@ TEST_F(CoachTest, DecimalSeparatorIsTheSystemOne) {
   EXPECT_TRUE(std::regex_match(line(1), std::regex("Ce choix coûte [0-9]+\\.[0-9] points"))) << line(1);
 }
 
-// Until the tables are ready the advice comes from the greedy policy and no figure is said.
+// Until the tables are ready the advice comes from the greedy policy and no figure is said; once they
+// are, the advice on screen is given again with its figure.
 TEST_F(CoachTest, BeforeTheTablesAreReadyNoFigureIsSaid) {
   Feuille1& w = start_with_tables(false);
   w.choose("M_Conseils");
+  EXPECT_TRUE(w.minuterie_conseils->enabled);
   roll({6, 6, 6, 6, 5});
   EXPECT_GT(marked_dice() + w.marque_case->visible, 0);
   EXPECT_EQ(line(0), "");
   click_cell(26 + ligne_carre);
   EXPECT_EQ(line(0) + line(1), "");
+
+  roll({2, 2, 3, 3, 5});
+  w.tick(*w.minuterie_conseils);
+  EXPECT_EQ(line(0), "");
+  EXPECT_TRUE(w.minuterie_conseils->enabled);
+  release_tables();
+  w.tick(*w.minuterie_conseils);
+  EXPECT_FALSE(w.minuterie_conseils->enabled);
+  const strategie::Analyse a = analyse();
+  expect_advice(a);
+  EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*a.esperance())));
 }
 
 // In a two-player game the coach advises whoever is to play, on his own sheet; it is not stored, so a
