@@ -1,6 +1,10 @@
 // Self-play of one-player games on the strategy engine: zok_selfplay --games N --seed S
-// --policy greedy|expert [--threads T] [--cache DIR] [--learn FILE]. Game g rolls its dice from seed S + g, so a run
-// is the same whatever the number of threads. The last line printed is "mean M sd D games G".
+// --policy greedy|expert [--threads T] [--cache DIR] [--learn FILE [--blend W]]. Game g rolls its dice from seed
+// S + g, so a run is the same whatever the number of threads. The last line printed is "mean M sd D games G".
+//
+// --learn fits the correction to what the games' play missed and writes it as the source of
+// strategy/correction_table.cpp; --blend W writes W times the new fit plus 1 - W times the correction the
+// games were played with (a damped step: the fit alone tends to overshoot from one round to the next).
 
 #include <atomic>
 #include <chrono>
@@ -132,16 +136,22 @@ void apprendre_correction(const std::vector<Ecart>& ecarts, std::array<float, 14
 
 // Writes the learned correction as the source of strategy/correction_table.cpp.
 void ecrire_correction(const std::string& fichier, const std::vector<Ecart>& ecarts, long parties,
-                       std::uint64_t graine) {
+                       std::uint64_t graine, double melange) {
   std::array<float, 14 * 14 * 14> table{};
   std::array<float, zs::nb_traits> poids{};
   apprendre_correction(ecarts, table, poids);
+  auto melanger = [melange](float nouveau, float ancien) {
+    return static_cast<float>(melange * nouveau + (1 - melange) * ancien);
+  };
+  for (std::size_t k = 0; k < table.size(); ++k) table[k] = melanger(table[k], zs::table_correction[k]);
+  for (std::size_t k = 0; k < poids.size(); ++k) poids[k] = melanger(poids[k], zs::poids_correction[k]);
   FILE* f = std::fopen(fichier.c_str(), "w");
   if (!f) return;
-  std::fprintf(f, "// The learned correction, written by zok_selfplay --learn from %ld expert games (seed %llu).\n"
+  std::fprintf(f, "// The learned correction, written by zok_selfplay --learn from %ld expert games (seed %llu)"
+               ", --blend %g.\n"
                "#include \"strategy/correction.h\"\n\nnamespace zok::strategie {\n\n"
                "const std::array<float, 14 * 14 * 14> table_correction = {\n",
-               parties, static_cast<unsigned long long>(graine));
+               parties, static_cast<unsigned long long>(graine), melange);
   for (std::size_t k = 0; k < table.size(); ++k)
     std::fprintf(f, "%.2ff,%s", static_cast<double>(table[k]), k % 14 == 13 ? "\n" : " ");
   std::fprintf(f, "};\n\nconst std::array<float, nb_traits> poids_correction = {\n");
@@ -152,7 +162,9 @@ void ecrire_correction(const std::string& fichier, const std::vector<Ecart>& eca
 }
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr, "usage: zok_selfplay --games N --seed S --policy greedy|expert [--threads T] [--cache DIR] [--learn FILE]\n");
+  std::fprintf(stderr,
+               "usage: zok_selfplay --games N --seed S --policy greedy|expert [--threads T] [--cache DIR]"
+               " [--learn FILE [--blend W]]\n");
   std::exit(2);
 }
 
@@ -163,6 +175,7 @@ int main(int argc, char** argv) {
   std::uint64_t graine = 1;
   std::string politique = "expert", cache, apprendre;
   int fils = 1;
+  double melange = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) usage();
@@ -173,10 +186,12 @@ int main(int argc, char** argv) {
     else if (a == "--threads") fils = std::max(1, std::atoi(v));
     else if (a == "--cache") cache = v;
     else if (a == "--learn") apprendre = v;
+    else if (a == "--blend") melange = std::atof(v);
     else usage();
   }
   if (parties <= 0 || (politique != "greedy" && politique != "expert")) usage();
   if (!apprendre.empty() && politique != "expert") usage();
+  if (melange <= 0 || melange > 1) usage();
 
   zs::Evaluateur evaluateur = zs::Evaluateur::glouton();
   if (politique == "expert") {
@@ -201,7 +216,7 @@ int main(int argc, char** argv) {
   for (auto& t : aides) t.join();
   if (!apprendre.empty()) {
     for (std::size_t t = 1; t < ecarts.size(); ++t) ecarts[0].insert(ecarts[0].end(), ecarts[t].begin(), ecarts[t].end());
-    ecrire_correction(apprendre, ecarts[0], parties, graine);
+    ecrire_correction(apprendre, ecarts[0], parties, graine, melange);
   }
 
   double somme = 0, carres = 0;
