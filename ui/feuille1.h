@@ -185,7 +185,8 @@ class Feuille1 : public Form {
   void menus_strategie();                  // "Co&nseils" and the items of the computer opponent
   void m_conseils();
   bool conseils_actifs();                  // the coach advises the player whose turn it is
-  void conseiller();                       // after a roll, or a move taken back
+  // After a roll, or a move taken back (whose cost is no longer said).
+  void conseiller(bool reprise = false);
   void conseil_case(int i);                // before cell i is used
   void effacer_marques();
   void attendre_tables();                  // once ready, the advice on screen is given again

@@ -70,7 +70,7 @@ void Feuille1::reprendre(int i, Reprise reprise) {
     msg->caption = nom + " : case ?.";
     lancer_bouton->enabled = false;
   }
-  conseiller();
+  conseiller(true);
 }
 
 }  // namespace zok

@@ -119,9 +119,10 @@ void Feuille1::effacer_marques() {
   marque_case->visible = false;
 }
 
-void Feuille1::conseiller() {
+void Feuille1::conseiller(bool reprise) {
   effacer_marques();
   dire(*conseil[0], "");
+  if (reprise) dire(*conseil[1], "");
   if (!conseils_actifs() || partie.lancers == 0) return;
   const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
   const strategie::Decision* meilleure = analyse.meilleure();

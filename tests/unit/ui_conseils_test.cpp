@@ -50,8 +50,16 @@ TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
   roll({4, 4, 4, 5, 5});
   roll({4, 4, 4, 5, 5});
   a = analyse();
-  click_cell(strategie::case_partie(0, a.meilleure()->cellule));
+  const int best = strategie::case_partie(0, a.meilleure()->cellule);
+  click_cell(best);
   EXPECT_EQ(line(1), "Meilleur choix");
+
+  // Taken back, the move has no cost any more and the advice for its dice comes back.
+  click_cell(best);
+  EXPECT_EQ(line(1), "");
+  expect_advice(a);
+  EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*a.esperance())));
+  click_cell(best);
 
   // Off again: nothing is shown, the cost line included.
   roll({3, 3, 1, 2, 6});
