@@ -24,11 +24,11 @@ void dire(Element& e, std::string texte) {
   e.caption = std::move(texte);
 }
 
-// The cost in tenths of a point: none once rounded is the best choice.
+// The cost in tenths of a point: none once rounded is the best choice. Below 2 the unit is singular.
 std::string texte_cout(double cout, char separateur) {
   const double dixiemes = std::round(cout * 10) / 10;
   if (dixiemes <= 0) return "Meilleur choix";
-  return "Ce choix coûte " + affichage(dixiemes, separateur) + " points";
+  return "Ce choix coûte " + affichage(dixiemes, separateur) + (dixiemes < 2 ? " point" : " points");
 }
 
 }  // namespace

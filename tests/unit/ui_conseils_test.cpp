@@ -42,8 +42,9 @@ TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
   EXPECT_FALSE(w.marque_case->visible);
   std::smatch m;
   const std::string said = line(1);
-  ASSERT_TRUE(std::regex_match(said, m, std::regex("Ce choix coûte ([0-9]+)(,([0-9]))? points"))) << said;
+  ASSERT_TRUE(std::regex_match(said, m, std::regex("Ce choix coûte ([0-9]+)(,([0-9]))? points?"))) << said;
   EXPECT_DOUBLE_EQ(std::stod(m[1].str() + "." + (m[3].matched ? m[3].str() : "0")), std::round(cost * 10) / 10);
+  EXPECT_EQ(said.ends_with("points"), std::round(cost * 10) / 10 >= 2);  // "point" below 2
 
   // The best cell after three rolls.
   roll({4, 4, 4, 5, 5});
@@ -84,7 +85,7 @@ TEST_F(CoachTest, DecimalSeparatorIsTheSystemOne) {
   }
   ASSERT_GE(fraction, 0);
   click_cell(fraction);
-  EXPECT_TRUE(std::regex_match(line(1), std::regex("Ce choix coûte [0-9]+\\.[0-9] points"))) << line(1);
+  EXPECT_TRUE(std::regex_match(line(1), std::regex("Ce choix coûte [0-9]+\\.[0-9] points?"))) << line(1);
 }
 
 // Until the tables are ready the advice comes from the greedy policy and no figure is said; once they
