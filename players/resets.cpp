@@ -1,3 +1,6 @@
+// The Effacer menu: each command asks its question, then writes its keys of the data file back to
+// their defaults.
+
 #include <initializer_list>
 #include <string_view>
 

@@ -1,3 +1,5 @@
+// The main window's elements and menus: where each one stands, its look, and what its events call.
+
 #include "app/program.h"
 #include "ui/feuille1.h"
 
