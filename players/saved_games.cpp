@@ -7,6 +7,7 @@
 
 #include "app/platform.h"
 #include "app/program.h"
+#include "game/texte.h"
 #include "players/noms.h"
 #include "players/saved_game_record.h"
 #include "ui/feuille1.h"
