@@ -98,7 +98,7 @@ void Feuille1::reprendre_coup(int i) {
     if (lancers < 3) {
       msg->caption = texte_coup(noms[proprietaire], lancers + 1);
     } else {
-      msg->caption = noms[proprietaire] + " : case ?.";
+      msg->caption = noms[proprietaire] + " : case ?";
       lancer_bouton->enabled = false;
     }
   }
