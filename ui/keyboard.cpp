@@ -100,6 +100,7 @@ bool Feuille1::touche(std::string_view nom) {
 
   int& i = cadre[static_cast<std::size_t>(joueur)];
   if (deplacement_ligne != 0 || deplacement_colonne != 0) {
+    if (reprise != aucune) return true;  // the frame first comes back to the player's own sheet
     const int ligne = i % 13 + deplacement_ligne, colonne = i % 39 / 13 + deplacement_colonne;
     if (ligne >= 0 && ligne < 13 && colonne >= 0 && colonne < 3) i = base_grille() + 13 * colonne + ligne;
     return true;
