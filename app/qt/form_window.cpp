@@ -122,8 +122,8 @@ void FormWindow::add_widget(Element& e) {
     default:
       break;
   }
-  // Tab pressed in any widget goes to the form first; the text boxes' double-clicks and keyboard
-  // focus are watched too.
+  // Keys pressed in any widget go to the form first (in a text box, Tab only); the text boxes'
+  // double-clicks and keyboard focus are watched too.
   if (!widgets_.empty() && widgets_.back().element == &e) widgets_.back().widget->installEventFilter(this);
 }
 
@@ -353,9 +353,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
           form_.set_keyboard_focus(nullptr);
         break;
       }
+      // A focused button or scroll bar lets the form have its keys first; a text box only Tab.
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && key_to_form(*key)) return true;
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if ((tab || !box) && key_to_form(*key)) return true;
         break;
       }
       default:
