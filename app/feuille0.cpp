@@ -4,7 +4,6 @@
 
 #include "app/platform.h"
 #include "app/program.h"
-#include "ui/feuille1.h"
 
 namespace zok {
 
@@ -42,8 +41,8 @@ void Feuille0::design() {
     e.left = l, e.top = t, e.width = w, e.height = h;
     return e;
   };
-  auto shape = [&](std::string name, int index, int l, int t, int w, int h) -> Element& {
-    Element& e = place(add(Kind::Shape, std::move(name), index), l, t, w, h);
+  auto shape = [&](std::string nom, int index, int l, int t, int w, int h) -> Element& {
+    Element& e = place(add(Kind::Shape, std::move(nom), index), l, t, w, h);
     e.border_color = cyan;
     return e;
   };
@@ -54,11 +53,11 @@ void Feuille0::design() {
     e.back = fill;
     e.border_width = outline;
   };
-  auto line = [&](std::string name, int index, int ax, int ay, int bx, int by, int width) {
-    Element& e = add(Kind::Line, std::move(name), index);
+  auto line = [&](std::string nom, int index, int ax, int ay, int bx, int by, int epaisseur) {
+    Element& e = add(Kind::Line, std::move(nom), index);
     e.x1 = ax, e.y1 = ay, e.x2 = bx, e.y2 = by;
     e.border_color = cyan;
-    e.border_width = width;
+    e.border_width = epaisseur;
   };
 
   rapidite = &place(add(Kind::ScrollBar, "Rapidité"), 9000, 6840, 975, 255);
@@ -134,14 +133,14 @@ void Feuille0::design() {
   // The stepped background: five nested frames from full blue at the window's edge in to black,
   // and a bar through the middle that steps the same way from each end.
   for (int k = 1; k <= 5; ++k) {
-    std::string name = "Eti" + std::to_string(k);
+    const std::string nom = "Eti" + std::to_string(k);
     int retrait = bande * (5 - k);
     Element* bandes[] = {
-        &label(name, 0, retrait, retrait, largeur - 2 * retrait, bande),
-        &label(name, 1, retrait, 3360, largeur - 2 * retrait, bande),
-        &label(name, 2, retrait, hauteur - retrait - bande, largeur - 2 * retrait, bande),
-        &label(name, 3, retrait, retrait, bande, hauteur - 2 * retrait),
-        &label(name, 4, largeur - retrait - bande, retrait, bande, hauteur - 2 * retrait),
+        &label(nom, 0, retrait, retrait, largeur - 2 * retrait, bande),
+        &label(nom, 1, retrait, 3360, largeur - 2 * retrait, bande),
+        &label(nom, 2, retrait, hauteur - retrait - bande, largeur - 2 * retrait, bande),
+        &label(nom, 3, retrait, retrait, bande, hauteur - 2 * retrait),
+        &label(nom, 4, largeur - retrait - bande, retrait, bande, hauteur - 2 * retrait),
     };
     for (Element* b : bandes) b->back = bleus[k - 1];
   }
@@ -227,7 +226,7 @@ void Feuille0::clic(Clic c) {
 }
 
 void Feuille0::jouer() {
-  app.focus(prog.feuille1());
+  app.focus(prog.jeu());
   app.unload(*this);
 }
 

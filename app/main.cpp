@@ -1,22 +1,30 @@
 // The program: the game's windows on the Qt backend.
 
-#include <QApplication>
+#include <filesystem>
+#include <string>
 
+#include "app/files.h"
 #include "app/program.h"
 #include "app/qt/application.h"
 #include "app/qt/backend.h"
 #include "app/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  zok::qt::QtPlatform platform;
+  zok::qt::Application app(argc, argv, platform);
   zok::qt::prepare_application(app);
 #ifdef ZOK_SECOND_LOOK
   constexpr zok::Look look = zok::Look::Contraste;
 #else
   constexpr zok::Look look = zok::Look::Standard;
 #endif
-  zok::qt::QtPlatform platform;
-  zok::Program program(platform, zok::qt::data_file_path(), look);
+  const std::string data_path = zok::qt::data_file_path();
+  zok::FolderLock lock(std::filesystem::path(data_path).parent_path().string());
+  if (lock.held_elsewhere()) {
+    platform.message(zok::qt::deja_ouvert, "Zok");
+    return 0;
+  }
+  zok::Program program(platform, data_path, look);
   zok::qt::Backend backend(program.app, &platform);
   program.start();
   return app.exec();

@@ -1,7 +1,11 @@
 #include "app/model.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <stdexcept>
+
+#include "app/platform.h"
 
 namespace zok {
 
@@ -276,9 +280,39 @@ void App::activated(Form& form) {
 
 bool App::key(std::string_view key_name) { return active_ && active_->key(key_name); }
 
+// During a handler the end waits until the handler and the writes after it are done, so that
+// nothing still to be saved or asked is cut short.
 void App::quit() {
   ended_ = true;
-  if (screen_) screen_->quit();
+  if (depth_ > 0) return;
+  guarded(after_event);
+  end_now();
+}
+
+void App::end_now() {
+  if (!screen_ || screen_told_) return;
+  screen_told_ = true;
+  screen_->quit();
+}
+
+// A handler that fails half way leaves the program running: the player is told, and what the
+// program holds is kept and saved as after any other event.
+void App::guarded(const std::function<void()>& handler) {
+  if (!handler) return;
+  const char* what = nullptr;
+  try {
+    handler();
+    return;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+    what = "?";
+  }
+  std::fprintf(stderr, "zok: %s\n", what);
+  try {
+    platform.message("Une erreur inattendue s'est produite. Le jeu continue et ses données sont gardées.", "Zok");
+  } catch (...) {
+  }
 }
 
 void App::dispatch(const std::function<void()>& handler) {
@@ -287,15 +321,16 @@ void App::dispatch(const std::function<void()>& handler) {
     return;
   }
   ++depth_;
-  handler();
+  guarded(handler);
   while (!pending_.empty()) {
     auto next = std::move(pending_.front());
     pending_.erase(pending_.begin());
-    next();
+    guarded(next);
   }
   for (Form* form : forms_)
-    if (form->loaded()) form->after_event();
-  if (after_event) after_event();
+    if (form->loaded()) guarded([form] { form->after_event(); });
+  guarded(after_event);
+  if (ended_) end_now();
   --depth_;
   graveyard_.clear();
   menu_graveyard_.clear();

@@ -248,13 +248,16 @@ class App {
   // The window system reports that a form became active (the user clicked it).
   void activated(Form& form);
   Form* active() const { return active_; }
+  // The program ends: the screen is told once the current handler and the writes after it are
+  // done (at once outside a handler, after those writes).
   void quit();
   bool ended() const { return ended_; }
   // A key pressed while the active form holds the keyboard (see Form::key).
   bool key(std::string_view key_name);
 
   // Runs one event handler to its end. An event that arrives while another runs (from a nested
-  // message loop) waits and runs after it, in order. Elements of a form unloaded by a handler are
+  // message loop) waits and runs after it, in order. No exception leaves a handler: one that
+  // escapes is reported to the player in a message and the program goes on. Elements of a form unloaded by a handler are
   // discarded only once the outermost handler has returned.
   void dispatch(const std::function<void()>& handler);
   // Runs after every outermost handler (the program writes the data file there).
@@ -262,7 +265,11 @@ class App {
 
  private:
   friend class Form;
+  void guarded(const std::function<void()>& handler);
+  void end_now();
+
   Screen* screen_ = nullptr;
+  bool screen_told_ = false;
   Form* active_ = nullptr;
   bool ended_ = false;
   int depth_ = 0;

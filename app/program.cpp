@@ -24,10 +24,17 @@ Program::Program(Platform& p, std::string data_path, Look l)
       feuille5_(std::make_unique<Feuille5>(*this)),
       feuille6_(std::make_unique<Feuille6>(*this)),
       feuille7_(std::make_unique<Feuille7>(*this)) {
-  app.after_event = [this] { ini.flush(); };
+  app.after_event = [this] {
+    if (app.ended())
+      ini.flush_before_exit();
+    else
+      ini.flush();
+  };
 }
 
 Program::~Program() = default;
+
+Form& Program::jeu() { return *feuille1_; }
 
 void Program::start() {
   app.dispatch([this] { app.focus(*feuille0_); });

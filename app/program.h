@@ -11,7 +11,9 @@
 
 #include "app/color.h"
 #include "app/model.h"
+#include "game/coup.h"
 #include "players/data_file.h"
+#include "records/bilan.h"
 
 namespace zok {
 
@@ -26,22 +28,6 @@ class Feuille7;
 
 // Which look the statistics and distribution windows have: the program's own, or the second build's.
 enum class Look { Standard, Contraste };
-
-// Every move of the game, numbered by nb_remplies when it was made.
-struct MoveHistory {
-  std::array<int, 78> coups_joues{};  // rolls used by move n (1..3)
-  std::array<int, 78> case_jouee{};   // cell used by move n (0..77)
-  int valeur_hist[5][3][78] = {};     // die k after roll r + 1 of move n
-  int relance_hist[5][3][78] = {};    // 1 when die k was rolled at roll r + 1 of move n
-};
-
-// The results of the last end-of-game merge, read by the record window.
-struct RecordResults {
-  std::string tab_noms[11][9];       // name (16 characters) at rank r + 1 of category k
-  std::int16_t tab_valeurs[11][9] = {};
-  int rang_joueur[2][9] = {};        // rank of player p in category k, 10 when not placed
-  int record_battu = 0;
-};
 
 // The sheet handed to the print window.
 struct PrintData {
@@ -78,13 +64,15 @@ class Program {
   int gauche_fenetre = 0;
   std::array<std::int16_t, 10> dernieres_parties{};
   int pos_partie = 0;
-  MoveHistory historique;
+  Historique historique;
   RecordResults records;
   PrintData impression;
   SavedGames parties;
 
   Feuille0& feuille0() { return *feuille0_; }
   Feuille1& feuille1() { return *feuille1_; }
+  // The main window, for the windows that give the focus back to the game.
+  Form& jeu();
   Feuille2& feuille2() { return *feuille2_; }
   Feuille3& feuille3() { return *feuille3_; }
   Feuille4& feuille4() { return *feuille4_; }

@@ -1,7 +1,8 @@
-// Draws the program's pictures: the die icon of every window (32 x 32, the 16 standard colours) and
-// the feathered swirl behind the main window's dice (360 x 430, 256 greys). Each is painted large
-// with antialiasing, reduced, then mapped onto its palette. Writes icon.png and swirl.png into the
-// folder given as argument (the current folder by default).
+// Draws the program's pictures: the die icon of every window (32 x 32, the 16 standard colours), the
+// same die in full colour at the sizes of the desktop's icon theme, and the feathered swirl behind the
+// main window's dice (360 x 430, 256 greys). Each is painted large with antialiasing, reduced, then
+// (for the window pictures) mapped onto its palette. Writes icon.png, swirl.png and icons/<size>.png
+// into the folder given as argument (the current folder by default).
 
 #include <QByteArray>
 #include <QDir>
@@ -108,15 +109,9 @@ bool save_indexed_png(const QImage& image, int bits, const QString& path) {
   return file.open(QIODevice::WriteOnly) && file.write(png) == png.size();
 }
 
-// A white die showing four, seen from the front with its lower right edges in shade.
-QImage icon() {
-  constexpr int scale = 16, size = 32 * scale;
-  QImage big(size, size, QImage::Format_ARGB32_Premultiplied);
-  big.fill(Qt::transparent);
-  QPainter p(&big);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(scale, scale);
-
+// A white die showing four, seen from the front with its lower right edges in shade, painted on a
+// 32 x 32 design grid.
+void paint_die(QPainter& p) {
   QRectF body(1, 1, 30, 30);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0));
@@ -131,12 +126,29 @@ QImage icon() {
   p.setBrush(QColor(0, 0, 0));
   for (QPointF pip : {QPointF(9, 9), QPointF(20, 9), QPointF(9, 20), QPointF(20, 20)})
     p.drawEllipse(pip + QPointF(0.5, 0.5), 3.2, 3.2);
-  p.end();
-
-  QImage small = big.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  return indexed(small, QList<QRgb>(std::begin(palette16), std::end(palette16)), transparent_index);
 }
 
+// The die at size x size pixels in full colour with soft edges: painted at least 512 pixels wide,
+// then reduced.
+QImage die(int size) {
+  const int scale = std::max(2, 512 / size), big_size = size * scale;
+  QImage big(big_size, big_size, QImage::Format_ARGB32_Premultiplied);
+  big.fill(Qt::transparent);
+  QPainter p(&big);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(big_size / 32.0, big_size / 32.0);
+  paint_die(p);
+  p.end();
+  return big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The window icon: the die at 32 pixels on the 16 standard colours.
+QImage icon() {
+  return indexed(die(32), QList<QRgb>(std::begin(palette16), std::end(palette16)), transparent_index);
+}
+
+// The sizes of the icon theme's application icons, from a menu's smallest to a dock's largest.
+constexpr int theme_sizes[] = {16, 32, 48, 64, 128, 256};
 
 // Box blur of every channel, a few passes, for the soft shadow under the feathers.
 QImage blurred(const QImage& source, int radius, int passes) {
@@ -185,13 +197,14 @@ void paint_feathers(QPainter& p, QPointF centre, double shade, double strength) 
     double radius = 8 + 150 * std::pow(t, 1.2);
     return centre + QPointF(radius * std::cos(angle), stretch * radius * std::sin(angle));
   };
-  QColor colour = QColor::fromRgbF(shade, shade, shade);
+  const float grey = static_cast<float>(shade);  // Qt keeps colour components as float
+  QColor colour = QColor::fromRgbF(grey, grey, grey);
   for (int arm = 0; arm < arms; ++arm) {
     double angle0 = 2 * pi * arm / arms;
     for (int s = 0; s < steps; ++s) {
       double t = double(s) / steps;
       QPointF here = spiral(angle0, t), ahead = spiral(angle0, t + 1.0 / steps);
-      colour.setAlphaF(strength * 0.6 * (1 - t * t));
+      colour.setAlphaF(static_cast<float>(strength * 0.6 * (1 - t * t)));
       p.setPen(QPen(colour, 1.8 * (1 - 0.8 * t), Qt::SolidLine, Qt::RoundCap));
       p.drawLine(here, ahead);
       if (s < 3) continue;
@@ -209,7 +222,7 @@ void paint_feathers(QPainter& p, QPointF centre, double shade, double strength) 
         QPointF bend = here + out * (length * 0.5) + tangent * (length * 0.22);
         QPainterPath barb(here);
         barb.quadTo(bend, tip);
-        colour.setAlphaF(strength * (0.2 + 0.15 * uniform()));
+        colour.setAlphaF(static_cast<float>(strength * (0.2 + 0.15 * uniform())));
         p.strokePath(barb, QPen(colour, 0.9, Qt::SolidLine, Qt::RoundCap));
       }
     }
@@ -268,7 +281,11 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   bool saved = save_indexed_png(icon(), 4, folder.filePath(QStringLiteral("icon.png"))) &&
-               save_indexed_png(swirl(), 8, folder.filePath(QStringLiteral("swirl.png")));
+               save_indexed_png(swirl(), 8, folder.filePath(QStringLiteral("swirl.png"))) &&
+               folder.mkpath(QStringLiteral("icons"));
+  for (int size : theme_sizes)
+    saved = saved && die(size).convertToFormat(QImage::Format_ARGB32).save(
+                         folder.filePath(QStringLiteral("icons/%1.png").arg(size)), "PNG", 0);
   if (!saved) std::fprintf(stderr, "cannot write the pictures\n");
   return saved ? 0 : 1;
 }

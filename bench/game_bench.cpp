@@ -1,5 +1,5 @@
-// A whole one-player game through the click path: 39 turns of one roll and one cell click each, on the
-// headless main window with scripted dice. The data file is never written.
+// A whole one-player game, on the rules engine alone and through the click path of the headless main
+// window: 39 turns of one roll and the first legal cell. The data file is never written.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "app/scripted_platform.h"
+#include "game/partie.h"
 #include "ui/feuille1.h"
 
 namespace zok {
@@ -59,6 +60,36 @@ void BM_WholeOnePlayerGame(benchmark::State& state) {
   state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeOnePlayerGame)->Unit(benchmark::kMicrosecond);
+
+// Dice from a small xorshift generator, so the benchmark measures the rules, not the random source.
+class DesRapides : public SourceDes {
+ public:
+  int tirer() override {
+    etat_ ^= etat_ << 13;
+    etat_ ^= etat_ >> 7;
+    etat_ ^= etat_ << 17;
+    return static_cast<int>(etat_ % 6) + 1;
+  }
+
+ private:
+  std::uint64_t etat_ = 88172645463325252ull;
+};
+
+void BM_EngineWholeGame(benchmark::State& state) {
+  DesRapides des;
+  for (auto _ : state) {
+    Partie partie = nouvelle_partie(1);
+    while (!partie.partie_finie()) {
+      lancer(partie, des);
+      int i = 0;
+      while (examiner_case(partie, i) == Clic::ignore) ++i;
+      jouer_case(partie, i);
+    }
+    benchmark::DoNotOptimize(totaux_joueur(partie, 0).total);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_EngineWholeGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zok

@@ -18,6 +18,15 @@ bool contient(const std::array<int, N>& table, int signature) {
 
 }  // namespace
 
+const Tables& Tables::communes() {
+  static const Tables tables = [] {
+    Tables t;
+    t.construire();
+    return t;
+  }();
+  return tables;
+}
+
 void Tables::construire() {
   for (int v = 1; v <= 6; ++v) premier[v] = v * v - v + 11;
   for (int i = 0; i < 6; ++i) {
@@ -65,19 +74,27 @@ int somme(const Des& des) {
 
 int points_face(const Des& des, int v) { return v * static_cast<int>(std::count(des.begin(), des.end(), v)); }
 
-int score_ligne(const Tables& tables, const Des& des, int ligne, int paire) {
-  const int s = somme(des);
+Lecture lire_des(const Tables& tables, const Des& des) {
   const int sig = tables.signature(des);
+  return {somme(des), sig, tables.full(sig), Tables::suite(sig), tables.carre(sig), tables.zok(sig)};
+}
+
+int score_ligne(const Lecture& l, const Des& des, int ligne, int paire) {
+  const int s = l.somme;
   switch (ligne) {
     case ligne_moins11: return s < 11 ? 10 : 0;
-    case ligne_full: return tables.full(sig) ? 20 : 0;
-    case ligne_suite: return Tables::suite(sig) ? 30 : 0;
+    case ligne_full: return l.full ? 20 : 0;
+    case ligne_suite: return l.suite ? 30 : 0;
     case ligne_maxi: return paire == 0 || paire <= s ? s : 0;
     case ligne_mini: return paire == 0 || paire >= s ? s : 0;
-    case ligne_carre: return tables.carre(sig) ? 40 : 0;
-    case ligne_zok: return tables.zok(sig) ? 50 : 0;
+    case ligne_carre: return l.carre ? 40 : 0;
+    case ligne_zok: return l.zok ? 50 : 0;
     default: return points_face(des, ligne + 1);
   }
+}
+
+int score_ligne(const Tables& tables, const Des& des, int ligne, int paire) {
+  return score_ligne(lire_des(tables, des), des, ligne, paire);
 }
 
 Compteurs compteurs_ligne(int ligne, int valeur) {
@@ -88,28 +105,33 @@ Compteurs compteurs_ligne(int ligne, int valeur) {
   return {ligne >= ligne_carre && valeur >= 40 ? 1 : 0, ligne == ligne_zok && valeur >= 50 ? 1 : 0};
 }
 
-int couleur_combinaison(const Tables& tables, int signature) {
-  if (Tables::suite(signature)) return 13;
-  if (tables.zok(signature)) return 11;
-  if (tables.carre(signature)) return 10;
-  if (tables.full(signature)) return 14;
+int couleur_combinaison(const Lecture& l) {
+  if (l.suite) return 13;
+  if (l.zok) return 11;
+  if (l.carre) return 10;
+  if (l.full) return 14;
   return -1;
 }
 
-Color couleur_barree(Color fond) {
-  constexpr std::pair<int, int> teintes[] = {{10, 2}, {11, 3}, {13, 5}, {14, 6}};
-  for (auto [claire, foncee] : teintes)
-    if (fond == palette(claire)) return palette(foncee);
-  return palette(8);
+int couleur_combinaison(const Tables& tables, int signature) {
+  return couleur_combinaison(Lecture{0, signature, tables.full(signature), Tables::suite(signature),
+                                     tables.carre(signature), tables.zok(signature)});
 }
 
-std::string texte_combinaisons(const Tables& tables, int signature, int somme_des, const Cascade& cascade) {
+int teinte_barree(int teinte) {
+  constexpr std::pair<int, int> teintes[] = {{10, 2}, {11, 3}, {13, 5}, {14, 6}};
+  for (auto [claire, foncee] : teintes)
+    if (teinte == claire) return foncee;
+  return 8;
+}
+
+std::string texte_combinaisons(const Tables& tables, int signature, int somme_des, int face_carre, int face_zok) {
   std::string texte;
   if (somme_des < 11) texte = " -11 ";
   if (tables.full(signature)) texte += "Full ";
   if (Tables::suite(signature)) texte += "Suite";
-  if (cascade.face_carre != 0) texte += "Carré";
-  if (cascade.face_zok != 0) texte += "  Zok ";
+  if (face_carre != 0) texte += "Carré";
+  if (face_zok != 0) texte += "  Zok ";
   return texte;
 }
 

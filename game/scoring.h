@@ -9,22 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/color.h"
+#include "game/coup.h"
+#include "game/sheet.h"
 
 namespace zok {
 
-using Des = std::array<int, 5>;  // the five dice, faces 1..6
-
-// Lines of a column; lines 0..5 are the faces 1..6.
-inline constexpr int ligne_moins11 = 6;
-inline constexpr int ligne_full = 7;
-inline constexpr int ligne_suite = 8;
-inline constexpr int ligne_maxi = 9;
-inline constexpr int ligne_mini = 10;
-inline constexpr int ligne_carre = 11;
-inline constexpr int ligne_zok = 12;
-
 struct Tables {
+  // The tables, built once.
+  static const Tables& communes();
   std::array<int, 7> premier{};     // faces 1..6: v × v − v + 11
   std::array<int, 6> tab_zok{};     // premier(i + 1)^5
   std::array<int, 36> tab_carre{};  // 6i + j: premier(i + 1)^4 × premier(j + 1)
@@ -52,6 +44,15 @@ int somme(const Des& des);
 // v × the number of dice showing v.
 int points_face(const Des& des, int v);
 
+// What the combination tables read in a throw, looked up once and used by every line's rule.
+struct Lecture {
+  int somme = 0, signature = 1;
+  bool full = false, suite = false, carre = false, zok = false;
+};
+Lecture lire_des(const Tables& tables, const Des& des);
+int score_ligne(const Lecture& lecture, const Des& des, int ligne, int paire);
+int couleur_combinaison(const Lecture& lecture);
+
 // The score line `ligne` gets with these dice, 0 when they make none there (the cell is struck).
 // `paire` is the value of the other cell of the Maxi/Mini pair of the same column, 0 when it has none:
 // the Maxi takes the sum unless the Mini is above it, the Mini unless the Maxi is below it.
@@ -67,11 +68,12 @@ Compteurs compteurs_ligne(int ligne, int valeur);
 // Palette colour of the combination on the dice (a five of a kind is also a full and a four of a
 // kind and shows as five of a kind), or -1 without one.
 int couleur_combinaison(const Tables& tables, int signature);
-// The darker shade a struck cell takes from its background: grey without a combination colour.
-Color couleur_barree(Color fond);
+// The palette colour a struck cell takes from the combination colour it was used with (-1 for
+// none): the darker shade of it, grey without one.
+int teinte_barree(int teinte);
 
 // The combinations text shown after a roll: " -11 ", "Full ", "Suite", "Carré", "  Zok " run together.
-std::string texte_combinaisons(const Tables& tables, int signature, int somme_des, const Cascade& cascade);
+std::string texte_combinaisons(const Tables& tables, int signature, int somme_des, int face_carre, int face_zok);
 
 // Column totals of one sheet from its 39 cell values (13 × column + line).
 struct Totaux {

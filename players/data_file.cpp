@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <unordered_map>
 
 #include "app/cp1252.h"
 #include "app/platform.h"
@@ -18,52 +19,99 @@ constexpr std::string_view fin_de_ligne = "\r\n";
 // The number's text as the key table spells it: a leading space before a positive number.
 std::string avec_espace(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
-// The key entries end where the saved games begin: at the first "<" after the first character.
-std::size_t fin_des_cles(const std::string& texte) {
-  std::size_t p = texte.find('<', 1);
-  return p == std::string::npos ? texte.size() : p;
-}
-
-// The key's first occurrence among the key entries (which end at fin), or npos.
-std::size_t occurrence(const std::string& texte, std::size_t fin, std::string_view cle) {
-  return std::string_view(texte).substr(0, fin).find(cle);
-}
-
-// Where the key's field starts, or npos when the key is absent or its field does not lie wholly
-// among the key entries (a damaged file): such a field is never read or written, so a write cannot
-// reach a saved game or run past the end.
-std::size_t position_champ(const std::string& texte, std::string_view cle) {
-  std::size_t fin = fin_des_cles(texte);
-  std::size_t p = occurrence(texte, fin, cle);
-  if (p == std::string::npos || p + decalage + largeur > fin) return std::string::npos;
-  return p + decalage;
-}
-
 std::string entree(const EntreeIni& e) { return e.cle + " " + e.defaut + std::string(fin_de_ligne); }
 
-// Makes a damaged text hold every key again: a field cut short by the end of the key entries is
-// completed with spaces, and each absent key is inserted with its default after the last entry,
-// before the saved games. Nothing present is changed. True when the text changed.
-bool completer(std::string& texte) {
-  std::size_t fin = fin_des_cles(texte);
-  std::size_t fin_voulue = fin;
-  std::string manquantes;
-  for (const EntreeIni& e : table_des_cles()) {
-    std::size_t p = occurrence(texte, fin, e.cle);
-    if (p == std::string::npos)
-      manquantes += entree(e);
-    else
-      fin_voulue = std::max(fin_voulue, p + decalage + largeur);
-  }
-  if (fin_voulue == fin && manquantes.empty()) return false;
-  texte.insert(fin, fin_voulue - fin, ' ');
-  fin = fin_voulue;
-  if (!manquantes.empty()) {
-    if (fin > 0 && texte[fin - 1] != '\n') manquantes.insert(0, fin_de_ligne);
-    texte.insert(fin, manquantes);
-  }
-  return true;
+// The index in the key table of the key written at position i of the text, or -1.
+int cle_en(std::string_view texte, std::size_t i) {
+  static const std::unordered_map<std::string_view, int> index = [] {
+    std::unordered_map<std::string_view, int> m;
+    const std::vector<EntreeIni>& table = table_des_cles();
+    for (std::size_t k = 0; k < table.size(); ++k) m.emplace(table[k].cle, static_cast<int>(k));
+    return m;
+  }();
+  constexpr std::size_t longueur_cle = 7;
+  if (i + longueur_cle > texte.size() || texte[i + longueur_cle - 1] != ']') return -1;
+  auto it = index.find(texte.substr(i, longueur_cle));
+  return it == index.end() ? -1 : it->second;
 }
+
+// Reads the entries of a text in order, completing those cut short as it goes.
+class Lecteur {
+ public:
+  Lecteur(std::string& texte, Disposition& disposition)
+      : texte_(texte), d_(disposition), vues_(table_des_cles().size(), false) {
+    d_.champs.assign(table_des_cles().size(), std::string::npos);
+  }
+
+  bool lire() {
+    std::size_t i = 0;
+    while (i < texte_.size() && !(texte_[i] == '<' && i > 0)) {
+      int k = cle_en(texte_, i);
+      if (k < 0) {
+        ++i;
+        continue;
+      }
+      const auto n = static_cast<std::size_t>(k);
+      if (!vues_[n]) d_.champs[n] = i + decalage;
+      vues_[n] = true;
+      completer_entree(i);
+      i += decalage + largeur;
+    }
+    d_.debut_parties = i;
+    ajouter_manquantes();
+    return change_;
+  }
+
+ private:
+  // An entry ends early at a line end, at the end of the text, or where a key of the table starts
+  // that has no entry yet and is written nowhere further on (the next entry, run into this one).
+  // A key text that the file holds again further on is only a piece of a name.
+  bool fin_d_entree(std::size_t j) const {
+    if (j >= texte_.size() || texte_[j] == '\r' || texte_[j] == '\n') return true;
+    int k = cle_en(texte_, j);
+    if (k < 0 || vues_[static_cast<std::size_t>(k)]) return false;
+    const std::string& cle = table_des_cles()[static_cast<std::size_t>(k)].cle;
+    return texte_.find(cle, j + cle.size()) == std::string::npos;
+  }
+
+  // Gives the entry of the key at i its separating character and 16 characters of field.
+  void completer_entree(std::size_t i) {
+    std::size_t j = i + decalage - 1;
+    if (fin_d_entree(j)) inserer(j, 1);
+    ++j;
+    std::size_t lus = 0;
+    for (; lus < largeur && !fin_d_entree(j); ++lus) ++j;
+    if (lus < largeur) inserer(j, largeur - lus);
+  }
+
+  void ajouter_manquantes() {
+    std::string manquantes;
+    std::size_t p = d_.debut_parties;
+    bool saut = p > 0 && texte_[p - 1] != '\n';
+    if (saut) p += fin_de_ligne.size();
+    const std::vector<EntreeIni>& table = table_des_cles();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      if (vues_[k]) continue;
+      d_.champs[k] = p + manquantes.size() + decalage;
+      manquantes += entree(table[k]);
+    }
+    if (manquantes.empty()) return;
+    if (saut) manquantes.insert(0, fin_de_ligne);
+    texte_.insert(d_.debut_parties, manquantes);
+    d_.debut_parties += manquantes.size();
+    change_ = true;
+  }
+
+  void inserer(std::size_t j, std::size_t espaces) {
+    texte_.insert(j, espaces, ' ');
+    change_ = true;
+  }
+
+  std::string& texte_;
+  Disposition& d_;
+  std::vector<bool> vues_;  // keys met so far
+  bool change_ = false;
+};
 
 bool fichier_absent(const std::string& path) {
   std::error_code erreur;
@@ -145,25 +193,29 @@ std::string contenu_initial() {
   return texte;
 }
 
+bool reparer(std::string& texte, Disposition& disposition) { return Lecteur(texte, disposition).lire(); }
+
 DataFile::DataFile(Platform& platform, std::string path) : platform_(platform), path_(std::move(path)) {}
+
+void DataFile::prendre(std::string contenu) {
+  contenu_ = std::move(contenu);
+  if (reparer(contenu_, disposition_)) changer();
+}
 
 void DataFile::lire_ini() {
   if (dirty_ && source_ == Source::Fichier) return;
   if (std::optional<std::string> lu = platform_.read_file(path_)) {
     // Changes made while the file was unreadable were computed from the defaults, not from its data:
     // writing them would destroy what the file holds, so they are dropped.
-    contenu_ = std::move(*lu);
-    champs_.clear();
     source_ = Source::Fichier;
     dirty_ = false;
     lecture_signalee_ = false;
-    if (completer(contenu_)) changer();
+    prendre(std::move(*lu));
     return;
   }
   if (fichier_absent(path_)) {
     // Created with the defaults, or written back from memory when it went away after a read.
-    if (source_ == Source::Aucune) contenu_ = contenu_initial();
-    champs_.clear();
+    if (source_ == Source::Aucune) prendre(contenu_initial());
     source_ = Source::Fichier;
     std::error_code erreur;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), erreur);
@@ -171,8 +223,7 @@ void DataFile::lire_ini() {
     return;
   }
   if (source_ == Source::Aucune) {
-    contenu_ = contenu_initial();
-    champs_.clear();
+    prendre(contenu_initial());
     source_ = Source::Defauts;
   }
   if (lecture_signalee_) return;
@@ -185,18 +236,19 @@ void DataFile::lire_ini() {
 }
 
 std::size_t DataFile::champ(std::string_view key) const {
-  auto [it, nouveau] = champs_.try_emplace(std::string(key), 0);
-  if (nouveau) it->second = position_champ(contenu_, key);
-  return it->second;
+  int k = key.size() == 7 ? cle_en(key, 0) : -1;
+  if (k < 0 || disposition_.champs.empty()) return std::string::npos;
+  return disposition_.champs[static_cast<std::size_t>(k)];
 }
 
 void DataFile::ecrire_ini(std::string_view key, std::string_view value) {
   std::size_t p = champ(key);
   if (p == std::string::npos) return;
   std::string valeur = texte16(value);
+  for (char& c : valeur)
+    if (c == '\r' || c == '\n') c = ' ';
   if (contenu_.compare(p, largeur, valeur) == 0) return;
   contenu_.replace(p, largeur, valeur);
-  if (valeur.find_first_of("<]") != std::string::npos) champs_.clear();
   changer();
 }
 
@@ -207,7 +259,6 @@ std::string DataFile::lire_champ(std::string_view key) const {
 
 void DataFile::ajouter(std::string_view record) {
   contenu_ += record;
-  champs_.clear();
   changer();
 }
 
@@ -230,6 +281,19 @@ bool DataFile::flush() {
                       "Zok");
   }
   return false;
+}
+
+bool DataFile::flush_before_exit() {
+  if (!dirty_) return true;
+  if (source_ != Source::Fichier) return false;  // the defaults of an unreadable file are never written
+  while (!platform_.write_file(path_, contenu_))
+    if (!platform_.ask("Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(path_) +
+                           "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
+                           "\nVoulez-vous réessayer ?",
+                       "Zok"))
+      return false;
+  dirty_ = false;
+  return true;
 }
 
 }  // namespace zok

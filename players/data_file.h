@@ -1,11 +1,10 @@
 #pragma once
 // The data file: one fixed-width keyed text held whole in memory (contenu_ini) and written back whole.
 // A key is 7 characters ending in "]"; its value is the 16 characters that start 8 characters after
-// the key's first occurrence. Saved games follow the keys, each starting with "<".
+// the key's first entry. Saved games follow the key entries, each starting with "<".
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zok {
@@ -38,6 +37,24 @@ const std::vector<EntreeIni>& table_des_cles();
 // The data file's content when it is created: every key with its default, one entry per line.
 std::string contenu_initial();
 
+// Where the parts of a text in the standard layout lie: the field of each key of the table (npos
+// when the key is absent), and the first character of the saved games (the text's size when it
+// holds none).
+struct Disposition {
+  std::vector<std::size_t> champs;  // in the order of table_des_cles()
+  std::size_t debut_parties = 0;
+};
+
+// Brings a data file text into the standard layout and says where its parts lie. The text is read
+// entry by entry: a key of the table, one separating character and its 16-character field; what lies
+// between entries is kept as it is, and the first "<" there (after the text's first character)
+// starts the saved games. A field is never looked into for keys or for a "<", so that a name holding
+// one moves nothing. An entry cut short, by a line end, the end of the text or the next key, is
+// completed with spaces; a key of the table that is absent is inserted with its default after the
+// last entry, before the saved games. Nothing else changes: every byte of the text stays, in order.
+// True when the text changed.
+bool reparer(std::string& texte, Disposition& disposition);
+
 class DataFile {
  public:
   DataFile(Platform& platform, std::string path);
@@ -48,12 +65,13 @@ class DataFile {
 
   // Reads the file into contenu_ini; creates it with the defaults when it is missing. While a change
   // made in memory has not reached the disk, the memory copy is the truth and nothing is read.
-  // A file that lacks some keys gets them back with their defaults, before its saved games.
+  // A damaged file is repaired (see reparer) before anything is read from it or written to it.
   // A file that exists but cannot be read is reported; the game then works on the defaults and the
   // file is left alone until a later read succeeds.
   void lire_ini();
-  // Replaces the key's field by the first 16 characters of value. A key absent from the text changes
-  // nothing. The file on disk follows at the next flush.
+  // Replaces the key's field by the first 16 characters of value, a line break in them becoming a
+  // space so that the field stays on its line. A key absent from the text changes nothing. The file
+  // on disk follows at the next flush.
   void ecrire_ini(std::string_view key, std::string_view value);
   // The 16 characters of the key's field; 16 spaces when the key is absent.
   std::string lire_champ(std::string_view key) const;
@@ -61,10 +79,16 @@ class DataFile {
   // Appends a saved game at the end of the text.
   void ajouter(std::string_view record);
 
+  // Where the saved games begin in contenu_ini.
+  std::size_t debut_des_parties() const { return disposition_.debut_parties; }
+
   // Writes contenu_ini to disk when it changed since the last write, atomically. On failure a French
   // message says so, the memory copy is kept and the next flush tries again. The program calls this
   // after every user action, so one action makes at most one physical write.
   bool flush();
+  // The last flush, as the program ends: while the changes cannot be written, the player is asked
+  // whether to try again, and told that they are lost otherwise. True when nothing is left unwritten.
+  bool flush_before_exit();
   bool pending() const { return dirty_; }
 
  private:
@@ -73,15 +97,14 @@ class DataFile {
   enum class Source { Aucune, Fichier, Defauts };
 
   void changer();  // contenu_ holds new data for the disk
-  // Where a key's field starts in contenu_ (npos when it has none), remembered until the text's
-  // layout may change: a new content, a repair, an appended game, or a value that could form a key
-  // or a saved game's mark.
+  void prendre(std::string contenu);  // contenu_ becomes this text, repaired when it needs it
+  // Where a key's field starts in contenu_, npos when it has none.
   std::size_t champ(std::string_view key) const;
 
   Platform& platform_;
   std::string path_;
   std::string contenu_;
-  mutable std::unordered_map<std::string, std::size_t> champs_;
+  Disposition disposition_;
   Source source_ = Source::Aucune;
   bool dirty_ = false;
   bool lecture_signalee_ = false;   // the current read failure was reported

@@ -8,7 +8,7 @@ namespace zok {
 // The series of the last ten scores holds the one-player games played: a two-player game or a
 // replay neither takes a slot nor clears one, so a score stays in the series for ten such games.
 void Feuille1::m_nouvelle() {
-  if (nb_joueurs == 1 && !relecture) {
+  if (partie.nb_joueurs == 1 && !relecture) {
     if (!partie_finie()) prog.dernieres_parties[prog.pos_partie] = 0;
     prog.pos_partie = (prog.pos_partie + 1) % 10;
   }
@@ -29,7 +29,7 @@ void Feuille1::choisir_nb_joueurs(int n) {
   if (choisi.checked) return;
   menu(n == 1 ? "M_Deux" : "M_Un").checked = false;
   choisi.checked = true;
-  nb_joueurs = n;
+  partie.nb_joueurs = n;
   largeur_fenetre();
   jou[1]->caption = n == 2 ? noms[1] : "";
   if (n == 2) liste_parties->visible = false;
@@ -59,7 +59,7 @@ void Feuille1::texte_change(int i) {
   if (i == 0 && boite.caption != noms[0]) prog.dernieres_parties.fill(0);
   noms[i] = boite.caption;
   if (i == 0) msg->caption = noms[0] + " : 1° coup";
-  if (i < nb_joueurs) jou[i]->caption = noms[i];
+  if (i < partie.nb_joueurs) jou[i]->caption = noms[i];
 }
 
 void Feuille1::texte_dblclick(int) {
@@ -67,7 +67,7 @@ void Feuille1::texte_dblclick(int) {
   noms = {texte[1]->caption, texte[0]->caption};
   for (int i = 0; i < 2; ++i) {
     texte[i]->set_text(noms[i]);
-    if (i < nb_joueurs) jou[i]->caption = noms[i];
+    if (i < partie.nb_joueurs) jou[i]->caption = noms[i];
   }
   msg->caption = noms[0] + " : 1° coup";
 }

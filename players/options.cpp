@@ -20,12 +20,12 @@ void Feuille1::m_comptes() { aid[1]->fore = couleur_aide(basculer(menu("M_Compte
 
 void Feuille1::m_combinaisons() { aid[0]->fore = couleur_aide(basculer(menu("M_Combinaisons"))); }
 
-void Feuille1::m_couleurs() { couleurs = basculer(menu("M_Couleurs")); }
+void Feuille1::m_couleurs() { partie.options.couleurs = basculer(menu("M_Couleurs")); }
 
 void Feuille1::m_resultats() { basculer(menu("M_Résultats")); }
 
-void Feuille1::m_barrer() { confirmer_barrer = basculer(menu("M_Barrer")); }
+void Feuille1::m_barrer() { partie.options.confirmer_barrer = basculer(menu("M_Barrer")); }
 
-void Feuille1::m_valider() { confirmer_valider = basculer(menu("M_Valider")); }
+void Feuille1::m_valider() { partie.options.confirmer_valider = basculer(menu("M_Valider")); }
 
 }  // namespace zok

@@ -176,9 +176,9 @@ std::optional<PartieEnregistree> lire_partie(std::string_view texte) {
   return partie;
 }
 
-std::vector<std::size_t> positions_parties(std::string_view contenu) {
+std::vector<std::size_t> positions_parties(std::string_view contenu, std::size_t debut) {
   std::vector<std::size_t> positions;
-  for (std::size_t i = contenu.find('<', 1); i != std::string_view::npos; i = contenu.find('<', i + 1))
+  for (std::size_t i = contenu.find('<', std::max<std::size_t>(debut, 1)); i != std::string_view::npos; i = contenu.find('<', i + 1))
     positions.push_back(i);
   return positions;
 }

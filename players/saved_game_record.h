@@ -19,18 +19,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/coup.h"
+
 namespace zok {
 
 constexpr int longueur_nom_partie = 12;
-
-// One move as it was played.
-struct Coup {
-  int lancers = 1;     // rolls used, 1..3
-  int case_jouee = 0;  // cell used, 0..77
-  std::array<std::array<int, 5>, 3> valeurs{};   // die d after roll r + 1; 0 for rolls not made
-  std::array<std::array<int, 5>, 3> relances{};  // 1 when die d was thrown at roll r + 1 (roll 1 throws all)
-  bool operator==(const Coup&) const = default;
-};
 
 struct PartieEnregistree {
   std::string nom;                     // the game's name, longueur_nom_partie characters
@@ -59,7 +52,8 @@ bool mot_suivant(std::string_view texte, Mot& mot);
 // Bit k - 1 of a thrown-dice mask (k = 1..5): 1 when die k - 1 was thrown.
 constexpr int bit_masque(int masque, int k) { return (masque >> (k - 1)) & 1; }
 
-// Positions of the saved games in the data file: every "<" after its first character.
-std::vector<std::size_t> positions_parties(std::string_view contenu);
+// Positions of the saved games in the data file: every "<" from debut on (where the saved-game area
+// begins), and never one at its first character.
+std::vector<std::size_t> positions_parties(std::string_view contenu, std::size_t debut = 1);
 
 }  // namespace zok

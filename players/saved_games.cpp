@@ -1,6 +1,6 @@
 // Saving a finished game at the end of the data file, listing the saved games, and replaying one on
-// the main window through the ordinary roll and cell-click routines, with relecture set so that
-// nothing is rolled at random, counted, recorded or written to the data file.
+// the main window: the game value steps through the recorded moves, with relecture set so that
+// nothing is counted, recorded or written to the data file.
 
 #include <algorithm>
 #include <optional>
@@ -28,28 +28,6 @@ void deplacer(std::initializer_list<Element*> elements, int dx, int dy) {
     e->enabled = dx > 0 || dy > 0;
     e->move(e->left + dx, e->top + dy);
   }
-}
-
-Coup coup_joue(const MoveHistory& h, int n) {
-  Coup coup;
-  coup.lancers = h.coups_joues[n];
-  coup.case_jouee = h.case_jouee[n];
-  for (int r = 0; r < coup.lancers; ++r)
-    for (int d = 0; d < 5; ++d) {
-      coup.valeurs[r][d] = h.valeur_hist[d][r][n];
-      coup.relances[r][d] = r == 0 ? 1 : h.relance_hist[d][r][n];
-    }
-  return coup;
-}
-
-void noter_coup(MoveHistory& h, int n, const Coup& coup) {
-  h.coups_joues[n] = coup.lancers;
-  h.case_jouee[n] = coup.case_jouee;
-  for (int r = 0; r < coup.lancers; ++r)
-    for (int d = 0; d < 5; ++d) {
-      h.valeur_hist[d][r][n] = coup.valeurs[r][d];
-      h.relance_hist[d][r][n] = coup.relances[r][d];
-    }
 }
 
 }  // namespace
@@ -84,9 +62,10 @@ void Feuille1::ok_click() {
     return;
   }
   prog.ini.lire_ini();
-  PartieEnregistree partie{nom, nb_joueurs, {sans_espaces(jou[0]->caption), sans_espaces(jou[1]->caption)}, {}};
-  for (int n = 0; n < 39 * nb_joueurs; ++n) partie.coups.push_back(coup_joue(prog.historique, n));
-  prog.ini.ajouter(ecrire_partie(partie));
+  const int nb_joueurs = partie.nb_joueurs;
+  PartieEnregistree enregistree{nom, nb_joueurs, {sans_espaces(jou[0]->caption), sans_espaces(jou[1]->caption)}, {}};
+  enregistree.coups.assign(prog.historique.begin(), prog.historique.begin() + 39 * nb_joueurs);
+  prog.ini.ajouter(ecrire_partie(enregistree));
   cacher_sauvegarde();
   benregistrer->set_text("");
   menu("M_Enregistrer").enabled = false;
@@ -95,7 +74,7 @@ void Feuille1::ok_click() {
 // ---- Open and list ----
 
 void Feuille1::m_ouvrir() {
-  confirmer_barrer = false;
+  partie.options.confirmer_barrer = false;
   montrer_ouverture();
   ok->enabled = false;
 
@@ -103,7 +82,7 @@ void Feuille1::m_ouvrir() {
   // the last one listed holds position 0.
   prog.ini.lire_ini();
   const std::string& contenu = prog.ini.contenu_ini();
-  std::vector<std::size_t> positions = positions_parties(contenu);
+  std::vector<std::size_t> positions = positions_parties(contenu, prog.ini.debut_des_parties());
   std::size_t premiere = positions.size() - std::min<std::size_t>(positions.size(), parties_listees);
   SavedGames& liste = prog.parties;
   int k = 1;
@@ -159,26 +138,26 @@ void Feuille1::charger_partie() {
   std::size_t position = liste.pos_parties[liste.partie_affichee];
   const std::string& contenu = prog.ini.contenu_ini();
   if (position == 0 || position >= contenu.size()) return;  // the list shows no game
-  std::optional<PartieEnregistree> partie = lire_partie(std::string_view(contenu).substr(position));
-  if (!partie) {
+  std::optional<PartieEnregistree> enregistree = lire_partie(std::string_view(contenu).substr(position));
+  if (!enregistree) {
     prog.platform.message("Cette partie enregistrée est endommagée : elle ne peut pas être rejouée.", "Zok");
     return;
   }
 
-  if (!relecture) nbj_avant_relecture = nb_joueurs;
+  if (!relecture) nbj_avant_relecture = partie.nb_joueurs;
   relecture = true;
   benregistrer->set_text("");
-  if (partie->nb_joueurs == 1)
+  if (enregistree->nb_joueurs == 1)
     m_un();
   else
     m_deux();
   // A name plate shows its item as read, with the space that ends it.
-  for (int p = 0; p < partie->nb_joueurs; ++p) jou[p]->caption = partie->joueurs[p] + " ";
+  for (int p = 0; p < enregistree->nb_joueurs; ++p) jou[p]->caption = enregistree->joueurs[p] + " ";
   msg->caption = jou[0]->caption + " :  1° coup";
-  const int coups = static_cast<int>(partie->coups.size());
+  const int coups = static_cast<int>(enregistree->coups.size());
   for (int i = 0; i < coups; ++i) cas[i]->enabled = false;
   benregistrer->enabled = false;
-  for (int n = 0; n < coups; ++n) noter_coup(prog.historique, n, partie->coups[n]);
+  std::copy(enregistree->coups.begin(), enregistree->coups.end(), prog.historique.begin());
   cacher_ouverture();
 
   // The replay stands before the first move.
@@ -189,77 +168,72 @@ void Feuille1::charger_partie() {
 
 void Feuille1::avancer_relecture() {
   SavedGames& r = prog.parties;
-  const MoveHistory& h = prog.historique;
   if (partie_finie()) return;
 
   if (!relecture_par_lancer()) {
-    r.coup_relu = nb_remplies;
-    lancers = 0;  // a move declined at a confirmation is replayed from its first roll
-    for (r.lancer_relu = 1; r.lancer_relu <= h.coups_joues[r.coup_relu]; ++r.lancer_relu) rejouer_lancer();
-    lancers = 1;
-    rejouer_case(h.case_jouee[r.coup_relu]);
-    r.coup_relu = nb_remplies;
+    r.coup_relu = partie.nb_remplies;
+    const Coup& coup = prog.historique[r.coup_relu];
+    partie.lancers = 0;  // a move declined at a confirmation is replayed from its first roll
+    for (r.lancer_relu = 1; r.lancer_relu <= coup.lancers; ++r.lancer_relu) rejouer_lancer();
+    partie.lancers = 1;
+    rejouer_case(coup.case_jouee);
+    r.coup_relu = partie.nb_remplies;
     r.fin_de_coup = 1;
     lancer_bouton->enabled = false;
     return;
   }
 
-  r.coup_relu = nb_remplies;
+  r.coup_relu = partie.nb_remplies;
   if (r.fin_de_coup == 1) r.lancer_relu = 1;
   r.fin_de_coup = 0;
-  int lancers_du_coup = h.coups_joues[r.coup_relu];
-  if (r.lancer_relu == lancers_du_coup + 1) {
-    int remplies = nb_remplies;
-    rejouer_case(h.case_jouee[r.coup_relu]);
-    if (clic_invalide) {
-      prog.platform.beep();
-      clic_invalide = false;
-    }
+  const Coup& coup = prog.historique[r.coup_relu];
+  if (r.lancer_relu == coup.lancers + 1) {
+    const bool invalide = !partie.libre(coup.case_jouee);
     // A click that did not use the cell (declined at a confirmation, or refused) is made again by
     // the next step.
-    if (nb_remplies != remplies) r.fin_de_coup = 1;
-  } else if (r.lancer_relu <= lancers_du_coup) {
+    if (rejouer_case(coup.case_jouee)) r.fin_de_coup = 1;
+    if (invalide) prog.platform.beep();
+  } else if (r.lancer_relu <= coup.lancers) {
     rejouer_lancer();
     ++r.lancer_relu;
   }
   lancer_bouton->enabled = false;
 }
 
-void Feuille1::rejouer_case(int i) {
+bool Feuille1::rejouer_case(int i) {
   cas[i]->enabled = true;
-  clic_invalide = false;
-  cas_click(i);
+  cacher_indication();
+  return examiner_case(partie, i) == Clic::a_jouer && utiliser_case(i);
 }
 
 void Feuille1::rejouer_lancer() {
   const SavedGames& r = prog.parties;
-  const MoveHistory& h = prog.historique;
-  const int n = r.coup_relu;
+  const Coup& coup = prog.historique[r.coup_relu];
   if (relecture_par_lancer()) {
     // The bars show the dice that the next roll of the move throws; after its last roll, those that
     // this roll threw (the same bars, unless the player changed them in between).
-    int suivant = std::min(r.lancer_relu, h.coups_joues[n] - 1);
-    for (int d = 0; d < 5; ++d) a_relancer[d] = suivant == 0 ? 1 : h.relance_hist[d][suivant][n];
-    colorer_des(5);
+    const int suivant = std::min(r.lancer_relu, coup.lancers - 1);
+    for (int d = 0; d < 5; ++d) partie.a_relancer[d] = suivant == 0 ? 1 : coup.relances[suivant][d];
+    colorer_des();
   }
-  for (int d = 0; d < 5; ++d) des[d] = h.valeur_hist[d][r.lancer_relu - 1][n];
-  lancer();
+  if (!partie.lancer_possible()) return;
+  ranger_noms();
+  montrer_lancer(zok::rejouer_lancer(partie, coup.valeurs[r.lancer_relu - 1]));
 }
 
 void Feuille1::retour_click() {
-  if (!relecture || relecture_par_lancer() || nb_remplies == 0 || partie_finie()) return;
+  if (!relecture || relecture_par_lancer() || partie.nb_remplies == 0 || partie_finie()) return;
   SavedGames& r = prog.parties;
   r.fin_de_coup = 1;
-  r.coup_relu = nb_remplies - 1;
-  derniere_case = prog.historique.case_jouee[r.coup_relu];
+  r.coup_relu = partie.nb_remplies - 1;
   msg->caption.clear();
-  cas_click(derniere_case);
-  clic_invalide = false;  // taking a move back clicks a used cell: that is no invalid click
+  cacher_indication();
+  reprendre(prog.historique[r.coup_relu].case_jouee, Reprise::feuille_seule);
 }
 
 void Feuille1::mode_click() {
   const SavedGames& r = prog.parties;
-  if (r.coup_relu == 39 * nb_joueurs) return;
+  if (r.coup_relu == 39 * partie.nb_joueurs) return;
   if (!relecture_par_lancer())
     mode->caption = "1";
   else if (r.coup_relu == -1 || r.fin_de_coup == 1)

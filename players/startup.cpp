@@ -9,10 +9,6 @@
 namespace zok {
 
 void Feuille1::demarrage() {
-  nb_carres.fill(0);
-  nb_zoks.fill(0);
-  qualifie.fill(0);
-  clic_invalide = false;
   sans_confirmation = 0;
   nbj_avant_relecture = 0;
 
@@ -24,13 +20,8 @@ void Feuille1::demarrage() {
     for (int n = 0; n < 7; ++n) forme3[7 * k + n]->border_color = face;
   }
 
-  compte_faces.fill(0);
-
   relecture = false;
   relance = 0;
-  confirmer_barrer = false;
-  confirmer_valider = false;
-  couleurs = true;
 
   DataFile& ini = prog.ini;
   ini.lire_ini();
@@ -39,41 +30,31 @@ void Feuille1::demarrage() {
   noms[0] = sans_espaces(ini.lire_champ("nom  1]"));
   noms[1] = sans_espaces(ini.lire_champ("nom  2]"));
   // Only 1 and 2 are ever stored; anything else plays as the one-player game the window shows.
-  nb_joueurs = ini.lire_nombre("nbj   ]") == 2 ? 2 : 1;
+  partie = nouvelle_partie(ini.lire_nombre("nbj   ]") == 2 ? 2 : 1);
 
   largeur_fenetre();
   const Position place = position_visible(gauche, haut, width, height, prog.platform.screen_area());
   left = place.left;
   top = place.top;
 
-  const bool deux = nb_joueurs == 2;
+  const bool deux = partie.nb_joueurs == 2;
   jou[0]->caption = noms[0];
   jou[1]->caption = deux ? noms[1] : "";
   menu("M_Un").checked = !deux;
   menu("M_Deux").checked = deux;
 
   msg->caption = jou[0]->caption + " : 1° coup";
-
-  a_relancer.fill(1);
-  joueur = 0;
-  lancers = 0;
-  lancers_avant = 0;
-  somme_des = 0;
-  textes_aide = {};
-  derniere_case = aucune;
-  nb_remplies = 0;
-
-  tables.construire();
+  afficher_feuille();
 }
 
 void Feuille1::arret() {
   DataFile& ini = prog.ini;
   for (int face = 1; face <= 6; ++face) {
     ini.lire_ini();
-    ini.ecrire_ini(cle_face(face), champ16(ini.lire_nombre(cle_face(face)) + compte_faces[face]));
-    compte_faces[face] = 0;
+    ini.ecrire_ini(cle_face(face), champ16(ini.lire_nombre(cle_face(face)) + partie.compte_faces[face]));
+    partie.compte_faces[face] = 0;
   }
-  if (nbj_avant_relecture != 0) nb_joueurs = nbj_avant_relecture;
+  const int nb_joueurs = nbj_avant_relecture != 0 ? nbj_avant_relecture : partie.nb_joueurs;
   memorise_position();
   ini.lire_ini();
   ini.ecrire_ini("f.top ]", champ16(prog.haut_fenetre));
@@ -95,8 +76,7 @@ void Feuille1::memorise_position() {
 }
 
 void Feuille1::largeur_fenetre() {
-  if (nb_joueurs == 1) width = 7340;
-  if (nb_joueurs == 2) width = 10000;
+  width = partie.nb_joueurs == 2 ? 10000 : 7340;
 }
 
 void Feuille1::m_quitter() {

@@ -3,7 +3,6 @@
 #include "app/program.h"
 #include "records/bouton_ok.h"
 #include "records/tables.h"
-#include "ui/feuille1.h"
 
 namespace zok {
 
@@ -67,10 +66,10 @@ void Feuille2::on_load() {
 
 void Feuille2::record_suivant() {
   const RecordResults& res = prog.records;
-  const int nb_joueurs = prog.feuille1().nb_joueurs;
+  const int nb_joueurs = res.nb_joueurs;
   for (;;) {
     if (cat_courante >= categories_traitees(nb_joueurs)) {
-      prog.app.focus(prog.feuille1());
+      prog.app.focus(prog.jeu());
       prog.app.unload(*this);
       return;
     }

@@ -2,7 +2,6 @@
 
 #include "app/program.h"
 #include "records/bouton_ok.h"
-#include "ui/feuille1.h"
 
 namespace zok {
 
@@ -49,7 +48,7 @@ void Feuille3::design() {
 
   Element& ok3 = bouton_ok(label("ok3", 4635, 6075, 540, 360), "OK", panneau_fond, rgb(255, 255, 0));
   ok3.on_click = [this](int) {
-    prog.app.focus(prog.feuille1());
+    prog.app.focus(prog.jeu());
     prog.app.unload(*this);
   };
 

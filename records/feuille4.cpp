@@ -1,17 +1,16 @@
 #include "records/feuille4.h"
 
+#include "game/sheet.h"
+
 #include "app/platform.h"
 #include "app/program.h"
 #include "records/bouton_ok.h"
 #include "records/display.h"
 #include "records/tables.h"
-#include "ui/feuille1.h"
 
 namespace zok {
 
 namespace {
-
-constexpr const char* lignes[13] = {"1", "2", "3", "4", "5", "6", "-11", "Full", "Suite", "Maxi", "Mini", "Carré", "Zok"};
 
 // What the count of grid line l = 1..13 tells, and the legend entry that explains it.
 enum class Sens { ParCase, ParPartie, ScoreParCase };
@@ -106,7 +105,7 @@ void Feuille4::design() {
 
   Element& ok4 = bouton_ok(label("ok4", 3960, 5040, 480, 375), "OK", rgb(192, 192, 192), rgb(0, 0, 0));
   ok4.on_click = [this](int) {
-    prog.app.focus(prog.feuille1());
+    prog.app.focus(prog.jeu());
     prog.app.unload(*this);
   };
 
@@ -128,7 +127,7 @@ void Feuille4::design() {
   col.font = police_ligne;
   for (int l = 1; l <= 13; ++l) {
     Element& eti = texte("eti", l - 1, x_eti(l), haut_rangee(l), x_compte(l) - x_eti(l), h);
-    eti.caption = lignes[l - 1];
+    eti.caption = noms_lignes[l - 1];
     eti.font = police_ligne;
   }
 
@@ -198,7 +197,7 @@ void Feuille4::on_load() {
   for (int f = 1; f <= 6; ++f) des += faces[f] = ini.lire_nombre(cle_face(f));
   if (des == 0) des = 1;
   for (int f = 1; f <= 6; ++f)
-    pourcent_[f - 1]->caption = texte_nombre(f) + " : " + affichage(100.0 * faces[f] / des, sep) + " %";
+    pourcent_[f - 1]->caption = texte_nombre(f) + " : " + affichage(100.0 * static_cast<double>(faces[f]) / static_cast<double>(des), sep) + " %";
 
   long long parties = ini.lire_nombre("nbpart]");
   nbpartie_->caption += texte_nombre(parties) + " parties";
@@ -210,12 +209,12 @@ void Feuille4::on_load() {
   for (int l = 1; l <= 13; ++l) {
     const long long points = ini.lire_nombre(cle_ligne(l));
     bonus -= points;
-    etis_[l - 1]->caption = affichage(points / n, sep);
-    etim_[l - 1]->caption = affichage(points / n / diviseur_compte(l), sep);
+    etis_[l - 1]->caption = affichage(static_cast<double>(points) / n, sep);
+    etim_[l - 1]->caption = affichage(static_cast<double>(points) / n / diviseur_compte(l), sep);
   }
-  etitm_->caption = affichage(score_total / n, sep);
-  cols_->caption = affichage(bonus / n, sep);
-  colm_->caption = affichage(bonus / n / 30, sep);
+  etitm_->caption = affichage(static_cast<double>(score_total) / n, sep);
+  cols_->caption = affichage(static_cast<double>(bonus) / n, sep);
+  colm_->caption = affichage(static_cast<double>(bonus) / n / 30, sep);
 }
 
 }  // namespace zok

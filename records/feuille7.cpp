@@ -5,7 +5,6 @@
 #include "app/program.h"
 #include "records/bouton_ok.h"
 #include "records/tables.h"
-#include "ui/feuille1.h"
 
 namespace zok {
 
@@ -119,7 +118,7 @@ void Feuille7::on_load() {
   if (grilles == 0) return;
   for (int b = 0; b < 10; ++b)
     tranche_[b]->height =
-        hauteur_barre + static_cast<int>(std::lround(static_cast<double>(hauteur_totale) * compte[b] / grilles));
+        hauteur_barre + static_cast<int>(std::lround(static_cast<double>(hauteur_totale) * static_cast<double>(compte[b]) / static_cast<double>(grilles)));
 }
 
 }  // namespace zok

@@ -33,7 +33,7 @@ FusionRecord fusionner(const std::vector<EntreeRecord>& anciennes, const std::ar
   // count it for both).
   int a = 0, b = 0;
   for (const EntreeRecord& ancienne : anciennes) {
-    const int o = ancienne.valeur;
+    const long long o = ancienne.valeur;
     if (a + b == 0 && s0 > o && (s1 <= o || s0 >= s1)) {
       placer(0);
       ++a;

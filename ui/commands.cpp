@@ -17,10 +17,16 @@ void Feuille1::m_ip2() { imprimer(1); }
 void Feuille1::imprimer(int p) {
   PrintData& d = prog.impression;
   for (int i = 0; i < 39; ++i) {
-    d.imp_valeurs[i] = valeur_case(39 * p + i);
+    d.imp_valeurs[i] = partie.valeur_case(39 * p + i);
     d.imp_couleurs[i] = cas[39 * p + i]->back;
   }
-  for (int k = 0; k < 6; ++k) d.imp_totaux[k] = valeur_tot(6 * p + k);
+  // Totals print as the sheet shows them: nothing before the player's first move counts 0.
+  const Totaux t = totaux_joueur(partie, p);
+  const bool montres = partie.totaux_montres[p];
+  for (int c = 0; c < 3; ++c) {
+    d.imp_totaux[c] = montres ? t.petite[c] : 0;
+    d.imp_totaux[3 + c] = montres ? t.grande[c] : 0;
+  }
   d.imp_nom = jou[p]->caption;
 
   Feuille6& feuille = prog.feuille6();

@@ -1,9 +1,9 @@
 #pragma once
 // Feuille1, the main window "Zok (Jeu)": the two score sheets, the dice and the menu bar.
 //
-// The window's logic is split by concern; each group of members below names the file that defines
-// it. The game state lives partly in element properties (a cell's caption is its score, its
-// background its state) and partly in the members here, exactly as the game rules describe it.
+// The window is a view of the game value `partie`: its handlers turn clicks into the rules engine's
+// operations, ask the player's questions through the platform, and show the result. The logic is
+// split by concern; each group of members below names the file that defines it.
 
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "app/model.h"
-#include "game/scoring.h"
+#include "game/partie.h"
 
 namespace zok {
 
@@ -55,72 +55,45 @@ class Feuille1 : public Form {
   Element* retour = nullptr;
   Element* mode = nullptr;
 
-  // ---- Game state ----
-  int nb_joueurs = 1;
+  // ---- The game, and the window's own state ----
+  Partie partie;                   // the game in progress, shown by afficher_feuille
   std::array<std::string, 2> noms;
-  int joueur = 0;
-  std::array<int, 5> des{1, 1, 1, 1, 1};
-  std::array<int, 5> a_relancer{1, 1, 1, 1, 1};
-  std::array<int, 5> a_relancer_sauve{1, 1, 1, 1, 1};
-  int lancers = 0;
-  int lancers_avant = 0;
-  int somme_des = 0;
-  std::array<std::string, 2> textes_aide;
-  int nb_remplies = 0;
-  static constexpr int aucune = -1;
-  int derniere_case = aucune;
-  std::array<std::int16_t, 2> nb_carres{};
-  std::array<std::int16_t, 2> nb_zoks{};
-  std::array<int, 7> compte_faces{};  // faces 1..6
-  Tables tables;                      // combination tables, built at start-up
-  Cascade cascade;                    // occurrence cascade of the last roll
-  bool couleurs = true;
-  bool confirmer_barrer = false;
-  bool confirmer_valider = false;
-  bool relecture = false;
-  bool clic_invalide = false;
-  std::string texte_voisine = " ";
+  bool relecture = false;          // a saved game is open and being replayed
   int relance = 0;
   int nbj_avant_relecture = 0;
   int sans_confirmation = 0;
-  std::array<int, 2> qualifie{};
 
-  int base_grille() const { return 39 * joueur; }
-  int base_tot() const { return 6 * joueur; }
-  bool partie_finie() const { return nb_remplies == 39 * nb_joueurs; }
+  bool partie_finie() const { return partie.partie_finie(); }
+  bool affiche_jeu() const;  // false while a replay in mode "2" runs without showing its moves
 
-  // ---- game/dice.cpp: rolls and the choice of dice to keep ----
+  // ---- ui/feuille1_vue.cpp: the sheets, their totals and the turn marks, shown from the game ----
+  void afficher_feuille();
+
+  // ---- ui/feuille1_des.cpp: the roll button, the choice of dice to keep, how the dice are drawn ----
   void lancer();
   void interrupteur_click(int k);
   void interrupteur_dblclick(int k);
   void inv_rv_click();
   void rouge_click();
   void vert_click();
+  void montrer_lancer(Lancer lancer);  // what the window shows after a roll
   void afficher_des();
   void effacer_des();
-  void colorer_des(int k);
+  void colorer_des();  // the kept / to-roll bars from the game's choice
   void bloquer_menus();
-  bool affiche_jeu() const;       // false while a replay in mode "2" runs without showing its moves
-  bool choix_des_permis() const;  // dice may be kept or released: after the first roll, before the third
 
-  // ---- game/cells.cpp: cell choice, column order, striking and taking a move back ----
+  // ---- ui/feuille1_cases.cpp: cell choice, striking and taking a move back ----
   void cas_click(int i);
-  void changer_joueur();
-  void reprendre_coup(int i);  // takes the last move, on cell i, back
-  bool libre(int i) const;
-  bool autre_feuille(int i) const { return joueur == 1 ? i < 39 : i > 38; }
-  int score_case(int i) const;  // what cell i would score with the current dice, 0 for a strike
+  // Uses free cell i with the window's questions; false when a question was answered No.
+  bool utiliser_case(int i);
+  void reprendre(int i, Reprise reprise);
 
-  // ---- game/totals.cpp: totals, row-label sums and the last ten games ----
-  int valeur_case(int i) const;
-  int valeur_tot(int i) const;
-  int valeur_total(int p) const;
-  void calculer_totaux(int p, int i);
+  // ---- ui/feuille1_totaux.cpp: the sums shown by the row labels, the last ten games ----
   void etiquette1_click(int n);
   void cmd_liste_parties_click();
   void liste_parties_click();
 
-  // ---- game/assistance.cpp: assistance texts, possible-score hint, the sheet picture ----
+  // ---- ui/feuille1_aides.cpp: assistance texts, possible-score hint, the sheet picture ----
   void construire_aides();
   void cas_mouse_move(int i, int buttons);
   void cacher_indication();
@@ -183,7 +156,7 @@ class Feuille1 : public Form {
   void cacher_ouverture();
   void charger_partie();      // Continuer while the list shows a game
   void avancer_relecture();   // Continuer once a game is loaded
-  void rejouer_case(int i);   // the replayed click on the cell of a move
+  bool rejouer_case(int i);   // the cell of a replayed move; false when it was not used
   bool relecture_par_lancer() const { return mode->caption == "1"; }  // the replay mode "1"
 
   // ---- records/end_of_game.cpp ----
@@ -203,7 +176,7 @@ class Feuille1 : public Form {
 
   // ---- ui/keyboard.cpp: play by keyboard and the cell frame ----
   std::array<int, 2> cadre{0, 39};    // the framed cell of each player's sheet
-  int cadre_reprise = aucune;          // a cell Enter has just used, framed until the next event
+  int cadre_reprise = Partie::aucune;  // a cell Enter has just used, framed until the next event
   bool reprise_neuve = false;          // cadre_reprise was set by the event that runs now
   bool clavier_utilise = false;        // the frame shows once a play key was pressed
   std::array<Element*, 2> cadre_traits{};  // the frame: an outer dark and an inner light outline

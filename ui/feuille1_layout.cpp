@@ -20,17 +20,9 @@ constexpr Color gris_clair = rgb(224, 224, 224);
 constexpr Color blanc = rgb(255, 255, 255);
 constexpr Color noir = rgb(0, 0, 0);
 
-constexpr const char* lignes_feuille[16] = {"1",    "2",     "3",    "4",    "5",     "6",   "T 1", "-11",
-                                            "Full", "Suite", "Maxi", "Mini", "Carré", "Zok", "T 2", ""};
-
 int colonne_left(int p, int c) { return 1080 + 480 * c + decalage_feuille * p; }
 
-// Line l of a sheet sits one row lower from "-11" on, the "T 1" row standing between.
-int ligne_top(int l) { return 480 + 360 * (l <= 5 ? l : l + 1); }
-
-// A cell that can be used at the start of a game: the top of the descending column, the bottom of the
-// ascending one, the whole free column.
-bool case_libre_au_depart(int c, int l) { return c == 2 || (c == 0 && l == 0) || (c == 1 && l == 12); }
+int ligne_top(int l) { return 480 + 360 * rangee_de_ligne(l); }
 
 constexpr int taille_de = 855;
 int de_left(int k) { return 2835 + 870 * k; }
@@ -71,8 +63,8 @@ void Feuille1::design() {
   auto on_click_i = [this](Element& e, void (Feuille1::*operation)(int)) {
     e.on_click = [this, operation](int i) { (this->*operation)(i); };
   };
-  auto shape = [&](std::string name, int index, ShapeForm form, int l, int t, int w, int h) -> Element& {
-    Element& e = box(add(Kind::Shape, std::move(name), index), l, t, w, h);
+  auto shape = [&](std::string nom, int index, ShapeForm form, int l, int t, int w, int h) -> Element& {
+    Element& e = box(add(Kind::Shape, std::move(nom), index), l, t, w, h);
     e.shape = form;
     return e;
   };
@@ -84,8 +76,8 @@ void Feuille1::design() {
     e.border_width = 2;
   };
   // A label of the save and replay controls: hidden under the roll button until it is moved out.
-  auto commande_partie = [&](std::string name, const char* text, int l, int w, void (Feuille1::*operation)()) {
-    Element& e = label(std::move(name), l, 5580, w, 255);
+  auto commande_partie = [&](std::string nom, const char* text, int l, int w, void (Feuille1::*operation)()) {
+    Element& e = label(std::move(nom), l, 5580, w, 255);
     e.caption = text;
     e.back = blanc;
     e.bordered = true;
@@ -237,7 +229,7 @@ void Feuille1::design() {
       const int n = 16 * p + row;
       const bool grand_total = row == 15;
       Element& e = label("Etiquette1", n, 120 + decalage_feuille * p, 480 + 360 * row, 915, grand_total ? 855 : 375);
-      e.caption = lignes_feuille[row];
+      e.caption = noms_rangees[row];
       e.fore = blanc;
       e.align = Align::Center;
       e.font = police("Arial", 15, true, true);
@@ -256,10 +248,11 @@ void Feuille1::design() {
   }
 
   const Font police_case = police("Arial", 13.5, true);
+  const Partie depart = nouvelle_partie(2);
   for (int i = 0; i < 78; ++i) {
     const int p = i / 39, c = i % 39 / 13, l = i % 13;
     Element& e = label("cas", i, colonne_left(p, c), ligne_top(l), 495, 375);
-    e.caption = case_libre_au_depart(c, l) ? " " : "";
+    e.caption = depart.libre(i) ? " " : "";
     e.back = couleurs_colonnes[c];
     e.bordered = true;
     e.align = Align::Center;
@@ -355,31 +348,31 @@ void Feuille1::design() {
   on_click(*dessin1, &Feuille1::dessin1_click);
 
   // ---- menus ----
-  auto item = [this](MenuItem& parent, std::string name, std::string text, void (Feuille1::*operation)() = nullptr,
+  auto item = [this](MenuItem& parent, std::string nom, std::string text, void (Feuille1::*operation)() = nullptr,
                      std::string shortcut = {}) -> MenuItem& {
-    MenuItem& m = parent.add(std::move(name), std::move(text), std::move(shortcut));
+    MenuItem& m = parent.add(std::move(nom), std::move(text), std::move(shortcut));
     if (operation) m.on_click = [this, operation] { (this->*operation)(); };
     return m;
   };
 
-  MenuItem& partie = item(menu_bar(), "M_Partie", "&Partie");
-  item(partie, "M_Nouvelle", "&Nouvelle", &Feuille1::m_nouvelle, "F3");
-  MenuItem& nbj = item(partie, "M_Nbj", "Nombre de &joueur(s)");
+  MenuItem& m_partie = item(menu_bar(), "M_Partie", "&Partie");
+  item(m_partie, "M_Nouvelle", "&Nouvelle", &Feuille1::m_nouvelle, "F3");
+  MenuItem& nbj = item(m_partie, "M_Nbj", "Nombre de &joueur(s)");
   item(nbj, "M_Un", "&Un", &Feuille1::m_un, "F1").checked = true;
   item(nbj, "M_Deux", "&Deux", &Feuille1::m_deux, "F2");
-  item(partie, "M_nom", "N&om(s)..", &Feuille1::m_nom);
-  item(partie, "M_Sep2", "-");
-  item(partie, "M_Enregistrer", "&Enregistrer", &Feuille1::m_enregistrer).enabled = false;
-  item(partie, "M_Ouvrir", "Ou&vrir...", &Feuille1::m_ouvrir);
-  MenuItem& imprimer = item(partie, "M_Imprimer", "&Imprimer");
+  item(m_partie, "M_nom", "N&om(s)..", &Feuille1::m_nom);
+  item(m_partie, "M_Sep2", "-");
+  item(m_partie, "M_Enregistrer", "&Enregistrer", &Feuille1::m_enregistrer).enabled = false;
+  item(m_partie, "M_Ouvrir", "Ou&vrir...", &Feuille1::m_ouvrir);
+  MenuItem& imprimer = item(m_partie, "M_Imprimer", "&Imprimer");
   item(imprimer, "M_Ip1", "partie &1", &Feuille1::m_ip1);
   item(imprimer, "M_Ip2", "partie &2", &Feuille1::m_ip2);
-  item(partie, "M_Sep1", "-");
-  item(partie, "M_Stat", "&Statistiques..", &Feuille1::m_stat, "F5");
-  item(partie, "M_Répartition", "&Répartition des scores...", &Feuille1::m_repartition, "F6");
-  item(partie, "M_Score", "&Meilleurs scores..", &Feuille1::m_score, "F7");
-  item(partie, "M_Sep", "-");
-  item(partie, "M_Quitter", "&Quitter", &Feuille1::m_quitter, "F4");
+  item(m_partie, "M_Sep1", "-");
+  item(m_partie, "M_Stat", "&Statistiques..", &Feuille1::m_stat, "F5");
+  item(m_partie, "M_Répartition", "&Répartition des scores...", &Feuille1::m_repartition, "F6");
+  item(m_partie, "M_Score", "&Meilleurs scores..", &Feuille1::m_score, "F7");
+  item(m_partie, "M_Sep", "-");
+  item(m_partie, "M_Quitter", "&Quitter", &Feuille1::m_quitter, "F4");
 
   MenuItem& options = item(menu_bar(), "M_Options", "&Options");
   item(options, "M_Comptes", "Assistance pour les com&ptes", &Feuille1::m_comptes).checked = true;

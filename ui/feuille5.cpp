@@ -1,5 +1,7 @@
 #include "ui/feuille5.h"
 
+#include "game/sheet.h"
+
 #include <array>
 #include <vector>
 
@@ -53,9 +55,6 @@ constexpr std::array<std::array<Case, 13>, 3> exemple = {{
 }};
 constexpr std::array<const char*, 3> totaux_t1 = {"17", "0", "21"};
 constexpr std::array<const char*, 3> totaux_t2 = {"17", "111", "121"};
-
-constexpr std::array<const char*, 15> noms_lignes = {"1",   "2",    "3",     "4",    "5",    "6",     "T 1", "-11",
-                                                     "Full", "Suite", "Maxi", "Mini", "Carré", "Zok", "T 2"};
 
 // A note: its rectangle, colour, title style (underlined) and text. Heights hold every line of the
 // text at Arial 6.75, 155 twips a line.
@@ -304,7 +303,7 @@ void Feuille5::dessiner_feuille() {
     const bool total_colonne = k == 6 || k == 14;
     const int l = k < 6 ? k : k - 1;
     Element& e = label("Etiquette1", k, x_lignes, y_cases + 360 * k, 915, 375);
-    e.caption = noms_lignes[k];
+    e.caption = noms_rangees[k];
     e.back = total_colonne ? gris : nuances[l % 3];
     e.fore = blanc;
     e.font = {"Arial", 15, true, true};

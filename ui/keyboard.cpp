@@ -37,7 +37,7 @@ void cliquer(Element& e) {
 
 void Feuille1::construire_cadre() {
   cadre = {0, 39};
-  cadre_reprise = aucune;
+  cadre_reprise = Partie::aucune;
   const struct {
     Color couleur;
     int trait;
@@ -54,8 +54,8 @@ void Feuille1::construire_cadre() {
 // The frame stands on the current player's sheet, or on the cell Enter has just used until the next
 // key; it is shown from the first play key on, while a game is played (not replayed).
 void Feuille1::placer_cadre() {
-  if (!std::exchange(reprise_neuve, false)) cadre_reprise = aucune;
-  const int i = cadre_reprise != aucune ? cadre_reprise : cadre[static_cast<std::size_t>(joueur)];
+  if (!std::exchange(reprise_neuve, false)) cadre_reprise = Partie::aucune;
+  const int i = cadre_reprise != Partie::aucune ? cadre_reprise : cadre[static_cast<std::size_t>(partie.joueur)];
   const Element& cellule = *cas[static_cast<std::size_t>(i)];
   const bool montre = clavier_utilise && !relecture && !partie_finie();
   const int marges[2] = {bord_ext, bord_int};
@@ -95,14 +95,14 @@ bool Feuille1::touche(std::string_view nom) {
 
   clavier_utilise = true;
   const int reprise = cadre_reprise;
-  cadre_reprise = aucune;
+  cadre_reprise = Partie::aucune;
   if (relecture || partie_finie()) return true;
 
-  int& i = cadre[static_cast<std::size_t>(joueur)];
+  int& i = cadre[static_cast<std::size_t>(partie.joueur)];
   if (deplacement_ligne != 0 || deplacement_colonne != 0) {
-    if (reprise != aucune) return true;  // the frame first comes back to the player's own sheet
-    const int ligne = i % 13 + deplacement_ligne, colonne = i % 39 / 13 + deplacement_colonne;
-    if (ligne >= 0 && ligne < 13 && colonne >= 0 && colonne < 3) i = base_grille() + 13 * colonne + ligne;
+    if (reprise != Partie::aucune) return true;  // the frame first comes back to the player's own sheet
+    const int ligne = ligne_de(i) + deplacement_ligne, colonne = colonne_de(i) + deplacement_colonne;
+    if (ligne >= 0 && ligne < 13 && colonne >= 0 && colonne < 3) i = indice_case(partie.joueur, colonne, ligne);
     return true;
   }
   if (cible) {
@@ -111,10 +111,10 @@ bool Feuille1::touche(std::string_view nom) {
   }
   // Enter: a click on the framed cell. When it passes the turn, the frame stays on that cell, so that
   // Enter again takes the move back as a second click would.
-  const int cellule = reprise != aucune ? reprise : i;
-  const int avant = joueur;
+  const int cellule = reprise != Partie::aucune ? reprise : i;
+  const int avant = partie.joueur;
   cliquer(*cas[static_cast<std::size_t>(cellule)]);
-  if (joueur != avant && cellule / 39 == avant) {
+  if (partie.joueur != avant && joueur_de(cellule) == avant) {
     cadre_reprise = cellule;
     reprise_neuve = true;
   }

@@ -5,8 +5,28 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
+#include <exception>
+
+#include "app/platform.h"
 
 namespace zok::qt {
+
+const char* const deja_ouvert =
+    "Zok est déjà ouvert.\n\nUne seule copie du jeu peut fonctionner à la fois, pour qu'aucune ne perde les "
+    "données de l'autre.";
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zok: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "zok: ?\n");
+  }
+  platform_.message("Une erreur inattendue s'est produite. Le jeu continue et ses données sont gardées.", "Zok");
+  return false;
+}
 
 void prepare_application(QApplication& app) {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -87,12 +87,18 @@ void Backend::changed() {
   if (!windows_.empty() && !any_loaded && !app_.ended()) app_.quit();
 }
 
+// The model tells the end once everything is saved. Every window goes at once, whichever are open:
+// Qt's own quit would first ask each window to close and give up at the first one that keeps itself
+// open, as every form window does (its close box belongs to the model).
 void Backend::quit() {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+  ended_ = true;
+  for (auto& [form, w] : windows_) w->hide();
+  QCoreApplication::exit(0);
 }
 
 // Only the places where an element's look changed are painted again.
 void Backend::sync() {
+  if (ended_) return;  // the windows are gone for good, even those whose forms stay loaded
   for (auto& [form, w] : windows_) {
     w->sync();
     QRegion changed = w->canvas()->changes();

@@ -50,6 +50,7 @@ class Backend : public Screen {
   std::map<Form*, std::unique_ptr<FormWindow>> windows_;
   // The form the program last gave the focus to, until the window system has activated it.
   Form* focus_request_ = nullptr;
+  bool ended_ = false;
   QElapsedTimer focus_requested_at_;
 };
 

@@ -246,7 +246,7 @@ void FormWindow::sync_widget(const BoundWidget& bound) {
     if (box->text() != text) {
       int cursor = box->cursorPosition();
       box->setText(text);
-      box->setCursorPosition(std::min<int>(cursor, text.size()));
+      box->setCursorPosition(static_cast<int>(std::min<qsizetype>(cursor, text.size())));
     }
     if (box->hasFrame() != e.bordered) box->setFrame(e.bordered);
     QPalette palette = box->palette();

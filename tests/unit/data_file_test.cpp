@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -271,6 +272,90 @@ TEST_F(DataFileTest, DamagedFileGetsItsMissingKeysBack) {
   ini.lire_ini();
   EXPECT_EQ(ini.lire_champ("rv   3]"), texte16("72"));
   EXPECT_EQ(ini.lire_nombre("rv   4]"), 700);
+}
+
+// Damage that editors and other programs do to the file, repaired at the first read by completing
+// the entries cut short: each key then reads its own value, every byte of the damaged file stays in
+// order, a write of any field stays on its own line, and the file never needs a second repair.
+TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
+  const std::string type = fichier_type();
+  auto remplacer = [](std::string t, const std::string& de, const std::string& par) {
+    for (std::size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + par.size())) t.replace(p, de.size(), par);
+    return t;
+  };
+  auto sans_blancs_de_fin = [&](std::string t) {
+    for (std::size_t p; (p = t.find(" \r\n")) != std::string::npos;) t.erase(p, 1);
+    return t;
+  };
+  const std::string cles = type.substr(0, type.find('<'));
+  const std::string rogne = sans_blancs_de_fin(type);
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    std::string repare;  // the exact repaired text, when it is known
+    std::vector<std::pair<const char*, const char*>> valeurs;  // fields that differ from the typical file
+  } cas[] = {
+      {"trailing spaces stripped", rogne, type, {}},
+      {"LF line ends", remplacer(rogne, "\r\n", "\n"), remplacer(type, "\r\n", "\n"), {}},
+      {"last key without a line end", sans_blancs_de_fin(cles).substr(0, sans_blancs_de_fin(cles).size() - 2),
+       cles.substr(0, cles.size() - 2), {}},
+      {"entries run into each other", remplacer(sans_blancs_de_fin(cles), "\r\n", "") + "\r\n" + partie_sauvee, "", {}},
+      {"separator missing before a line end", remplacer(type, "nbpart]                 \r\n", "nbpart]\r\n"), type, {}},
+      {"a \"<\" in a record holder", testing::avec(type, "rn   1]", "Ana<Bob"), testing::avec(type, "rn   1]", "Ana<Bob"),
+       {{"rn   1]", "Ana<Bob"}}},
+      {"a key inside a name", testing::avec(type, "nom  2]", "xtot  1]nbpart]"),
+       testing::avec(type, "nom  2]", "xtot  1]nbpart]"), {{"nom  2]", "xtot  1]nbpart]"}}},
+  };
+  for (const Cas& c : cas) {
+    write_data_file(c.octets);
+    DataFile ini = fichier();
+    ini.lire_ini();
+    const std::string t = ini.contenu_ini();
+    if (!c.repare.empty()) {
+      EXPECT_EQ(t, c.repare) << c.nom;
+    }
+    std::size_t j = 0;
+    for (char octet : t)
+      if (j < c.octets.size() && octet == c.octets[j]) ++j;
+    EXPECT_EQ(j, c.octets.size()) << c.nom << ": a byte of the damaged file was lost";
+    for (const EntreeIni& e : table_des_cles()) {
+      std::string attendu = testing::champ(type, e.cle);
+      for (auto [cle, valeur] : c.valeurs)
+        if (e.cle == cle) attendu = texte16(valeur);
+      EXPECT_EQ(ini.lire_champ(e.cle), attendu) << c.nom << " " << e.cle;
+    }
+    const bool avec_partie = c.octets.find(partie_sauvee) != std::string::npos;
+    EXPECT_EQ(ini.debut_des_parties(), avec_partie ? t.size() - partie_sauvee.size() : t.size()) << c.nom;
+
+    int n = 0;
+    for (const EntreeIni& e : table_des_cles()) ini.ecrire_ini(e.cle, champ16(++n));
+    ASSERT_TRUE(ini.flush()) << c.nom;
+    DataFile relu = fichier();
+    relu.lire_ini();
+    EXPECT_FALSE(relu.pending()) << c.nom << ": repaired twice";
+    n = 0;
+    for (const EntreeIni& e : table_des_cles()) EXPECT_EQ(relu.lire_nombre(e.cle), ++n) << c.nom << " " << e.cle;
+    const std::string disque = data_file();
+    if (avec_partie) {
+      EXPECT_EQ(disque.substr(disque.size() - partie_sauvee.size()), partie_sauvee) << c.nom;
+    }
+    // The writes put no line end of their own into the file.
+    EXPECT_EQ(std::count(disque.begin(), disque.end(), '\n'), std::count(t.begin(), t.end(), '\n')) << c.nom;
+  }
+}
+
+// A line break in a value would cut its field short at the next read: it is written as a space.
+TEST_F(DataFileTest, LineBreakInAValueBecomesASpace) {
+  write_data_file(fichier_type());
+  DataFile ini = fichier();
+  ini.lire_ini();
+  ini.ecrire_ini("nom  2]", "Ana\r\nBob");
+  EXPECT_EQ(ini.lire_champ("nom  2]"), texte16("Ana  Bob"));
+  ASSERT_TRUE(ini.flush());
+  DataFile relu = fichier();
+  relu.lire_ini();
+  EXPECT_FALSE(relu.pending());
+  EXPECT_EQ(relu.lire_champ("nom  2]"), texte16("Ana  Bob"));
 }
 
 TEST_F(DataFileTest, CompleteFileIsNotRewrittenWhenRead) {

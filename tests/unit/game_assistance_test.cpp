@@ -19,7 +19,6 @@ TEST_F(GameAssistance, TextsAfterEachRoll) {
   roll({1, 1, 1, 1, 2});
   EXPECT_EQ(" -11 Carré", w.aid[0]->caption);
   EXPECT_EQ("6", w.aid[1]->caption);
-  EXPECT_EQ((std::array<std::string, 2>{" -11 Carré", "6"}), w.textes_aide);
   roll({2, 3, 4, 5, 6});
   EXPECT_EQ("Suite", w.aid[0]->caption);
   EXPECT_EQ("20", w.aid[1]->caption);
@@ -43,7 +42,7 @@ TEST_F(GameAssistance, ClickOnTheHintReachesTheElementBeneath) {
 
 TEST_F(GameAssistance, PossibleScoreUnderThePointer) {
   Feuille1& w = start_with_hint();
-  w.cas[35]->caption = "12";  // the free column's Maxi
+  w.partie.cases[35] = {Etat::remplie, 12, -1};  // the free column's Maxi
   roll({2, 3, 4, 5, 6});
   struct Case {
     int cell;
@@ -72,7 +71,7 @@ TEST_F(GameAssistance, NoHint) {
   for (const Case& c : cases) {
     Feuille1& w = start(2);
     w.menu("M_Résultats").checked = c.checked;
-    w.lancers = 0;
+    w.partie.lancers = 0;
     w.lancer_bouton->enabled = true;
     for (int r = 0; r < c.rolls; ++r) roll({1, 2, 3, 4, 6});
     hover(c.cell, c.buttons);

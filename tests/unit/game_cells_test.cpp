@@ -23,14 +23,14 @@ class GameCellScoring : public GameTest, public ::testing::WithParamInterface<Sc
 TEST_P(GameCellScoring, ScoreCountersAndColour) {
   const ScoringCase& c = GetParam();
   Feuille1& w = start();
-  w.couleurs = c.couleurs;
+  w.partie.options.couleurs = c.couleurs;
   roll({c.des[0], c.des[1], c.des[2], c.des[3], c.des[4]});
   click_cell(c.cell);
   EXPECT_EQ(c.caption, cell(c.cell));
-  EXPECT_EQ(c.carres, w.nb_carres[0]);
-  EXPECT_EQ(c.zoks, w.nb_zoks[0]);
+  EXPECT_EQ(c.carres, w.partie.nb_carres[0]);
+  EXPECT_EQ(c.zoks, w.partie.nb_zoks[0]);
   EXPECT_EQ(c.colour < 0 ? column_colour(c.cell) : palette(c.colour), back(c.cell));
-  EXPECT_EQ(1, w.nb_remplies);
+  EXPECT_EQ(1, w.partie.nb_remplies);
 }
 
 // Free column cells: 26 + line.
@@ -69,18 +69,18 @@ TEST_F(GameCells, EndOfTurn) {
   EXPECT_EQ("5", cell(0));
   EXPECT_EQ(" ", cell(1));  // the descending column opens its next line
   EXPECT_EQ("", cell(2));
-  EXPECT_EQ(1, w.nb_remplies);
-  EXPECT_EQ(0, w.lancers);
-  EXPECT_EQ((std::array<int, 5>{1, 1, 1, 1, 1}), w.a_relancer);
-  EXPECT_EQ((std::array<int, 5>{0, 0, 0, 0, 1}), w.a_relancer_sauve);
+  EXPECT_EQ(1, w.partie.nb_remplies);
+  EXPECT_EQ(0, w.partie.lancers);
+  EXPECT_EQ((std::array<int, 5>{1, 1, 1, 1, 1}), w.partie.a_relancer);
+  EXPECT_EQ((std::array<int, 5>{0, 0, 0, 0, 1}), w.partie.a_relancer_sauve);
   EXPECT_EQ(rgb(128, 128, 128), w.indic[0]->back);
   EXPECT_EQ("", w.aid[0]->caption);
   EXPECT_EQ("", w.aid[1]->caption);
   EXPECT_EQ("Alice : 1° coup", w.msg->caption);
   EXPECT_TRUE(w.lancer_bouton->enabled);
-  EXPECT_EQ(0, w.derniere_case);
-  EXPECT_EQ(2, program().historique.coups_joues[0]);
-  EXPECT_EQ(0, program().historique.case_jouee[0]);
+  EXPECT_EQ(0, w.partie.derniere_case);
+  EXPECT_EQ(2, program().historique[0].lancers);
+  EXPECT_EQ(0, program().historique[0].case_jouee);
 }
 
 TEST_F(GameCells, IgnoredClicks) {
@@ -89,10 +89,10 @@ TEST_F(GameCells, IgnoredClicks) {
   roll({1, 2, 3, 4, 5});
   click_cell(65);  // the other player's free column
   click_cell(1);   // bloquee
-  EXPECT_EQ(0, w.nb_remplies);
+  EXPECT_EQ(0, w.partie.nb_remplies);
   EXPECT_EQ(" ", cell(26));
   EXPECT_EQ(" ", cell(65));
-  EXPECT_EQ(0, w.joueur);
+  EXPECT_EQ(0, w.partie.joueur);
 }
 
 TEST_F(GameCells, RollMakesTheLastMoveFinal) {
@@ -103,8 +103,8 @@ TEST_F(GameCells, RollMakesTheLastMoveFinal) {
   click_cell(25);
   EXPECT_EQ("", cell(25));
   EXPECT_EQ(" ", cell(24));
-  EXPECT_EQ(1, w.nb_remplies);
-  EXPECT_EQ(1, w.lancers);
+  EXPECT_EQ(1, w.partie.nb_remplies);
+  EXPECT_EQ(1, w.partie.lancers);
 }
 
 struct ConfirmCase {
@@ -128,8 +128,8 @@ const char* const strike = "Voulez vous barrer cette case ?";
 TEST_P(GameConfirmation, QuestionsAndAnswers) {
   const ConfirmCase& c = GetParam();
   Feuille1& w = start();
-  w.confirmer_valider = c.valider;
-  w.confirmer_barrer = c.barrer;
+  w.partie.options.confirmer_valider = c.valider;
+  w.partie.options.confirmer_barrer = c.barrer;
   for (int r = 0; r < c.rolls; ++r) roll({c.des[0], c.des[1], c.des[2], c.des[3], c.des[4]});
   platform.answers = c.answers;
   click_cell(33);
@@ -138,12 +138,12 @@ TEST_P(GameConfirmation, QuestionsAndAnswers) {
   EXPECT_EQ(expected, platform.shown);
   EXPECT_EQ(c.caption, cell(33));
   const bool used = c.caption != " ";
-  EXPECT_EQ(used ? 1 : 0, w.nb_remplies);
-  EXPECT_EQ(used ? 0 : c.rolls, w.lancers);
+  EXPECT_EQ(used ? 1 : 0, w.partie.nb_remplies);
+  EXPECT_EQ(used ? 0 : c.rolls, w.partie.lancers);
   if (!used) {
     // A refused move leaves the cell as it was, in its column colour, and the turn goes on.
     EXPECT_EQ(column_colour(33), back(33));
-    EXPECT_EQ(Feuille1::aucune, w.derniere_case);
+    EXPECT_EQ(Partie::aucune, w.partie.derniere_case);
   }
 }
 
@@ -173,33 +173,33 @@ TEST_F(GameCells, UndoOfAZokLowersBothCounters) {
   click_cell(25);  // the ascending column's "Zok"
   EXPECT_EQ("50", cell(25));
   EXPECT_EQ(" ", cell(24));
-  EXPECT_EQ(2, w.nb_carres[0]);
-  EXPECT_EQ(2, w.nb_zoks[0]);
+  EXPECT_EQ(2, w.partie.nb_carres[0]);
+  EXPECT_EQ(2, w.partie.nb_zoks[0]);
   EXPECT_EQ("50", w.tot[4]->caption);
 
   click_cell(25);
   EXPECT_EQ(" ", cell(25));
   EXPECT_EQ("", cell(24));
   EXPECT_EQ(column_colour(25), back(25));
-  EXPECT_EQ(1, w.nb_carres[0]);
-  EXPECT_EQ(1, w.nb_zoks[0]);
-  EXPECT_EQ(1, w.nb_remplies);
+  EXPECT_EQ(1, w.partie.nb_carres[0]);
+  EXPECT_EQ(1, w.partie.nb_zoks[0]);
+  EXPECT_EQ(1, w.partie.nb_remplies);
   EXPECT_EQ("0", w.tot[4]->caption);
   EXPECT_EQ("50", w.total[0]->caption);
-  EXPECT_EQ(2, w.lancers);
-  EXPECT_EQ((Des{5, 5, 5, 5, 5}), w.des);
-  EXPECT_EQ((std::array<int, 5>{0, 0, 0, 0, 1}), w.a_relancer);
+  EXPECT_EQ(2, w.partie.lancers);
+  EXPECT_EQ((Des{5, 5, 5, 5, 5}), w.partie.des);
+  EXPECT_EQ((std::array<int, 5>{0, 0, 0, 0, 1}), w.partie.a_relancer);
   EXPECT_EQ(rgb(224, 224, 224), w.indic[0]->back);
   EXPECT_TRUE(w.forme3[6]->visible);
   EXPECT_EQ("Full Carré  Zok ", w.aid[0]->caption);
   EXPECT_EQ("25", w.aid[1]->caption);
   EXPECT_EQ("Alice :  3° coup", w.msg->caption);
   EXPECT_TRUE(w.lancer_bouton->enabled);
-  EXPECT_EQ(Feuille1::aucune, w.derniere_case);
+  EXPECT_EQ(Partie::aucune, w.partie.derniere_case);
 
   click_cell(25);  // the same move again
   EXPECT_EQ("50", cell(25));
-  EXPECT_EQ(2, w.nb_zoks[0]);
+  EXPECT_EQ(2, w.partie.nb_zoks[0]);
 }
 
 TEST_F(GameCells, UndoOfAStruckCellChangesNoCounter) {
@@ -214,9 +214,9 @@ TEST_F(GameCells, UndoOfAStruckCellChangesNoCounter) {
   click_cell(34);
   EXPECT_EQ(" ", cell(34));
   EXPECT_EQ(column_colour(34), back(34));
-  EXPECT_EQ(1, w.nb_carres[0]);
-  EXPECT_EQ(0, w.nb_zoks[0]);
-  EXPECT_EQ(3, w.lancers);
+  EXPECT_EQ(1, w.partie.nb_carres[0]);
+  EXPECT_EQ(0, w.partie.nb_zoks[0]);
+  EXPECT_EQ(3, w.partie.lancers);
   // Taken back after a third roll, the move asks for a cell again exactly as the third roll did,
   // with no stray full stop.
   EXPECT_EQ("Alice : case ?", w.msg->caption);
@@ -229,7 +229,7 @@ TEST_F(GameCells, TwoPlayerUndoGivesTheTurnBack) {
   click_cell(33);
   EXPECT_EQ("20", cell(33));
   EXPECT_EQ(palette(14), back(33));
-  EXPECT_EQ(1, w.joueur);
+  EXPECT_EQ(1, w.partie.joueur);
   EXPECT_EQ("Bruno : 1° coup", w.msg->caption);
   EXPECT_EQ(palette(12), w.jou_vali[0]->back);
   EXPECT_EQ(palette(10), w.jou_vali[1]->back);
@@ -238,14 +238,14 @@ TEST_F(GameCells, TwoPlayerUndoGivesTheTurnBack) {
   click_cell(33);
   EXPECT_EQ(" ", cell(33));
   EXPECT_EQ(column_colour(33), back(33));
-  EXPECT_EQ(0, w.joueur);
+  EXPECT_EQ(0, w.partie.joueur);
   EXPECT_EQ("Alice :  2° coup", w.msg->caption);
   EXPECT_EQ(palette(10), w.jou_vali[0]->back);
   EXPECT_EQ(palette(12), w.jou_vali[1]->back);
   EXPECT_EQ("0", w.total[0]->caption);
   EXPECT_EQ("0", w.tot[5]->caption);
   EXPECT_EQ("", w.total[1]->caption);  // player 1 has not played yet
-  EXPECT_EQ(0, w.nb_remplies);
+  EXPECT_EQ(0, w.partie.nb_remplies);
   for (const char* item : {"M_Nbj", "M_nom", "M_Couleurs", "M_Ouvrir"}) EXPECT_FALSE(w.menu(item).enabled) << item;
 
   click_cell(33);
@@ -253,7 +253,7 @@ TEST_F(GameCells, TwoPlayerUndoGivesTheTurnBack) {
   click_cell(72);  // player 1's free column "Full"
   EXPECT_EQ("20", cell(72));
   EXPECT_EQ(palette(11), back(72));
-  EXPECT_EQ(0, w.joueur);
+  EXPECT_EQ(0, w.partie.joueur);
 }
 
 }  // namespace

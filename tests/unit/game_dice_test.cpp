@@ -23,49 +23,49 @@ class GameDice : public GameTest {
 TEST_F(GameDice, ThreeRollsOfATurn) {
   Feuille1& w = start();
   roll({3, 1, 4, 1, 5});
-  EXPECT_EQ((Des{3, 1, 4, 1, 5}), w.des);
-  EXPECT_EQ(1, w.lancers);
+  EXPECT_EQ((Des{3, 1, 4, 1, 5}), w.partie.des);
+  EXPECT_EQ(1, w.partie.lancers);
   EXPECT_EQ("Alice :  2° coup", w.msg->caption);
   EXPECT_EQ(1, platform.reseeds);
   for (const char* item : {"M_Nbj", "M_nom", "M_Couleurs", "M_Ouvrir"}) EXPECT_FALSE(w.menu(item).enabled) << item;
 
   click_die(0);
   click_die(2);
-  EXPECT_EQ((Relance{0, 1, 0, 1, 1}), w.a_relancer);
-  EXPECT_EQ(bars_for(w.a_relancer), bars());
+  EXPECT_EQ((Relance{0, 1, 0, 1, 1}), w.partie.a_relancer);
+  EXPECT_EQ(bars_for(w.partie.a_relancer), bars());
   roll({6, 6, 6});
-  EXPECT_EQ((Des{3, 6, 4, 6, 6}), w.des);
+  EXPECT_EQ((Des{3, 6, 4, 6, 6}), w.partie.des);
   EXPECT_EQ("Alice :  3° coup", w.msg->caption);
   // Kept dice are not counted again.
-  EXPECT_EQ((std::array<int, 7>{0, 2, 0, 1, 1, 1, 3}), w.compte_faces);
+  EXPECT_EQ((std::array<int, 7>{0, 2, 0, 1, 1, 1, 3}), w.partie.compte_faces);
 
   roll({2, 2, 2});
-  EXPECT_EQ((Des{3, 2, 4, 2, 2}), w.des);
-  EXPECT_EQ(3, w.lancers);
+  EXPECT_EQ((Des{3, 2, 4, 2, 2}), w.partie.des);
+  EXPECT_EQ(3, w.partie.lancers);
   EXPECT_EQ("Alice : case ?", w.msg->caption);
   EXPECT_FALSE(w.lancer_bouton->enabled);
   roll({5, 5, 5, 5, 5});  // the button is disabled
-  EXPECT_EQ(3, w.lancers);
+  EXPECT_EQ(3, w.partie.lancers);
   EXPECT_EQ(5u, platform.dice.size());
 
-  const MoveHistory& h = program().historique;
+  const Coup& coup = w.partie.coup;
   const int values[3][5] = {{3, 1, 4, 1, 5}, {3, 6, 4, 6, 6}, {3, 2, 4, 2, 2}};
-  const int rolled[3][5] = {{0, 0, 0, 0, 0}, {0, 1, 0, 1, 1}, {0, 1, 0, 1, 1}};
+  const int rolled[3][5] = {{1, 1, 1, 1, 1}, {0, 1, 0, 1, 1}, {0, 1, 0, 1, 1}};
   for (int r = 0; r < 3; ++r)
     for (int k = 0; k < 5; ++k) {
-      EXPECT_EQ(values[r][k], h.valeur_hist[k][r][0]) << "die " << k << " roll " << r;
-      EXPECT_EQ(rolled[r][k], h.relance_hist[k][r][0]) << "die " << k << " roll " << r;
+      EXPECT_EQ(values[r][k], coup.valeurs[r][k]) << "die " << k << " roll " << r;
+      EXPECT_EQ(rolled[r][k], coup.relances[r][k]) << "die " << k << " roll " << r;
     }
 }
 
 TEST_F(GameDice, FirstRollOfATurnRollsEveryDie) {
   Feuille1& w = start();
   roll({2, 2, 2, 2, 2});
-  w.a_relancer = {1, 0, 0, 0, 0};
-  w.lancers = 0;  // a new turn, whatever a_relancer holds
+  w.partie.a_relancer = {1, 0, 0, 0, 0};
+  w.partie.lancers = 0;  // a new turn, whatever a_relancer holds
   roll({1, 2, 3, 4, 5});
-  EXPECT_EQ((Des{1, 2, 3, 4, 5}), w.des);
-  EXPECT_EQ((std::array<int, 7>{0, 1, 6, 1, 1, 1, 0}), w.compte_faces);
+  EXPECT_EQ((Des{1, 2, 3, 4, 5}), w.partie.des);
+  EXPECT_EQ((std::array<int, 7>{0, 1, 6, 1, 1, 1, 0}), w.partie.compte_faces);
 }
 
 TEST_F(GameDice, RollWithEveryDieKeptIsRefused) {
@@ -76,8 +76,8 @@ TEST_F(GameDice, RollWithEveryDieKeptIsRefused) {
   ASSERT_EQ(1u, platform.shown.size());
   EXPECT_EQ((ScriptedPlatform::Shown{ScriptedPlatform::Shown::Type::Message, "Vous devez lancer au moins un dé.", "Zok"}),
             platform.shown[0]);
-  EXPECT_EQ(1, w.lancers);
-  EXPECT_EQ((Des{1, 2, 3, 4, 5}), w.des);
+  EXPECT_EQ(1, w.partie.lancers);
+  EXPECT_EQ((Des{1, 2, 3, 4, 5}), w.partie.des);
   EXPECT_EQ(5u, platform.dice.size());
   EXPECT_EQ("Alice :  2° coup", w.msg->caption);
 }
@@ -91,13 +91,13 @@ TEST_F(GameDice, DiceChoiceOnlyBetweenFirstAndThirdRoll) {
     w.click(*w.inv_rv[0]);
   };
   try_all();
-  EXPECT_EQ((Relance{1, 1, 1, 1, 1}), w.a_relancer);
-  EXPECT_EQ(bars_for(w.a_relancer), bars());
+  EXPECT_EQ((Relance{1, 1, 1, 1, 1}), w.partie.a_relancer);
+  EXPECT_EQ(bars_for(w.partie.a_relancer), bars());
   roll({1, 2, 3, 4, 5});
   roll({1, 2, 3, 4, 5});
   roll({1, 2, 3, 4, 5});
   try_all();
-  EXPECT_EQ((Relance{1, 1, 1, 1, 1}), w.a_relancer);
+  EXPECT_EQ((Relance{1, 1, 1, 1, 1}), w.partie.a_relancer);
 }
 
 TEST_F(GameDice, KeepAllRollAllAndInvert) {
@@ -113,7 +113,7 @@ TEST_F(GameDice, KeepAllRollAllAndInvert) {
   };
   for (const Step& s : steps) {
     w.click(*s.target);
-    EXPECT_EQ(s.after, w.a_relancer) << s.target->name;
+    EXPECT_EQ(s.after, w.partie.a_relancer) << s.target->name;
     EXPECT_EQ(bars_for(s.after), bars()) << s.target->name;
   }
 }
@@ -147,7 +147,7 @@ TEST_F(GameDice, DoubleClickMovesEveryDieOfTheFace) {
     w.click(*(c.keep_all_first ? w.rouge : w.vert));
     if (c.clicked_before >= 0) click_die(c.clicked_before);
     dblclick_die(0);
-    EXPECT_EQ(c.after, w.a_relancer) << c.name;
+    EXPECT_EQ(c.after, w.partie.a_relancer) << c.name;
     EXPECT_EQ(bars_for(c.after), bars()) << c.name;
   }
 }
@@ -187,20 +187,19 @@ TEST_F(GameDice, ReplayedRollUsesTheDiceInPlace) {
     Feuille1& w = start();
     w.relecture = true;
     w.mode->caption = mode;
-    w.des = {2, 2, 2, 2, 3};
     platform.dice = {6, 6, 6, 6, 6};
-    w.click(*w.lancer_bouton);
-    EXPECT_EQ((Des{2, 2, 2, 2, 3}), w.des) << mode;
+    program().app.dispatch([&w] { w.montrer_lancer(rejouer_lancer(w.partie, {2, 2, 2, 2, 3})); });
+    EXPECT_EQ((Des{2, 2, 2, 2, 3}), w.partie.des) << mode;
     EXPECT_EQ(5u, platform.dice.size()) << mode;
-    EXPECT_EQ((std::array<int, 7>{}), w.compte_faces) << mode;
-    EXPECT_EQ(0, program().historique.valeur_hist[0][0][0]) << mode;
+    EXPECT_EQ((std::array<int, 7>{}), w.partie.compte_faces) << mode;
+    EXPECT_EQ(0, program().historique[0].valeurs[0][0]) << mode;
     EXPECT_EQ("", w.aid[0]->caption) << mode;
     EXPECT_EQ("11", w.aid[1]->caption) << mode;
     const bool shown = std::string(mode) == "1";
     EXPECT_EQ(shown, w.forme3[2]->visible) << mode;
     EXPECT_EQ(shown ? "Alice :  2° coup" : "Alice : 1° coup", w.msg->caption) << mode;
     w.relecture = false;
-    w.lancers = 0;
+    w.partie.lancers = 0;
     w.mode->caption = "2";
   }
 }

@@ -15,7 +15,7 @@ class GameTest : public ProgramTest {
   // Opens the main window for a new game of n players named "Alice" and "Bruno".
   Feuille1& start(int players = 1) {
     Feuille1& f = main_window();
-    f.nb_joueurs = players;
+    f.partie.nb_joueurs = players;
     f.noms = {"Alice", "Bruno"};
     f.msg->caption = "Alice : 1° coup";
     return f;

@@ -66,8 +66,8 @@ class GamePlay : public GameTest {
             EXPECT_EQ(column_colour(i), back(i)) << "cell " << i << " after the free one";
           }
           if (u && !cell(i).empty()) {
-            EXPECT_GE(w.valeur_case(i), 1) << i;
-            EXPECT_LE(w.valeur_case(i), 50) << i;
+            EXPECT_GE(w.partie.valeur_case(i), 1) << i;
+            EXPECT_LE(w.partie.valeur_case(i), 50) << i;
           }
         }
       }
@@ -76,7 +76,7 @@ class GamePlay : public GameTest {
       int total = 0;
       for (int c = 0; c < 3; ++c) {
         int small = 0, rest = 0;
-        for (int l = 0; l < 13; ++l) (l < 6 ? small : rest) += w.valeur_case(39 * p + 13 * c + l);
+        for (int l = 0; l < 13; ++l) (l < 6 ? small : rest) += w.partie.valeur_case(39 * p + 13 * c + l);
         if (small >= 60) small += 30;
         EXPECT_EQ(std::to_string(small), w.tot[6 * p + c]->caption) << "player " << p << " column " << c;
         EXPECT_EQ(std::to_string(small + rest), w.tot[6 * p + 3 + c]->caption) << "player " << p << " column " << c;
@@ -84,9 +84,9 @@ class GamePlay : public GameTest {
       }
       EXPECT_EQ(std::to_string(total), w.total[p]->caption) << "player " << p;
     }
-    EXPECT_EQ(used_cells, w.nb_remplies);
+    EXPECT_EQ(used_cells, w.partie.nb_remplies);
     if (!w.partie_finie()) {
-      EXPECT_EQ(w.lancers < 3, w.lancer_bouton->enabled) << "lancers " << w.lancers;
+      EXPECT_EQ(w.partie.lancers < 3, w.lancer_bouton->enabled) << "lancers " << w.partie.lancers;
     }
   }
 };
@@ -99,22 +99,22 @@ TEST_F(GamePlay, WholeOnePlayerGame) {
   for (int n = 0; n < 39; ++n) {
     play(0, n, script[n]);
     rolls += n % 3 == 2 ? 2 : 1;
-    ASSERT_EQ(n + 1, w.nb_remplies) << "move " << n << " on cell " << script[n].cell;
+    ASSERT_EQ(n + 1, w.partie.nb_remplies) << "move " << n << " on cell " << script[n].cell;
     check_invariants();
     // Every rolled die is counted, until the end of the game adds the counts to the statistics.
     if (!w.partie_finie()) {
-      EXPECT_EQ(5 * rolls, std::accumulate(w.compte_faces.begin(), w.compte_faces.end(), 0));
+      EXPECT_EQ(5 * rolls, std::accumulate(w.partie.compte_faces.begin(), w.partie.compte_faces.end(), 0));
     }
-    EXPECT_EQ(0, w.joueur);
-    EXPECT_EQ(script[n].cell, program().historique.case_jouee[n]);
-    EXPECT_EQ(n % 3 == 2 ? 2 : 1, program().historique.coups_joues[n]);
+    EXPECT_EQ(0, w.partie.joueur);
+    EXPECT_EQ(script[n].cell, program().historique[n].case_jouee);
+    EXPECT_EQ(n % 3 == 2 ? 2 : 1, program().historique[n].lancers);
   }
   EXPECT_TRUE(w.partie_finie());
   const char* totals[6] = {"107", "107", "107", "294", "294", "246"};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(totals[k], w.tot[k]->caption) << k;
   EXPECT_EQ("834", w.total[0]->caption);
-  EXPECT_EQ(15, w.nb_carres[0]);
-  EXPECT_EQ(6, w.nb_zoks[0]);
+  EXPECT_EQ(15, w.partie.nb_carres[0]);
+  EXPECT_EQ(6, w.partie.nb_zoks[0]);
   EXPECT_EQ("", cell(26 + ligne_mini));
   EXPECT_EQ(palette(6), back(26 + ligne_mini));  // struck with a full on the dice
   for (int i = 39; i < 78; ++i) EXPECT_FALSE(used(i)) << i;
@@ -122,7 +122,7 @@ TEST_F(GamePlay, WholeOnePlayerGame) {
   // The last move cannot be taken back once the game is over.
   click_cell(38);
   EXPECT_EQ("50", cell(38));
-  EXPECT_EQ(39, w.nb_remplies);
+  EXPECT_EQ(39, w.partie.nb_remplies);
 }
 
 TEST_F(GamePlay, WholeTwoPlayerGame) {
@@ -130,20 +130,20 @@ TEST_F(GamePlay, WholeTwoPlayerGame) {
   const std::vector<Move> script = sheet_script();
   for (int n = 0; n < 39; ++n)
     for (int p = 0; p < 2; ++p) {
-      EXPECT_EQ(p, w.joueur);
+      EXPECT_EQ(p, w.partie.joueur);
       EXPECT_EQ(palette(p == 0 ? 10 : 12), w.jou_vali[0]->back);
       EXPECT_EQ(palette(p == 0 ? 12 : 10), w.jou_vali[1]->back);
       EXPECT_EQ(w.noms[p] + " : 1° coup", w.msg->caption);
       play(p, n, script[n]);
-      ASSERT_EQ(2 * n + p + 1, w.nb_remplies) << "move " << n << " of player " << p;
+      ASSERT_EQ(2 * n + p + 1, w.partie.nb_remplies) << "move " << n << " of player " << p;
       check_invariants();
     }
   EXPECT_TRUE(w.partie_finie());
-  EXPECT_EQ(39 + 38, program().historique.case_jouee[77]);  // the last move is player 1's
+  EXPECT_EQ(39 + 38, program().historique[77].case_jouee);  // the last move is player 1's
   for (int p = 0; p < 2; ++p) {
     EXPECT_EQ("834", w.total[p]->caption);
-    EXPECT_EQ(15, w.nb_carres[p]);
-    EXPECT_EQ(6, w.nb_zoks[p]);
+    EXPECT_EQ(15, w.partie.nb_carres[p]);
+    EXPECT_EQ(6, w.partie.nb_zoks[p]);
   }
 }
 
@@ -156,9 +156,9 @@ TEST_P(GameRandomPlay, SheetRulesHoldAfterEveryEvent) {
   auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(random) < p; };
   auto pick = [&](int n) { return std::uniform_int_distribution<>(0, n - 1)(random); };
   Feuille1& w = start(1 + GetParam() % 2);
-  w.confirmer_barrer = chance(0.3);
-  w.confirmer_valider = chance(0.3);
-  w.couleurs = chance(0.5);
+  w.partie.options.confirmer_barrer = chance(0.3);
+  w.partie.options.confirmer_valider = chance(0.3);
+  w.partie.options.couleurs = chance(0.5);
   w.menu("M_Résultats").checked = chance(0.5);
   for (int step = 0; step < 20000 && !w.partie_finie(); ++step) {
     const int action = pick(100);
@@ -168,12 +168,12 @@ TEST_P(GameRandomPlay, SheetRulesHoldAfterEveryEvent) {
       w.click(*w.lancer_bouton);
     } else if (action < 60) {
       std::vector<int> free;
-      for (int i = 39 * w.joueur; i < 39 * w.joueur + 39; ++i)
-        if (w.libre(i)) free.push_back(i);
+      for (int i = 39 * w.partie.joueur; i < 39 * w.partie.joueur + 39; ++i)
+        if (w.partie.libre(i)) free.push_back(i);
       platform.answers = {chance(0.8), chance(0.8)};
       if (!free.empty()) click_cell(free[pick(int(free.size()))]);
     } else if (action < 65) {
-      if (w.derniere_case != Feuille1::aucune) click_cell(w.derniere_case);
+      if (w.partie.derniere_case != Partie::aucune) click_cell(w.partie.derniere_case);
     } else if (action < 75) {
       click_cell(pick(78));
     } else if (action < 82) {

@@ -135,8 +135,7 @@ TEST(GameScoring, CombinationAndStrikeColours) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.couleur, couleur_combinaison(t, t.signature(c.des))) << testing::PrintToString(c.des);
-    const Color fond = c.couleur < 0 ? rgb(192, 192, 255) : palette(c.couleur);
-    EXPECT_EQ(palette(c.barree), couleur_barree(fond)) << testing::PrintToString(c.des);
+    EXPECT_EQ(c.barree, teinte_barree(c.couleur)) << testing::PrintToString(c.des);
   }
 }
 
@@ -160,7 +159,7 @@ TEST(GameScoring, AssistanceTexts) {
     Cascade cascade;
     cascade.raz_combinaisons();
     for (int v : c.des) cascade.compter_face(v);
-    EXPECT_EQ(c.texte, texte_combinaisons(t, t.signature(c.des), somme(c.des), cascade))
+    EXPECT_EQ(c.texte, texte_combinaisons(t, t.signature(c.des), somme(c.des), cascade.face_carre, cascade.face_zok))
         << testing::PrintToString(c.des);
   }
 }

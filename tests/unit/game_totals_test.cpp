@@ -20,22 +20,21 @@ TEST_F(GameTotals, ShownFromTheFirstMoveOfThePlayer) {
   const char* expected[6] = {"0", "0", "24", "0", "0", "24"};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(expected[k], w.tot[k]->caption) << k;
   EXPECT_EQ("24", w.total[0]->caption);
-  EXPECT_EQ(24, w.valeur_total(0));
+  EXPECT_EQ(24, totaux_joueur(w.partie, 0).total);
   for (int k = 6; k < 12; ++k) EXPECT_EQ("", w.tot[k]->caption) << k;
-  EXPECT_EQ(0, w.valeur_tot(6));
-  EXPECT_EQ(0, w.valeur_total(1));
+  EXPECT_FALSE(w.partie.totaux_montres[1]);
 }
 
 TEST_F(GameTotals, RowLabelsShowTheirSums) {
   Feuille1& w = start(2);
   // Player 1's sheet: Maxi 28, 26, 0 and Mini 7, 0 (struck), 9 in the three columns.
-  const std::pair<int, const char*> cells[] = {{48, "28"}, {61, "26"}, {74, ""}, {49, "7"}, {62, ""}, {75, "9"}};
-  for (auto [i, caption] : cells) w.cas[i]->caption = caption;
-  w.nb_carres = {3, 4};
-  w.nb_zoks = {1, 2};
-  w.tot[6]->caption = "93";
-  w.tot[7]->caption = "40";
-  w.tot[8]->caption = "12";
+  const std::pair<int, int> cells[] = {{48, 28}, {61, 26}, {74, 0}, {49, 7}, {62, 0}, {75, 9}};
+  for (auto [i, score] : cells) w.partie.cases[i] = {score > 0 ? Etat::remplie : Etat::barree, static_cast<std::int8_t>(score), -1};
+  w.partie.nb_carres = {3, 4};
+  w.partie.nb_zoks = {1, 2};
+  // Player 1's small columns: 63 (93 with the bonus), 40 and 12.
+  for (auto [i, score] : {std::pair{39, 63}, {52, 40}, {65, 12}}) w.partie.cases[i] = {Etat::remplie, static_cast<std::int8_t>(score), -1};
+  w.partie.totaux_montres[1] = true;
 
   struct Step {
     int label;
@@ -74,7 +73,7 @@ TEST_F(GameTotals, LastTenGames) {
   w.click(*w.cmd_liste_parties);
   w.click(*w.liste_parties);
   EXPECT_FALSE(w.liste_parties->visible);
-  w.nb_joueurs = 2;
+  w.partie.nb_joueurs = 2;
   w.click(*w.cmd_liste_parties);
   EXPECT_FALSE(w.liste_parties->visible);
 }

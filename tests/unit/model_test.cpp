@@ -184,6 +184,49 @@ TEST_F(ModelTest, FocusActivatesOnceAndEventsRunOneAtATime) {
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+// A handler that throws is reported to the player and the program goes on: the events after it
+// run, and so do the writes after the event.
+TEST_F(ModelTest, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {
+  std::vector<std::string> order;
+  app.after_event = [&] { order.push_back("after"); };
+  app.dispatch([&] {
+    app.dispatch([&] { order.push_back("next"); });
+    form.at("no such element");
+  });
+  app.dispatch([&] { throw 42; });
+  EXPECT_EQ(order, (std::vector<std::string>{"next", "after", "after"}));
+  ASSERT_EQ(platform.shown.size(), 2u);
+  EXPECT_EQ(platform.shown[0].text, "Une erreur inattendue s'est produite. Le jeu continue et ses données sont gardées.");
+  EXPECT_EQ(platform.shown[0].title, "Zok");
+  form.click("cell", 1);
+  EXPECT_EQ(form.clicks, (std::vector<std::string>{"cell(1)"}));
+}
+
+// The screen hears of the end only once the handler that ended the program and the writes after it
+// are over, so that nothing they ask or save is cut short.
+TEST_F(ModelTest, TheScreenIsToldOfTheEndAfterTheWrites) {
+  struct Ecran : Screen {
+    std::vector<std::string>* order;
+    void shown(Form&) override {}
+    void unloaded(Form&) override {}
+    void focused(Form&) override {}
+    void changed() override {}
+    void quit() override { order->push_back("screen quit"); }
+  };
+  std::vector<std::string> order;
+  Ecran ecran;
+  ecran.order = &order;
+  app.set_screen(&ecran);
+  app.after_event = [&] { order.push_back(app.ended() ? "last write" : "write"); };
+  app.dispatch([&] {
+    app.quit();
+    order.push_back("handler");
+  });
+  app.quit();
+  EXPECT_EQ(order, (std::vector<std::string>{"handler", "last write", "screen quit", "last write"}));
+  app.set_screen(nullptr);
+}
+
 // A handler may unload its own window (a closing button): its elements stay alive until the
 // handler has returned.
 TEST_F(ModelTest, HandlerMayUnloadItsOwnWindow) {

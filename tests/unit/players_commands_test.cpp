@@ -43,14 +43,14 @@ TEST_F(CommandsTest, OptionClicksToggleTheirMarkAndWhatTheyHold) {
     const char* item;
     int clics;
     bool coche;
-    bool Feuille1::*drapeau;
+    bool Options::*drapeau;
     int aide;  // the assistance text whose colour the item holds, or -1
   } cas[] = {
-      {"M_Valider", 1, true, &Feuille1::confirmer_valider, -1},
-      {"M_Valider", 2, false, &Feuille1::confirmer_valider, -1},
-      {"M_Barrer", 1, true, &Feuille1::confirmer_barrer, -1},
-      {"M_Couleurs", 1, false, &Feuille1::couleurs, -1},
-      {"M_Couleurs", 2, true, &Feuille1::couleurs, -1},
+      {"M_Valider", 1, true, &Options::confirmer_valider, -1},
+      {"M_Valider", 2, false, &Options::confirmer_valider, -1},
+      {"M_Barrer", 1, true, &Options::confirmer_barrer, -1},
+      {"M_Couleurs", 1, false, &Options::couleurs, -1},
+      {"M_Couleurs", 2, true, &Options::couleurs, -1},
       {"M_Résultats", 1, true, nullptr, -1},
       {"M_Comptes", 1, false, nullptr, 1},
       {"M_Comptes", 2, true, nullptr, 1},
@@ -64,7 +64,7 @@ TEST_F(CommandsTest, OptionClicksToggleTheirMarkAndWhatTheyHold) {
     for (int n = 0; n < c.clics; ++n) f().choose(c.item);
     EXPECT_EQ(f().menu(c.item).checked, c.coche) << c.item << " x" << c.clics;
     if (c.drapeau) {
-      EXPECT_EQ(f().*c.drapeau, c.coche) << c.item << " x" << c.clics;
+      EXPECT_EQ(f().partie.options.*c.drapeau, c.coche) << c.item << " x" << c.clics;
     }
     for (int a = 0; a < 2; ++a)
       EXPECT_EQ(f().aid[a]->fore, a != c.aide ? couleur_avant[a] : palette(c.coche ? 15 : 2)) << c.item;
@@ -77,9 +77,9 @@ TEST_F(CommandsTest, OptionsReturnToTheirDesignStateWithANewGame) {
   f().choose("M_Couleurs");
   f().choose("M_Nouvelle");
   EXPECT_FALSE(f().menu("M_Barrer").checked);
-  EXPECT_FALSE(f().confirmer_barrer);
+  EXPECT_FALSE(f().partie.options.confirmer_barrer);
   EXPECT_TRUE(f().menu("M_Couleurs").checked);
-  EXPECT_TRUE(f().couleurs);
+  EXPECT_TRUE(f().partie.options.couleurs);
 }
 
 std::vector<std::string> rangs(const char* nom, const char* valeur, int taille) {

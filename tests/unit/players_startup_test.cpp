@@ -77,7 +77,7 @@ class StartUpTest : public PlayersTest, public ::testing::WithParamInterface<Dem
 TEST_P(StartUpTest, RestoresPlayersNamesAndPlace) {
   const Demarrage& d = GetParam();
   demarrer(fichier(d.nbj, "Éloïse", " Jean Paul", -1200, 900));
-  EXPECT_EQ(f().nb_joueurs, d.nb_joueurs);
+  EXPECT_EQ(f().partie.nb_joueurs, d.nb_joueurs);
   EXPECT_EQ(f().width, d.largeur);
   EXPECT_EQ(f().jou[0]->caption, "Éloïse");
   EXPECT_EQ(f().jou[1]->caption, d.jou1);
@@ -102,21 +102,21 @@ TEST_F(PlayersTest, StartUpBringsAnUnreachablePlaceBackOnTheScreen) {
 
 TEST_F(PlayersTest, StartUpResetsTheGameStateOfTheWindow) {
   demarrer(fichier("1", "Ana", ""));
-  f().nb_carres = {2, 1};
-  f().compte_faces[3] = 5;
+  f().partie.nb_carres = {2, 1};
+  f().partie.compte_faces[3] = 5;
   f().relecture = true;
-  f().confirmer_valider = true;
+  f().partie.options.confirmer_valider = true;
   f().sans_confirmation = 1;
-  f().nb_remplies = 39;
+  f().partie.nb_remplies = 39;
   program().app.unload(f());
   program().app.focus(f());
-  EXPECT_EQ(f().nb_carres, (std::array<std::int16_t, 2>{0, 0}));
-  EXPECT_EQ(f().compte_faces[3], 0);
+  EXPECT_EQ(f().partie.nb_carres, (std::array<std::int16_t, 2>{0, 0}));
+  EXPECT_EQ(f().partie.compte_faces[3], 0);
   EXPECT_FALSE(f().relecture);
-  EXPECT_FALSE(f().confirmer_valider);
-  EXPECT_TRUE(f().couleurs);
+  EXPECT_FALSE(f().partie.options.confirmer_valider);
+  EXPECT_TRUE(f().partie.options.couleurs);
   EXPECT_EQ(f().sans_confirmation, 0);
-  EXPECT_EQ(f().nb_remplies, 0);
+  EXPECT_EQ(f().partie.nb_remplies, 0);
   EXPECT_TRUE(f().menu("M_Ouvrir").enabled);
   EXPECT_EQ(f().forme1[2]->back, f().forme4[2]->back);
   EXPECT_EQ(f().forme3[20]->border_color, f().forme4[2]->back);
@@ -129,7 +129,7 @@ class ShutDownTest : public PlayersTest, public ::testing::WithParamInterface<bo
 TEST_P(ShutDownTest, SavesFacesPlaceNamesAndPlayers) {
   std::string avant = avec(fichier("2", "Ana", "Bob"), "* 2***]", "40");
   demarrer(avant);
-  f().compte_faces = {0, 3, 1, 0, 0, 0, 7};
+  f().partie.compte_faces = {0, 3, 1, 0, 0, 0, 7};
   f().left = 2400;
   f().top = -300;
   f().noms = {"Zoé", "Bob"};
@@ -145,7 +145,7 @@ TEST_P(ShutDownTest, SavesFacesPlaceNamesAndPlayers) {
   EXPECT_EQ(data_file(), attendu);
   EXPECT_EQ(platform.writes, 1);
   EXPECT_TRUE(program().app.ended());
-  EXPECT_EQ(f().compte_faces, (std::array<int, 7>{}));
+  EXPECT_EQ(f().partie.compte_faces, (std::array<int, 7>{}));
   EXPECT_EQ(program().gauche_fenetre, 2400);
   EXPECT_EQ(program().haut_fenetre, -300);
 }
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Players, ShutDownTest, ::testing::Values(false, true),
 TEST_F(PlayersTest, ShutDownAfterAReplayStoresThePlayersOfBefore) {
   demarrer(fichier("1", "Ana", ""));
   f().nbj_avant_relecture = 1;
-  f().nb_joueurs = 2;
+  f().partie.nb_joueurs = 2;
   f().choose("M_Quitter");
   EXPECT_EQ(champ(data_file(), "nbj   ]"), texte16("1"));
 }
@@ -178,7 +178,7 @@ TEST_F(PlayersTest, UnreadableFileIsReportedAndKept) {
   ASSERT_EQ(platform.shown.size(), 1u);
   EXPECT_EQ(platform.shown[0].type, Shown::Type::Message);
   EXPECT_EQ(platform.shown[0].title, "Zok");
-  EXPECT_EQ(f().nb_joueurs, 1);
+  EXPECT_EQ(f().partie.nb_joueurs, 1);
   f().choose("M_Nouvelle");
   f().choose("M_Quitter");
   EXPECT_EQ(data_file(), fichier("2", "Ana", "Bob"));
@@ -202,13 +202,49 @@ TEST_F(PlayersTest, UnwritableFileIsReportedOnceAndWrittenLater) {
   EXPECT_EQ(platform.shown.size(), 1u);
 }
 
+// A write that fails as the program ends is asked about before the end, with no promise of a later
+// save: each Yes tries again, No ends the program with the old file left as it was.
+TEST_F(PlayersTest, FailedWriteAtQuitAsksBeforeTheEnd) {
+  const std::string question = "Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(data_path()) +
+                               "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
+                               "\nVoulez-vous réessayer ?";
+  for (int oui : {0, 2}) {
+    platform.shown.clear();
+    demarrer(fichier("1", "Ana", ""));
+    f().partie.compte_faces[6] = 4;
+    platform.fail_writes = true;
+    platform.answers.assign(static_cast<std::size_t>(oui), true);
+    platform.answers.push_back(false);
+    f().choose("M_Quitter");
+    EXPECT_EQ(platform.shown, std::vector<Shown>(static_cast<std::size_t>(oui) + 1, {Shown::Type::Question, question, "Zok"}));
+    EXPECT_TRUE(program().app.ended());
+    EXPECT_EQ(data_file(), fichier("1", "Ana", ""));
+    platform.fail_writes = false;
+    program().app.unload(f());
+  }
+}
+
+// The case of a file whose trailing spaces an editor stripped: a roll and a quit keep every
+// other value, and the next start reads them all.
+TEST_F(PlayersTest, FileWithStrippedSpacesKeepsItsValuesThroughAGame) {
+  std::string type = avec(avec(avec(fichier("2", "Ana", "Bob"), "nbpart]", "7"), "tot  1]", "21"), "* 1***]", "30");
+  std::string rogne = type;
+  for (std::size_t p; (p = rogne.find(" \r\n")) != std::string::npos;) rogne.erase(p, 1);
+  demarrer(rogne);
+  f().click("Lancer");
+  f().choose("M_Quitter");
+  std::string attendu = avec(type, "* 1***]", "35");
+  for (int face = 2; face <= 6; ++face) attendu = avec(attendu, cle_face(face), "0");
+  EXPECT_EQ(data_file(), attendu);
+}
+
 // A damaged file starts a game without trouble; its missing keys come back before the saved games,
 // which stay byte for byte.
 TEST_F(PlayersTest, DamagedFileStartsAndIsCompleted) {
   std::string complet = fichier("2", "Ana", "Bob");
   std::string sans_records = complet.substr(0, complet.find("rn   1]"));
   demarrer(sans_records + "\xFF\x01 garbage \r\n" + partie_sauvee);
-  EXPECT_EQ(f().nb_joueurs, 2);
+  EXPECT_EQ(f().partie.nb_joueurs, 2);
   EXPECT_EQ(f().jou[1]->caption, "Bob");
   std::string apres = data_file();
   EXPECT_EQ(apres.substr(0, sans_records.size()), sans_records);
@@ -232,9 +268,9 @@ TEST_P(NewGameTest, CountsTheGameInTheSeriesAndReopensTheWindow) {
   program().pos_partie = n.pos_partie;
   program().dernieres_parties[n.pos_partie] = n.score_du_jeu;
   program().dernieres_parties[(n.pos_partie + 5) % 10] = 123;
-  f().nb_remplies = n.nb_remplies;
+  f().partie.nb_remplies = n.nb_remplies;
   f().menu("M_Barrer").checked = true;
-  f().compte_faces[4] = 2;
+  f().partie.compte_faces[4] = 2;
   f().left = 2000;
   f().choose("M_Nouvelle");
   EXPECT_EQ(program().dernieres_parties[n.pos_partie], n.score_garde);
@@ -243,7 +279,7 @@ TEST_P(NewGameTest, CountsTheGameInTheSeriesAndReopensTheWindow) {
   EXPECT_TRUE(f().loaded());
   EXPECT_FALSE(coche("M_Barrer"));
   EXPECT_EQ(f().relance, 0);
-  EXPECT_EQ(f().nb_joueurs, n.nb_joueurs);
+  EXPECT_EQ(f().partie.nb_joueurs, n.nb_joueurs);
   EXPECT_EQ(f().left, 2000);
   EXPECT_EQ(champ(data_file(), "f.left]"), texte16("2000"));
   EXPECT_EQ(champ(data_file(), "* 4***]"), texte16("2"));
@@ -265,14 +301,14 @@ TEST_F(PlayersTest, TwoPlayersThenOne) {
   demarrer(fichier("1", "Ana", "Bob"));
   f().liste_parties->visible = true;
   f().choose("M_Deux");
-  EXPECT_EQ(f().nb_joueurs, 2);
+  EXPECT_EQ(f().partie.nb_joueurs, 2);
   EXPECT_EQ(f().width, 10000);
   EXPECT_EQ(f().jou[1]->caption, "Bob");
   EXPECT_FALSE(f().liste_parties->visible);
   EXPECT_FALSE(f().cmd_liste_parties->enabled);
   EXPECT_TRUE(coche("M_Deux"));
   f().choose("M_Un");
-  EXPECT_EQ(f().nb_joueurs, 1);
+  EXPECT_EQ(f().partie.nb_joueurs, 1);
   EXPECT_EQ(f().width, 7340);
   EXPECT_EQ(f().jou[1]->caption, "");
   EXPECT_TRUE(f().cmd_liste_parties->enabled);
@@ -378,7 +414,7 @@ TEST_F(PlayersTest, PlayersNamesAndPlaceSurviveANewGameAndTheNextRun) {
   Feuille1& g = suivant.feuille1();
   EXPECT_EQ(g.jou[0]->caption, "Jérôme Dupont");
   EXPECT_EQ(g.jou[1]->caption, "Bob");
-  EXPECT_EQ(g.nb_joueurs, 2);
+  EXPECT_EQ(g.partie.nb_joueurs, 2);
   EXPECT_EQ(g.left, 4200);
   EXPECT_EQ(g.top, 1800);
 }

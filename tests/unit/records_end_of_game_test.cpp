@@ -10,16 +10,28 @@ namespace {
 
 // What one player's sheet shows at the end of a game.
 struct Sheet {
-  std::array<int, 13> lines{};  // the same in each of the three columns
-  std::array<int, 6> tot{};     // the three small-column totals, then the three full-column totals
+  std::array<int, 13> lines{};  // the same in each of the three columns, but for the total's adjustment
   int total = 0;
   std::int16_t carres = 0, zoks = 0;
 };
 
-// A sheet of that total that beats no stored record but the best games (3 small columns 279, best
-// small column 93, best full column 227, maxis + minis 102).
+// A sheet of that total: three columns of these lines (small columns 93 with the bonus, 202 in all,
+// maxis + minis 102), their "-11" lines raised or lowered alike to reach the total.
 Sheet sheet(int total) {
-  return {{3, 6, 9, 12, 15, 18, 20, 25, 30, 26, 8, 0, 0}, {93, 93, 93, 227, 227, 227}, total};
+  return {{3, 6, 9, 12, 15, 18, 20, 25, 30, 26, 8, 0, 0}, total};
+}
+
+// The total of three columns of the sheet's lines, before the adjustment.
+int base_total(const Sheet& s) {
+  int small = 0, rest = 0;
+  for (int l = 0; l < 13; ++l) (l < 6 ? small : rest) += s.lines[l];
+  return 3 * (avec_bonus(small) + rest);
+}
+
+// What column c adds to its "-11" line so that the three columns make the sheet's total.
+int adjustment(const Sheet& s, int c) {
+  const int d = s.total - base_total(s);
+  return d / 3 + (c == 2 ? d % 3 : 0);
 }
 
 // The data file's text with some fields replaced.
@@ -44,28 +56,32 @@ class EndOfGameTest : public testing::ProgramTest {
   // Fills the sheets as the game leaves them and runs the pass as the last filled cell does.
   Feuille1& finish(const std::vector<Sheet>& sheets, bool replay = false) {
     Feuille1& f = main_window();
-    f.nb_joueurs = static_cast<int>(sheets.size());
+    f.partie.nb_joueurs = static_cast<int>(sheets.size());
     f.relecture = replay;
     for (std::size_t p = 0; p < sheets.size(); ++p) {
       const Sheet& s = sheets[p];
       for (int c = 0; c < 3; ++c)
-        for (int l = 0; l < 13; ++l) f.cas[39 * p + 13 * c + l]->caption = std::to_string(s.lines[l]);
-      for (int k = 0; k < 6; ++k) f.tot[6 * p + k]->caption = std::to_string(s.tot[k]);
-      f.total[p]->caption = std::to_string(s.total);
-      f.nb_carres[p] = s.carres;
-      f.nb_zoks[p] = s.zoks;
+        for (int l = 0; l < 13; ++l) {
+          const int score = s.lines[l] + (l == ligne_moins11 ? adjustment(s, c) : 0);
+          f.partie.cases[39 * p + 13 * c + l] = {score > 0 ? Etat::remplie : Etat::barree, static_cast<std::int8_t>(score), -1};
+        }
+      f.partie.totaux_montres[p] = true;
+      f.partie.nb_carres[p] = s.carres;
+      f.partie.nb_zoks[p] = s.zoks;
     }
-    f.nb_remplies = 39 * f.nb_joueurs;
+    f.partie.nb_remplies = 39 * f.partie.nb_joueurs;
     program().app.dispatch([&f] { f.bilan_partie(); });
     return f;
   }
 
   // The statistics fields that grids of sheet() with these totals write over a blank file; the face
   // counts are written even when no die was rolled.
-  std::vector<std::pair<std::string, std::string>> statistics(int grids, int score_total) {
-    const Sheet s = sheet(0);
+  std::vector<std::pair<std::string, std::string>> statistics(int grids, int score_total, const Sheet& s = sheet(0)) {
     std::vector<std::pair<std::string, std::string>> fields{{"nbpart]", std::to_string(grids)}};
-    for (int l = 1; l <= 13; ++l) fields.push_back({cle_ligne(l), std::to_string(3 * grids * s.lines[l - 1])});
+    for (int l = 1; l <= 13; ++l) {
+      const int adjust = l - 1 == ligne_moins11 ? score_total - grids * base_total(s) : 0;
+      fields.push_back({cle_ligne(l), std::to_string(3 * grids * s.lines[l - 1] + adjust)});
+    }
     fields.push_back({"totsco]", std::to_string(score_total)});
     for (int face = 1; face <= 6; ++face) fields.push_back({cle_face(face), "0"});
     return fields;
@@ -82,7 +98,7 @@ class EndOfGameTest : public testing::ProgramTest {
 
 TEST_F(EndOfGameTest, NothingHappensBeforeTheLastCell) {
   Feuille1& f = main_window();
-  f.nb_remplies = 38;
+  f.partie.nb_remplies = 38;
   program().app.dispatch([&f] { f.bilan_partie(); });
   EXPECT_NE(f.msg->caption, "Fin de partie.");
   EXPECT_EQ(data_file(), before);
@@ -91,15 +107,14 @@ TEST_F(EndOfGameTest, NothingHappensBeforeTheLastCell) {
 TEST_F(EndOfGameTest, OnePlayerGameOf640) {
   Program& p = program();
   p.pos_partie = 3;
-  main_window().compte_faces = {0, 11, 12, 13, 14, 15, 16};
+  main_window().partie.compte_faces = {0, 11, 12, 13, 14, 15, 16};
   Feuille1& f = finish({sheet(640)});
 
   EXPECT_EQ(p.dernieres_parties, (std::array<std::int16_t, 10>{0, 0, 0, 640, 0, 0, 0, 0, 0, 0}));
   EXPECT_TRUE(f.menu("M_Enregistrer").enabled);
   EXPECT_EQ(f.msg->caption, "Fin de partie.");
   EXPECT_FALSE(f.lancer_bouton->enabled);
-  EXPECT_EQ(f.compte_faces, (std::array<int, 7>{}));
-  EXPECT_EQ(f.qualifie, (std::array<int, 2>{1, 0}));
+  EXPECT_EQ(f.partie.compte_faces, (std::array<int, 7>{}));
 
   auto fields = statistics(1, 640);
   for (int face = 1; face <= 6; ++face) fields.push_back({cle_face(face), std::to_string(10 + face)});
@@ -166,25 +181,22 @@ TEST_F(EndOfGameTest, EqualTotalsAreATieAndFollowTheEqualStoredEntry) {
 
 TEST_F(EndOfGameTest, BelowSixHundredNoTableIsEntered) {
   Sheet s = sheet(599);
-  s.lines[9] = s.lines[10] = 50;  // maxis + minis 300, far above the stored 150
+  s.lines = {3, 6, 9, 12, 15, 18, 0, 0, 0, 50, 50, 0, 0};  // maxis + minis 300, far above the stored 150
   s.zoks = 9;
   finish({s});
   EXPECT_EQ(program().records.record_battu, 0);
-  EXPECT_EQ(main_window().qualifie[0], 0);
   EXPECT_FALSE(program().feuille2().loaded());
-  auto fields = statistics(1, 599);
-  for (int l : {10, 11}) fields[l].second = "150";
+  auto fields = statistics(1, 599, s);
   fields.push_back({"tra  3]", "1"});
   EXPECT_EQ(data_file(), with(before, fields));
 }
 
 TEST_F(EndOfGameTest, AtSixHundredAnyBeatenTableIsEntered) {
   Sheet s = sheet(600);
-  s.lines[9] = s.lines[10] = 50;
+  s.lines = {3, 6, 9, 12, 15, 18, 0, 0, 0, 50, 50, 0, 0};
   s.zoks = 4;
   finish({s});
-  auto fields = statistics(1, 600);
-  for (int l : {10, 11}) fields[l].second = "150";
+  auto fields = statistics(1, 600, s);
   fields.push_back({"tra  4]", "1"});
   fields.insert(fields.end(), {{"rmmn 1]", "Anne"}, {"rmmv 1]", "300"}, {"rmmn 2]", "X"}, {"rmmv 2]", "150"},
                                {"rmmv 3]", "145"}, {"rnzn 1]", "Anne"}, {"rnzv 1]", "4"}});
@@ -235,7 +247,7 @@ TEST_P(SeriesAfterTwoPlayers, TakesNoPlaceInTheSeries) {
   if (finished)
     finish({sheet(610), sheet(645)});
   else
-    w.nb_remplies = 10;
+    w.partie.nb_remplies = 10;
   w.choose("M_Nouvelle");
   w.choose("M_Un");
   finish({sheet(640)});
@@ -253,14 +265,14 @@ INSTANTIATE_TEST_SUITE_P(EndOfGame, SeriesAfterTwoPlayers, ::testing::Bool(),
 TEST_F(EndOfGameTest, AReplayShowsTheVerdictAndWritesNothing) {
   Program& p = program();
   p.pos_partie = 2;
-  main_window().compte_faces = {0, 1, 1, 1, 1, 1, 1};
+  main_window().partie.compte_faces = {0, 1, 1, 1, 1, 1, 1};
   Feuille1& f = finish({sheet(640), sheet(700)}, true);
   EXPECT_EQ(f.msg->caption, "Fin de partie.");
   EXPECT_EQ(f.verdict[1]->caption, "GAGNANT");
   EXPECT_FALSE(f.menu("M_Enregistrer").enabled);
   EXPECT_TRUE(f.lancer_bouton->enabled);
   EXPECT_EQ(p.dernieres_parties, (std::array<std::int16_t, 10>{}));
-  EXPECT_EQ(f.compte_faces, (std::array<int, 7>{0, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(f.partie.compte_faces, (std::array<int, 7>{0, 1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(data_file(), before);
   EXPECT_FALSE(p.feuille2().loaded());
 }

@@ -20,9 +20,9 @@ class RecordWindowTest : public testing::ProgramTest {
     res.tab_valeurs[r - 1][k] = static_cast<std::int16_t>(valeur);
   }
   Feuille2& open(int nb_joueurs) {
-    Feuille1& main = main_window();
-    main.nb_joueurs = nb_joueurs;
+    main_window();
     Program& p = program();
+    p.records.nb_joueurs = nb_joueurs;
     p.app.dispatch([&p] { p.app.focus(p.feuille2()); });
     return p.feuille2();
   }

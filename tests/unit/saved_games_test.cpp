@@ -176,10 +176,10 @@ INSTANTIATE_TEST_SUITE_P(SavedGames, SavedGamesList, ::testing::Values(0, 1, 3, 
 
 TEST_F(SavedGames, OpeningMovesTheControlsOutOnce) {
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie_type(1, "une", "Ann")));
-  w.confirmer_barrer = true;
+  w.partie.options.confirmer_barrer = true;
   w.choose("M_Ouvrir");
   w.choose("M_Ouvrir");
-  EXPECT_FALSE(w.confirmer_barrer);
+  EXPECT_FALSE(w.partie.options.confirmer_barrer);
   EXPECT_FALSE(w.lancer_bouton->enabled);
   EXPECT_FALSE(w.ok->enabled);
   struct Place {
@@ -236,7 +236,7 @@ TEST_F(SavedGames, ReplayInEitherModeReproducesTheSheets) {
     EXPECT_EQ(feuilles(w), attendues);
     EXPECT_EQ(w.msg->caption, "Fin de partie.");
     EXPECT_FALSE(w.menu("M_Enregistrer").enabled);
-    EXPECT_EQ(w.compte_faces, (std::array<int, 7>{}));
+    EXPECT_EQ(w.partie.compte_faces, (std::array<int, 7>{}));
 
     w.click(*w.continuer);
     w.click(*w.retour);
@@ -257,9 +257,9 @@ TEST_F(SavedGames, TwoPlayerGameReplaysInAOnePlayerRun) {
   write_data_file(fichier);
 
   Feuille1& w = autre_partie();
-  ASSERT_EQ(w.nb_joueurs, 1);
+  ASSERT_EQ(w.partie.nb_joueurs, 1);
   charger(w);
-  EXPECT_EQ(w.nb_joueurs, 2);
+  EXPECT_EQ(w.partie.nb_joueurs, 2);
   EXPECT_EQ(w.nbj_avant_relecture, 1);
   EXPECT_EQ(w.jou[1]->caption, "Bob Lee ");
   for (int n = 0; n < 78; ++n) w.click(*w.continuer);
@@ -280,7 +280,7 @@ TEST_F(SavedGames, ConfirmationDuringAReplay) {
     Feuille1& w = autre_partie();
     charger(w);
     if (std::string(mode) == "1") w.click(*w.mode);
-    w.confirmer_valider = true;
+    w.partie.options.confirmer_valider = true;
     platform.shown.clear();
     platform.answers = {false};
     const int pas = std::string(mode) == "2" ? 39 : pas_en_mode_1(partie);
@@ -300,8 +300,8 @@ TEST_F(SavedGames, ModeOneShowsOneRollPerStep) {
   const Coup& premier = partie.coups[0];  // three rolls
   for (int r = 0; r < premier.lancers; ++r) {
     w.click(*w.continuer);
-    EXPECT_EQ(w.lancers, r + 1);
-    EXPECT_EQ(w.des, premier.valeurs[r]);
+    EXPECT_EQ(w.partie.lancers, r + 1);
+    EXPECT_EQ(w.partie.des, premier.valeurs[r]);
     // The bars show the dice that the next roll throws.
     for (int d = 0; r + 1 < premier.lancers && d < 5; ++d)
       EXPECT_EQ(w.indic[d]->back, w.inv_rv[premier.relances[r + 1][d]]->back) << r << d;
@@ -310,7 +310,7 @@ TEST_F(SavedGames, ModeOneShowsOneRollPerStep) {
     EXPECT_EQ(w.mode->caption, "1");
   }
   w.click(*w.continuer);
-  EXPECT_EQ(w.nb_remplies, 1);
+  EXPECT_EQ(w.partie.nb_remplies, 1);
   EXPECT_NE(w.cas[premier.case_jouee]->caption, " ");
   EXPECT_TRUE(w.cas[premier.case_jouee]->enabled);
   w.click(*w.mode);
@@ -328,7 +328,7 @@ TEST_F(SavedGames, ReturnTakesBackTheLastReplayedMove) {
   const Feuilles apres_trois = feuilles(w);
 
   w.click(*w.retour);
-  EXPECT_EQ(w.nb_remplies, 2);
+  EXPECT_EQ(w.partie.nb_remplies, 2);
   EXPECT_EQ(feuilles(w), apres_deux);
   EXPECT_EQ(w.msg->caption, "");
   w.click(*w.continuer);
@@ -336,10 +336,10 @@ TEST_F(SavedGames, ReturnTakesBackTheLastReplayedMove) {
 
   w.click(*w.retour);
   w.click(*w.retour);
-  EXPECT_EQ(w.nb_remplies, 1);
+  EXPECT_EQ(w.partie.nb_remplies, 1);
   w.click(*w.mode);
   w.click(*w.retour);  // only in mode "2"
-  EXPECT_EQ(w.nb_remplies, 1);
+  EXPECT_EQ(w.partie.nb_remplies, 1);
 }
 
 TEST_F(SavedGames, DamagedGameIsRefusedAndTheListStays) {
@@ -366,7 +366,7 @@ TEST_F(SavedGames, ContinueWithoutASavedGameDoesNothing) {
   w.click(*w.continuer);
   w.click(*w.retour);
   EXPECT_FALSE(w.relecture);
-  EXPECT_EQ(w.nb_remplies, 0);
+  EXPECT_EQ(w.partie.nb_remplies, 0);
   EXPECT_EQ(feuilles(w), avant);
 }
 
@@ -378,10 +378,10 @@ TEST_F(SavedGames, ReplayedClickOnAUsedCellBeeps) {
   charger(w);
   w.click(*w.mode);
   for (int r = 0; r < partie.coups[0].lancers; ++r) w.click(*w.continuer);
-  w.cas[partie.coups[0].case_jouee]->caption = "";
+  w.partie.cases[partie.coups[0].case_jouee].etat = Etat::barree;
   w.click(*w.continuer);
   EXPECT_EQ(platform.beeps, 1);
-  EXPECT_EQ(w.nb_remplies, 0);
+  EXPECT_EQ(w.partie.nb_remplies, 0);
   w.click(*w.continuer);
   EXPECT_EQ(platform.beeps, 2);
 }

@@ -56,7 +56,7 @@ TEST_F(Keyboard, DiceKeysAreTheClicksOnTheDiceAndTheirSquares) {
     keys({"R"});  // before the first roll the dice cannot be kept: ignored
     roll_key({1, 2, 3, 4, 5});
     for (const char* k : c.keys) f().key(k);
-    EXPECT_EQ(c.a_relancer, f().a_relancer) << c.keys.front();
+    EXPECT_EQ(c.a_relancer, f().partie.a_relancer) << c.keys.front();
     for (int k = 0; k < 5; ++k)
       EXPECT_EQ(c.a_relancer[k] == 0 ? rgb(224, 224, 224) : rgb(128, 128, 128), f().indic[k]->back) << k;
   }
@@ -67,20 +67,20 @@ TEST_F(Keyboard, SpaceRollsAsTheButtonDoesAndOnlyWhenItIsEnabled) {
   roll_key({1, 2, 3, 4, 5});
   keys({"G"});
   f().key("Space");
-  EXPECT_EQ(1, w.lancers);  // every die kept: the button's message
+  EXPECT_EQ(1, w.partie.lancers);  // every die kept: the button's message
   EXPECT_EQ("Vous devez lancer au moins un dé.", platform.shown.back().text);
   keys({"R"});
   roll_key({6, 6, 6, 6, 6});
   roll_key({5, 5, 5, 5, 5});
   EXPECT_EQ("Alice : case ?", w.msg->caption);
   f().key("Space");
-  EXPECT_EQ(3, w.lancers);
-  EXPECT_EQ((std::array<int, 5>{5, 5, 5, 5, 5}), w.des);
+  EXPECT_EQ(3, w.partie.lancers);
+  EXPECT_EQ((std::array<int, 5>{5, 5, 5, 5, 5}), w.partie.des);
 
   new_game();
   f().lancer_bouton->enabled = false;  // as while the saved games are listed
   roll_key({1, 2, 3, 4, 5});
-  EXPECT_EQ(0, f().lancers);
+  EXPECT_EQ(0, f().partie.lancers);
 }
 
 TEST_F(Keyboard, ArrowsMoveTheFrameOverTheSheetAndStopAtItsEdges) {
@@ -151,11 +151,11 @@ TEST_F(Keyboard, TwoPlayersEachKeepTheirFrameAndEnterAgainTakesTheMoveBack) {
   roll_key({1, 1, 3, 3, 3});
   keys({"Enter"});
   EXPECT_EQ("2", cell(26));
-  EXPECT_EQ(1, w.joueur);
+  EXPECT_EQ(1, w.partie.joueur);
   EXPECT_EQ(26, framed());  // stays on the move's cell until the next event
   keys({"Enter"});
   EXPECT_EQ(" ", cell(26));
-  EXPECT_EQ(0, w.joueur);
+  EXPECT_EQ(0, w.partie.joueur);
   keys({"Enter"});
   EXPECT_EQ("2", cell(26));
   keys({"Down"});  // back on the sheet of the player to move, where his frame was left
@@ -177,17 +177,17 @@ TEST_F(Keyboard, KeysAreIgnoredDuringAReplayAndAfterTheGame) {
   w.relecture = true;
   keys({"Down"});
   roll_key({1, 2, 3, 4, 5});
-  EXPECT_EQ(0, w.lancers);
+  EXPECT_EQ(0, w.partie.lancers);
   EXPECT_EQ(-1, framed());
   w.relecture = false;
   keys({"Right"});
   EXPECT_EQ(14, framed());
 
-  w.nb_remplies = 39;
+  w.partie.nb_remplies = 39;
   keys({"Left"});
   EXPECT_EQ(-1, framed());
   roll_key({1, 2, 3, 4, 5});
-  EXPECT_EQ(0, w.lancers);
+  EXPECT_EQ(0, w.partie.lancers);
 }
 
 TEST_F(Keyboard, TabMovesBetweenTheNameBoxesWhenTheyAreShown) {

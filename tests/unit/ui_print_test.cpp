@@ -13,15 +13,13 @@ class PrintTest : public testing::ProgramTest {
  protected:
   // Player p's sheet: a few scores, a struck cell, a line scored 0, totals and the name.
   void remplir(Feuille1& f, int p, const std::string& nom, int base) {
-    f.cas[39 * p + 0]->caption = std::to_string(base);
-    f.cas[39 * p + 5]->caption = "";
-    f.cas[39 * p + 5]->back = gris_barre;
-    f.cas[39 * p + 13]->caption = "0";
-    f.cas[39 * p + 37]->caption = std::to_string(base + 40);
-    f.cas[39 * p + 37]->back = vert_clair;
-    f.tot[6 * p + 0]->caption = std::to_string(base);
-    f.tot[6 * p + 3]->caption = std::to_string(base);
-    f.tot[6 * p + 5]->caption = std::to_string(base + 40);
+    auto score = [](int v) { return static_cast<std::int8_t>(v); };
+    f.partie.cases[39 * p + 0] = {Etat::remplie, score(base), -1};
+    f.partie.cases[39 * p + 5] = {Etat::barree, 0, 8};
+    f.partie.cases[39 * p + 13] = {Etat::barree, 0, 8};
+    f.partie.cases[39 * p + 37] = {Etat::remplie, score(base + 40), 10};
+    f.partie.totaux_montres[p] = true;
+    f.afficher_feuille();
     f.jou[p]->caption = nom;
   }
 
@@ -69,7 +67,7 @@ TEST_F(PrintTest, EachCommandCopiesItsPlayersSheetIntoTheOpenWindow) {
 
 TEST_F(PrintTest, SecondSheetOfAOnePlayerGamePrintsEmpty) {
   Feuille1& f = main_window();
-  ASSERT_EQ(1, f.nb_joueurs);
+  ASSERT_EQ(1, f.partie.nb_joueurs);
   remplir(f, 0, "Alice", 12);
   f.choose("M_Ip2");
 

@@ -1,26 +1,25 @@
 // The aids of the main window: the combinations and the sum of the dice after each roll, the score a
 // cell would get under the pointer, and the click on the sheet picture that closes the pop-ups.
 
-#include "app/program.h"
 #include "ui/feuille1.h"
 
 namespace zok {
 
 void Feuille1::construire_aides() {
-  aid[0]->caption = texte_combinaisons(tables, tables.signature(des), somme_des, cascade);
+  const int somme_des = partie.lecture.somme;
+  aid[0]->caption = texte_combinaisons(Tables::communes(), partie.lecture.signature, somme_des, partie.face_carre, partie.face_zok);
   aid[1]->caption = std::to_string(somme_des);
-  textes_aide = {aid[0]->caption, aid[1]->caption};
 }
 
 // The hint stays where it is until the pointer reaches another cell, so it does not follow a roll
 // by itself. It is not shown while the left button alone is held.
 void Feuille1::cas_mouse_move(int i, int buttons) {
-  if (autre_feuille(i)) return;
+  if (partie.autre_feuille(i)) return;
   const Element& cellule = *cas[i];
   const bool deja_la = cassh->left == cellule.left && cassh->top == cellule.top;
-  if (!libre(i) || lancers == 0 || buttons == 1 || !menu("M_Résultats").checked || deja_la) return;
+  if (!partie.libre(i) || partie.lancers == 0 || buttons == 1 || !menu("M_Résultats").checked || deja_la) return;
   cassh->move(cellule.left, cellule.top);
-  cassh->caption = std::to_string(score_case(i));
+  cassh->caption = std::to_string(score_case(partie, i));
 }
 
 void Feuille1::cacher_indication() {
