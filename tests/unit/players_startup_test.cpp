@@ -258,6 +258,7 @@ struct NouvellePartie {
   int nb_joueurs, nb_remplies, pos_partie;
   std::int16_t score_du_jeu, score_garde;
   int pos_suivante;
+  bool relecture = false;
 };
 
 class NewGameTest : public PlayersTest, public ::testing::WithParamInterface<NouvellePartie> {};
@@ -269,6 +270,7 @@ TEST_P(NewGameTest, CountsTheGameInTheSeriesAndReopensTheWindow) {
   program().dernieres_parties[n.pos_partie] = n.score_du_jeu;
   program().dernieres_parties[(n.pos_partie + 5) % 10] = 123;
   f().partie.nb_remplies = n.nb_remplies;
+  f().relecture = n.relecture;
   f().menu("M_Barrer").checked = true;
   f().partie.compte_faces[4] = 2;
   f().left = 2000;
@@ -289,12 +291,13 @@ TEST_P(NewGameTest, CountsTheGameInTheSeriesAndReopensTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Players, NewGameTest,
                          // A two-player game is no game of the one-player series: it leaves the
-                         // ring and its slot alone, finished or abandoned.
+                         // ring and its slot alone, finished or abandoned; so does a replay.
                          ::testing::Values(NouvellePartie{"FinishedOnePlayer", 1, 39, 3, 640, 640, 4},
                                            NouvellePartie{"AbandonedOnePlayer", 1, 12, 3, 640, 0, 4},
                                            NouvellePartie{"AbandonedOnePlayerAtTheLastSlot", 1, 0, 9, 640, 0, 0},
                                            NouvellePartie{"FinishedTwoPlayers", 2, 78, 9, 500, 500, 9},
-                                           NouvellePartie{"AbandonedTwoPlayers", 2, 77, 9, 500, 500, 9}),
+                                           NouvellePartie{"AbandonedTwoPlayers", 2, 77, 9, 500, 500, 9},
+                                           NouvellePartie{"ReplayStoppedHalfWay", 1, 20, 3, 640, 640, 3, true}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(PlayersTest, TwoPlayersThenOne) {
