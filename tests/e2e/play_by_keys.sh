@@ -3,7 +3,8 @@
 # on the splash window no pointer event reaches the program. Each turn is Space (roll), sometimes a
 # die key and Space again, the arrow keys to frame the turn's cell, and Enter; one move of each game
 # is taken back by Enter again and played again. F3 and F2 start the second game. The data file
-# must count both games; screenshots keep the cell frame on a free, a filled and a struck cell.
+# must count both games. The frame must stand on each turn's cell before and after Enter, and be
+# gone once a game is over; screenshots keep it on a free, a filled and a struck cell.
 # Usage: play_by_keys.sh BINARY ARTIFACT_DIR
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/play.bash"
@@ -36,6 +37,24 @@ struck() {
   [[ "$rect" == 1 ]]
 }
 
+# True when the screen shows the frame around cell $1: a dark outline 3 to 5 pixels outside the
+# cell and a light one just outside it, read on its left and top sides; the cell's own border and
+# inside are not looked at (the frame must leave them alone).
+frame_shown() {
+  local x y
+  read -r x y _ _ <<<"$(cell "$1")"
+  [[ "$(import -window root -crop "24x20+$((origin_x + x / 15 - 7))+$((origin_y + y / 15 - 7))" +repage \
+    -format '%[fx:(p{3,12}.intensity < 0.2) + (p{6,12}.intensity > 0.9) + (p{16,3}.intensity < 0.2) + (p{16,6}.intensity > 0.9)]' info:)" == 4 ]]
+}
+# Waits until the frame stands on cell $1.
+wait_for_frame() {
+  for _ in $(seq 1 $((wait_limit * 10))); do
+    frame_shown "$1" && return 0
+    sleep 0.05
+  done
+  fail "no frame around cell $1"
+}
+
 # Keeps one screenshot of the frame on a cell of each kind, the first time one shows.
 frame_shot() {
   if [[ "$shots_left" == *" $1 "* ]]; then
@@ -55,10 +74,17 @@ turn() {
   before=$(look $(cell "$i"))
   arrows "$p" "$i"
   keys "${seq[@]}"
-  sleep 0.2
+  wait_for_frame "$i"
   frame_shot free
   keys Return
   used_look=$(changed "$before" $(cell "$i")) || fail "cell $i did not change after Enter"
+  if ((i == last_cell)); then
+    # The game is over: the frame is put away.
+    sleep 0.3
+    ! frame_shown "$i" || fail "the frame still shows after the last move"
+  else
+    frame_shown "$i" || fail "the frame left cell $i when Enter used it"
+  fi
   if struck "$i"; then frame_shot struck; else frame_shot filled; fi
 }
 
@@ -75,6 +101,7 @@ take_back_and_replay() {
 # ---- one player ----
 declare -A fresh
 for i in "${order[@]}"; do fresh[$i]=$(look $(cell "$i")); done
+last_cell=${order[38]}
 for m in $(seq 0 38); do
   i=${order[m]}
   turn 0 "$i" $((1 + (m % 3 == 1))) $((m % 5))
@@ -107,6 +134,7 @@ turn_marks=(2625 0 4680 135)
 unset fresh
 declare -A fresh
 for m in $(seq 0 38); do for p in 0 1; do i=$((order[m] + 39 * p)); fresh[$i]=$(look $(cell "$i")); done; done
+last_cell=$((order[38] + 39))
 for m in $(seq 0 38); do
   for p in 0 1; do
     i=$((order[m] + 39 * p))
