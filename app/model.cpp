@@ -295,6 +295,14 @@ void App::end_now() {
   screen_->quit();
 }
 
+void signaler_erreur(Platform& platform, const char* what) {
+  std::fprintf(stderr, "zok: %s\n", what);
+  try {
+    platform.message("Une erreur inattendue s'est produite. Le jeu continue et ses données sont gardées.", "Zok");
+  } catch (...) {
+  }
+}
+
 // A handler that fails half way leaves the program running: the player is told, and what the
 // program holds is kept and saved as after any other event.
 void App::guarded(const std::function<void()>& handler) {
@@ -308,11 +316,7 @@ void App::guarded(const std::function<void()>& handler) {
   } catch (...) {
     what = "?";
   }
-  std::fprintf(stderr, "zok: %s\n", what);
-  try {
-    platform.message("Une erreur inattendue s'est produite. Le jeu continue et ses données sont gardées.", "Zok");
-  } catch (...) {
-  }
+  signaler_erreur(platform, what);
 }
 
 void App::dispatch(const std::function<void()>& handler) {

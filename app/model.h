@@ -233,6 +233,10 @@ class Screen {
 };
 
 // The set of windows of the program and the one-event-at-a-time rule.
+// An exception that escaped an event handler: written to the standard error, and the player told that
+// the game goes on with its data kept.
+void signaler_erreur(Platform& platform, const char* what);
+
 class App {
  public:
   explicit App(Platform& platform);
@@ -257,8 +261,8 @@ class App {
 
   // Runs one event handler to its end. An event that arrives while another runs (from a nested
   // message loop) waits and runs after it, in order. No exception leaves a handler: one that
-  // escapes is reported to the player in a message and the program goes on. Elements of a form unloaded by a handler are
-  // discarded only once the outermost handler has returned.
+  // escapes is reported to the player in a message and the program goes on. Elements of a form
+  // unloaded by a handler are discarded only once the outermost handler has returned.
   void dispatch(const std::function<void()>& handler);
   // Runs after every outermost handler (the program writes the data file there).
   std::function<void()> after_event;

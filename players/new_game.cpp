@@ -1,3 +1,5 @@
+// A new game, the number of players and the players' names, from the main window's menus.
+
 #include "app/platform.h"
 #include "app/program.h"
 #include "players/noms.h"

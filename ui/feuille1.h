@@ -59,6 +59,7 @@ class Feuille1 : public Form {
   Partie partie;                   // the game in progress, shown by afficher_feuille
   std::array<std::string, 2> noms;
   bool relecture = false;          // a saved game is open and being replayed
+  bool par_lancer = false;         // the replay shows every roll (mode "1"), else every move ("2")
   int relance = 0;
   int nbj_avant_relecture = 0;
   int sans_confirmation = 0;
@@ -157,7 +158,7 @@ class Feuille1 : public Form {
   void charger_partie();      // Continuer while the list shows a game
   void avancer_relecture();   // Continuer once a game is loaded
   bool rejouer_case(int i);   // the cell of a replayed move; false when it was not used
-  bool relecture_par_lancer() const { return mode->caption == "1"; }  // the replay mode "1"
+  void choisir_mode(bool lancer_par_lancer);  // the replay mode and its button
 
   // ---- records/end_of_game.cpp ----
   void bilan_partie();

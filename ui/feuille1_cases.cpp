@@ -3,6 +3,7 @@
 
 #include "app/platform.h"
 #include "app/program.h"
+#include "game/texte.h"
 #include "ui/feuille1.h"
 
 namespace zok {
