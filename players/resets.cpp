@@ -88,7 +88,7 @@ void Feuille1::m_estatp() {
 }
 
 void Feuille1::m_estatd() {
-  effacer(*this, "Etes vous sûr de vouloir effacer les statistiques des parties ?", {"* "}, false);
+  effacer(*this, "Etes vous sûr de vouloir effacer les statistiques des dés ?", {"* "}, false);
 }
 
 void Feuille1::m_erepartition() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/model.h"
 #include "game/partie.h"
@@ -174,12 +175,25 @@ class Feuille1 : public Form {
   // Copies player p's sheet into the print data and shows it in the print window.
   void imprimer(int p);
 
+  // ---- ui/keyboard.cpp: play by keyboard and the cell frame ----
+  std::array<int, 2> cadre{0, 39};    // the framed cell of each player's sheet
+  int cadre_reprise = Partie::aucune;  // a cell Enter has just used, framed until the next event
+  bool reprise_neuve = false;          // cadre_reprise was set by the event that runs now
+  bool clavier_utilise = false;        // the frame shows once a play key was pressed
+  std::array<Element*, 2> cadre_traits{};  // the frame: an outer dark and an inner light outline
+  void construire_cadre();             // the frame's elements (a new game frames line 0 again)
+  void placer_cadre();
+  bool touche(std::string_view nom);
+  void m_clavier();
+
  protected:
   // ---- ui/feuille1_layout.cpp: every element and menu with its design properties ----
   void design() override;
   void on_load() override { demarrage(); }
   void on_unload() override { arret(); }
   void on_activate() override { activation(); }
+  bool on_key(std::string_view nom) override { return touche(nom); }
+  void after_event() override { placer_cadre(); }
 };
 
 }  // namespace zok

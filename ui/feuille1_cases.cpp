@@ -64,7 +64,7 @@ void Feuille1::reprendre(int i, Reprise reprise) {
   if (partie.lancers < 3) {
     msg->caption = texte_coup(nom, partie.lancers + 1);
   } else {
-    msg->caption = nom + " : case ?.";
+    msg->caption = nom + " : case ?";
     lancer_bouton->enabled = false;
   }
 }

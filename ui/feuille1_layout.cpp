@@ -188,6 +188,8 @@ void Feuille1::design() {
   cassh->fore = rgb(255, 0, 0);
   cassh->bordered = true;
   cassh->font = police("Times New Roman", 8.25, false);
+  cassh->mouse_through = true;  // a click on the hint is one on the cell or row label beneath
+  construire_cadre();
 
   for (int i = 0; i < 35; ++i) {
     const int k = i / 7, n = i % 7;
@@ -404,6 +406,7 @@ void Feuille1::design() {
   MenuItem& but = item(aide, "M_But", "&Le but du jeu");
   item(but, "M_Plusdepoints", "est de marquer le plus de points");
   item(aide, "M_Règle", "&Règle du jeu...", &Feuille1::m_regle);
+  item(aide, "M_Clavier", "&Clavier...", &Feuille1::m_clavier);
 }
 
 }  // namespace zok
