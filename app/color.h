@@ -1,4 +1,6 @@
 #pragma once
+// Colours as the windows use them: RGB values and the standard 16-colour palette.
+
 #include <cstdint>
 
 namespace zok {

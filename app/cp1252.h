@@ -1,4 +1,6 @@
 #pragma once
+// Windows-1252 text, the program's own encoding, and its conversion to and from UTF-8.
+
 #include <string>
 #include <string_view>
 

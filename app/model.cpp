@@ -1,5 +1,6 @@
 #include "app/model.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -63,7 +64,7 @@ MenuItem* find_item(MenuItem& root, const F& match) {
 
 Form::Form(App& a, std::string n) : app(a), name(std::move(n)) {}
 
-Form::~Form() = default;
+Form::~Form() { std::erase(app.forms_, this); }
 
 Element& Form::add(Kind kind, std::string element_name, int index) {
   elements_.push_back(std::make_unique<Element>(*this, kind, std::move(element_name), index));
@@ -104,7 +105,7 @@ MenuItem& Form::menu(std::string_view item_name) {
 
 Element* Form::hit(int x, int y) {
   auto takes_mouse = [](const Element& e) {
-    return e.visible && e.kind != Kind::Shape && e.kind != Kind::Line && e.kind != Kind::Timer;
+    return e.visible && !e.mouse_through && e.kind != Kind::Shape && e.kind != Kind::Line && e.kind != Kind::Timer;
   };
   Element* topmost = nullptr;
   for (auto& e : elements_) {
@@ -125,7 +126,10 @@ void Form::click(Element& e) {
 void Form::dblclick(Element& e) {
   if (!e.enabled || !e.visible) return;
   app.dispatch([&e] {
-    if (e.on_dblclick) e.on_dblclick(e.index);
+    if (e.on_dblclick)
+      e.on_dblclick(e.index);
+    else if (e.on_click)
+      e.on_click(e.index);
   });
 }
 
@@ -177,6 +181,48 @@ void Form::request_close() {
 
 void Form::on_close_request() { app.unload(*this); }
 
+bool Form::reachable(const Element& box) {
+  if (box.kind != Kind::TextBox || !box.visible || !box.enabled) return false;
+  if (box.left < 0 || box.top < 0 || box.left + box.width > width || box.top + box.height > height) return false;
+  return hit(box.left + box.width / 2, box.top + box.height / 2) == &box;
+}
+
+Element* Form::keyboard_focus() {
+  if (keyboard_focus_ && !reachable(*keyboard_focus_)) keyboard_focus_ = nullptr;
+  return keyboard_focus_;
+}
+
+void Form::set_keyboard_focus(Element* box) { keyboard_focus_ = box; }
+
+bool Form::key(std::string_view key_name) {
+  if (!loaded_) return false;
+  if (key_name == "Tab" || key_name == "Backtab") {
+    std::vector<Element*> boxes;
+    for (auto& e : elements_)
+      if (reachable(*e)) boxes.push_back(e.get());
+    if (!boxes.empty()) {
+      // Design order; from no box, Tab goes to the first and Backtab to the last.
+      const auto n = static_cast<std::ptrdiff_t>(boxes.size());
+      auto at = std::find(boxes.begin(), boxes.end(), keyboard_focus()) - boxes.begin();
+      const bool forward = key_name == "Tab";
+      if (at == n) at = forward ? -1 : 0;
+      keyboard_focus_ = boxes[static_cast<std::size_t>(((forward ? at + 1 : at - 1) + n) % n)];
+      app.dispatch([] {});  // the screen follows, as after any event
+      return true;
+    }
+  }
+  std::string nom(key_name);
+  if (app.depth_ > 0) {  // it waits for the handler that runs now
+    app.dispatch([this, nom] {
+      if (loaded_) on_key(nom);
+    });
+    return true;
+  }
+  bool used = false;
+  app.dispatch([this, &used, &nom] { used = loaded_ && on_key(nom); });
+  return used;
+}
+
 void Form::build() {
   discard();
   design();
@@ -184,6 +230,7 @@ void Form::build() {
 }
 
 void Form::discard() {
+  keyboard_focus_ = nullptr;
   for (auto& e : elements_) app.graveyard_.push_back(std::move(e));
   elements_.clear();
   for (auto& m : menu_bar_.items) app.menu_graveyard_.push_back(std::move(m));
@@ -195,6 +242,7 @@ App::App(Platform& p) : platform(p) {}
 
 void App::load(Form& form) {
   if (form.loaded()) return;
+  if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end()) forms_.push_back(&form);
   form.build();
   form.on_load();
 }
@@ -230,6 +278,8 @@ void App::activated(Form& form) {
   });
 }
 
+bool App::key(std::string_view key_name) { return active_ && active_->key(key_name); }
+
 // During a handler the end waits until the handler and the writes after it are done, so that
 // nothing still to be saved or asked is cut short.
 void App::quit() {
@@ -245,6 +295,14 @@ void App::end_now() {
   screen_->quit();
 }
 
+void signaler_erreur(Platform& platform, const char* what) {
+  std::fprintf(stderr, "zok: %s\n", what);
+  try {
+    platform.message("Une erreur inattendue s'est produite. Le jeu continue et ses données sont gardées.", "Zok");
+  } catch (...) {
+  }
+}
+
 // A handler that fails half way leaves the program running: the player is told, and what the
 // program holds is kept and saved as after any other event.
 void App::guarded(const std::function<void()>& handler) {
@@ -258,11 +316,7 @@ void App::guarded(const std::function<void()>& handler) {
   } catch (...) {
     what = "?";
   }
-  std::fprintf(stderr, "zok: %s\n", what);
-  try {
-    platform.message("Une erreur inattendue s'est produite. Le jeu continue et ses données sont gardées.", "Zok");
-  } catch (...) {
-  }
+  signaler_erreur(platform, what);
 }
 
 void App::dispatch(const std::function<void()>& handler) {
@@ -277,6 +331,8 @@ void App::dispatch(const std::function<void()>& handler) {
     pending_.erase(pending_.begin());
     guarded(next);
   }
+  for (Form* form : forms_)
+    if (form->loaded()) guarded([form] { form->after_event(); });
   guarded(after_event);
   if (ended_) end_now();
   --depth_;

@@ -64,6 +64,9 @@ class Element {
   // A label whose caption's "&" marks an access letter ("&OK"), as on buttons and menus. Off by
   // default, so a label showing a player's text shows every "&" it holds.
   bool access_letter = false;
+  // A label floating over others that takes no mouse events of its own: clicks, double-clicks and
+  // pointer moves go to the element beneath it, as if it were not there.
+  bool mouse_through = false;
 
   // Shapes: outline form, filled with the back colour or not, border width in pixels.
   ShapeForm shape = ShapeForm::Rectangle;
@@ -151,8 +154,9 @@ class Form {
   MenuItem* find_menu(std::string_view item_name);
 
   // The element that receives a mouse event at (x, y): the topmost visible element that takes mouse
-  // events (labels, images, picture boxes, buttons, text boxes, scroll bars; not shapes, lines or
-  // timers). Window elements lie above all others. A disabled element there swallows the event.
+  // events (labels, images, picture boxes, buttons, text boxes, scroll bars; not shapes, lines,
+  // timers or mouse_through labels). Window elements lie above all others. A disabled element there
+  // swallows the event.
   Element* hit(int x, int y);
 
   // User input, as the backend and the tests deliver it. Each runs through App::dispatch.
@@ -160,7 +164,9 @@ class Form {
   void dblclick_at(int x, int y);
   void mouse_move_at(int x, int y, int buttons);
   void click(Element& e);     // ignored while the element is disabled or hidden
-  void dblclick(Element& e);  // likewise
+  // Likewise. An element with no double-click behaviour takes it as a second click: the second
+  // press of two quick clicks arrives as a double-click.
+  void dblclick(Element& e);
   void click(std::string_view element_name, int index = -1) { click(at(element_name, index)); }
   void dblclick(std::string_view element_name, int index = -1) { dblclick(at(element_name, index)); }
   void type(Element& text_box, std::string text);  // the user changes a text box's text
@@ -170,6 +176,19 @@ class Form {
   bool press_shortcut(std::string_view key);       // runs the item with that shortcut, if reachable
   void request_close();                            // the close box
 
+  // The keyboard. Keys are named "0".."9", "A".."Z", "Space", "Enter", "Left", "Right", "Up",
+  // "Down", "Tab" and "Backtab" (Tab with Shift); the backend sends only keys that no text box takes.
+  // Tab and Backtab move the keyboard between the text boxes in reach, when there are any; every
+  // other key goes to on_key. True when the form used the key.
+  bool key(std::string_view key_name);
+  // The text box that holds the keyboard, or null. A box that went out of reach holds it no longer.
+  Element* keyboard_focus();
+  // The window system or the window logic gives the keyboard to a text box (null: to no box).
+  void set_keyboard_focus(Element* box);
+  // A text box the user can reach: visible, enabled, inside the client area and not covered by
+  // another window element.
+  bool reachable(const Element& box);
+
  protected:
   friend class App;
   // Builds every element with its design properties, and the menus, and binds the handlers.
@@ -177,6 +196,11 @@ class Form {
   virtual void on_load() {}
   virtual void on_unload() {}
   virtual void on_activate() {}
+  // A key that no text box took; true when the form used it.
+  virtual bool on_key(std::string_view) { return false; }
+  // Runs after every user action, once its handlers have all returned, while the form is loaded:
+  // the form brings derived elements in step with its state there (it must not start events).
+  virtual void after_event() {}
   // The close box; by default it unloads the window.
   virtual void on_close_request();
 
@@ -194,6 +218,7 @@ class Form {
   std::vector<std::unique_ptr<Element>> elements_;
   MenuItem menu_bar_{"", "", "", nullptr};
   bool loaded_ = false;
+  Element* keyboard_focus_ = nullptr;
 };
 
 // What the screen does with forms: the backend implements it; headless tests run without one.
@@ -208,6 +233,10 @@ class Screen {
 };
 
 // The set of windows of the program and the one-event-at-a-time rule.
+// An exception that escaped an event handler: written to the standard error, and the player told that
+// the game goes on with its data kept.
+void signaler_erreur(Platform& platform, const char* what);
+
 class App {
  public:
   explicit App(Platform& platform);
@@ -227,11 +256,13 @@ class App {
   // done (at once outside a handler, after those writes).
   void quit();
   bool ended() const { return ended_; }
+  // A key pressed while the active form holds the keyboard (see Form::key).
+  bool key(std::string_view key_name);
 
   // Runs one event handler to its end. An event that arrives while another runs (from a nested
   // message loop) waits and runs after it, in order. No exception leaves a handler: one that
-  // escapes is reported to the player in a message and the program goes on. Elements of a form unloaded by a handler are
-  // discarded only once the outermost handler has returned.
+  // escapes is reported to the player in a message and the program goes on. Elements of a form
+  // unloaded by a handler are discarded only once the outermost handler has returned.
   void dispatch(const std::function<void()>& handler);
   // Runs after every outermost handler (the program writes the data file there).
   std::function<void()> after_event;
@@ -249,6 +280,7 @@ class App {
   std::vector<std::function<void()>> pending_;
   std::vector<std::unique_ptr<Element>> graveyard_;
   std::vector<std::unique_ptr<MenuItem>> menu_graveyard_;
+  std::vector<Form*> forms_;  // every form ever loaded, for their after_event
 };
 
 }  // namespace zok

@@ -1,5 +1,7 @@
 #include "game/scoring.h"
 
+#include "game/texte.h"
+
 #include <algorithm>
 
 namespace zok {
@@ -166,18 +168,6 @@ std::string texte_dernieres_parties(const std::array<std::int16_t, 10>& parties,
     texte += v == 0 ? "xxx " : std::to_string(v) + " ";
   }
   return texte;
-}
-
-std::string avec_signe(int n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n); }
-
-int valeur_texte(std::string_view texte) {
-  std::size_t k = texte.find_first_not_of(' ');
-  if (k == std::string_view::npos) return 0;
-  bool negatif = texte[k] == '-';
-  if (texte[k] == '-' || texte[k] == '+') ++k;
-  int n = 0;
-  for (; k < texte.size() && texte[k] >= '0' && texte[k] <= '9' && n < 100000000; ++k) n = 10 * n + (texte[k] - '0');
-  return negatif ? -n : n;
 }
 
 std::string texte_coup(const std::string& nom, int coup) { return nom + " : " + avec_signe(coup) + "° coup"; }

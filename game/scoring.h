@@ -89,10 +89,6 @@ int index_anneau(int x);
 // The last ten one-player scores, most recent first, "xxx " for an empty slot.
 std::string texte_dernieres_parties(const std::array<std::int16_t, 10>& parties, int pos_partie);
 
-// A number with a space before it in place of a plus sign: " 2", "-2".
-std::string avec_signe(int n);
-// The number a text starts with (leading spaces skipped, optional sign); 0 when it starts with none.
-int valeur_texte(std::string_view texte);
 // Status line: "<nom> :  2° coup".
 std::string texte_coup(const std::string& nom, int coup);
 

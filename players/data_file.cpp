@@ -7,6 +7,7 @@
 
 #include "app/cp1252.h"
 #include "app/platform.h"
+#include "records/categories.h"
 
 namespace zok {
 
@@ -17,7 +18,6 @@ constexpr std::size_t largeur = 16;
 constexpr std::string_view fin_de_ligne = "\r\n";
 
 // The number's text as the key table spells it: a leading space before a positive number.
-std::string avec_espace(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 std::string entree(const EntreeIni& e) { return e.cle + " " + e.defaut + std::string(fin_de_ligne); }
 
@@ -142,31 +142,10 @@ std::string texte16(std::string_view text) {
   return t;
 }
 
-long long nombre_champ(std::string_view field) {
-  std::size_t i = field.find_first_not_of(' ');
-  if (i == std::string_view::npos) return 0;
-  bool negatif = field[i] == '-';
-  if (negatif || field[i] == '+') ++i;
-  constexpr long long plus_grand = std::numeric_limits<long long>::max();
-  long long n = 0;
-  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-    int chiffre = field[i] - '0';
-    if (n > (plus_grand - chiffre) / 10) return negatif ? -plus_grand : plus_grand;
-    n = 10 * n + chiffre;
-  }
-  return negatif ? -n : n;
-}
-
-std::string sans_espaces(std::string_view text) {
-  std::size_t debut = text.find_first_not_of(' ');
-  if (debut == std::string_view::npos) return {};
-  return std::string(text.substr(debut, text.find_last_not_of(' ') + 1 - debut));
-}
-
-std::string cle_rang(std::string_view prefixe, int rang) { return std::string(prefixe) + avec_espace(rang) + "]"; }
-std::string cle_ligne(int ligne) { return "tot" + std::string(ligne < 10 ? " " : "") + avec_espace(ligne) + "]"; }
-std::string cle_face(int face) { return "*" + avec_espace(face) + "***]"; }
-std::string cle_tranche(int tranche) { return "tra " + avec_espace(tranche) + "]"; }
+std::string cle_rang(std::string_view prefixe, int rang) { return std::string(prefixe) + avec_signe(rang) + "]"; }
+std::string cle_ligne(int ligne) { return "tot" + std::string(ligne < 10 ? " " : "") + avec_signe(ligne) + "]"; }
+std::string cle_face(int face) { return "*" + avec_signe(face) + "***]"; }
+std::string cle_tranche(int tranche) { return "tra " + avec_signe(tranche) + "]"; }
 
 const std::vector<EntreeIni>& table_des_cles() {
   static const std::vector<EntreeIni> table = [] {
@@ -178,19 +157,10 @@ const std::vector<EntreeIni>& table_des_cles() {
     t.push_back({"totsco]", blanc});
     for (int f = 1; f <= 6; ++f) t.push_back({cle_face(f), blanc});
     for (int b = 0; b <= 9; ++b) t.push_back({cle_tranche(b), blanc});
-    // Record tables: holder X, value base - pas * rank.
-    struct Table {
-      const char *nom, *valeur;
-      int taille, base, pas;
-    };
-    for (const Table& r : {Table{"rn  ", "rv  ", 7, 800, 25}, Table{"r3cn", "r3cv", 3, 300, 5},
-                           Table{"r1cn", "r1cv", 3, 112, 4}, Table{"rgcn", "rgcv", 3, 310, 5},
-                           Table{"rmmn", "rmmv", 3, 155, 5}, Table{"rncn", "rncv", 1, 6, 0},
-                           Table{"rnzn", "rnzv", 1, 3, 0}, Table{"r5pn", "r5pv", 1, 600, 0},
-                           Table{"r0pn", "r0pv", 1, 600, 0}})
-      for (int rang = 1; rang <= r.taille; ++rang) {
-        t.push_back({cle_rang(r.nom, rang), x});
-        t.push_back({cle_rang(r.valeur, rang), champ16(r.base - r.pas * rang)});
+    for (const Categorie& c : categorie)
+      for (int rang = 1; rang <= c.taille_record; ++rang) {
+        t.push_back({cle_rang(c.cle_nom, rang), x});
+        t.push_back({cle_rang(c.cle_valeur, rang), champ16(c.base - c.pas * rang)});
       }
     return t;
   }();

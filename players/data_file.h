@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/texte.h"
+
 namespace zok {
 
 class Platform;
@@ -16,10 +18,6 @@ class Platform;
 std::string champ16(long long n);
 // A text padded with spaces (or cut) to exactly 16 characters.
 std::string texte16(std::string_view text);
-// The number a field starts with (leading spaces skipped, optional "-"); 0 when it starts with none.
-long long nombre_champ(std::string_view field);
-// A text without the spaces at both ends.
-std::string sans_espaces(std::string_view text);
 
 // Keys built from a prefix and a number: the number's text follows with one leading space.
 std::string cle_rang(std::string_view prefixe, int rang);  // "rn  ", 1 -> "rn   1]"
@@ -81,7 +79,7 @@ class DataFile {
   // The 16 characters of the key's field; 16 spaces when the key is absent.
   std::string lire_champ(std::string_view key) const;
   bool contient(std::string_view key) const;  // the text holds an entry of the key
-  long long lire_nombre(std::string_view key) const { return nombre_champ(lire_champ(key)); }
+  long long lire_nombre(std::string_view key) const { return valeur_texte(lire_champ(key)); }
   // Appends a saved game at the end of the text.
   void ajouter(std::string_view record);
 

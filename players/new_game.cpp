@@ -1,3 +1,5 @@
+// A new game, the number of players and the players' names, from the main window's menus.
+
 #include "app/platform.h"
 #include "app/program.h"
 #include "players/noms.h"
@@ -5,9 +7,13 @@
 
 namespace zok {
 
+// The series of the last ten scores holds the one-player games played: a two-player game or a
+// replay neither takes a slot nor clears one, so a score stays in the series for ten such games.
 void Feuille1::m_nouvelle() {
-  if (!partie_finie()) prog.dernieres_parties[prog.pos_partie] = 0;
-  prog.pos_partie = (prog.pos_partie + 1) % 10;
+  if (partie.nb_joueurs == 1 && !relecture) {
+    if (!partie_finie()) prog.dernieres_parties[prog.pos_partie] = 0;
+    prog.pos_partie = (prog.pos_partie + 1) % 10;
+  }
   relance = 1;
   arret();
   prog.app.unload(*this);
@@ -44,7 +50,6 @@ void Feuille1::m_nom() {
 // Every change of a name box, typed or made by the program. A change made here to the box's text
 // runs this again for the corrected text before the loop below goes on.
 void Feuille1::texte_change(int i) {
-  prog.dernieres_parties.fill(0);
   Element& boite = *texte[i];
   if (const char* refus = refus_nom(boite.caption)) {
     prog.platform.message(refus, "Message d'erreur");
@@ -54,12 +59,15 @@ void Feuille1::texte_change(int i) {
     prog.platform.message("Le nom est trop long", "Message d'erreur");
     boite.set_text(boite.caption.substr(0, longueur_nom));
   }
+  // The series of the last ten scores is the first player's: a new name there starts a new one.
+  if (i == 0 && boite.caption != noms[0]) prog.dernieres_parties.fill(0);
   noms[i] = boite.caption;
   if (i == 0) msg->caption = noms[0] + " : 1° coup";
   if (i < partie.nb_joueurs) jou[i]->caption = nom_affiche(i);
 }
 
 void Feuille1::texte_dblclick(int) {
+  if (texte[1]->caption != noms[0]) prog.dernieres_parties.fill(0);
   noms = {texte[1]->caption, texte[0]->caption};
   for (int i = 0; i < 2; ++i) {
     texte[i]->set_text(noms[i]);

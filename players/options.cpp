@@ -1,3 +1,5 @@
+// The main window's Options menu: each check item turns its option over.
+
 #include "app/program.h"
 #include "ui/feuille1.h"
 

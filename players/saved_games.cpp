@@ -7,6 +7,7 @@
 
 #include "app/platform.h"
 #include "app/program.h"
+#include "game/texte.h"
 #include "players/noms.h"
 #include "players/saved_game_record.h"
 #include "ui/feuille1.h"
@@ -170,7 +171,7 @@ void Feuille1::avancer_relecture() {
   SavedGames& r = prog.parties;
   if (partie_finie()) return;
 
-  if (!relecture_par_lancer()) {
+  if (!par_lancer) {
     r.coup_relu = partie.nb_remplies;
     const Coup& coup = prog.historique[r.coup_relu];
     partie.lancers = 0;  // a move declined at a confirmation is replayed from its first roll
@@ -209,7 +210,7 @@ bool Feuille1::rejouer_case(int i) {
 void Feuille1::rejouer_lancer() {
   const SavedGames& r = prog.parties;
   const Coup& coup = prog.historique[r.coup_relu];
-  if (relecture_par_lancer()) {
+  if (par_lancer) {
     // The bars show the dice that the next roll of the move throws; after its last roll, those that
     // this roll threw (the same bars, unless the player changed them in between).
     const int suivant = std::min(r.lancer_relu, coup.lancers - 1);
@@ -222,7 +223,7 @@ void Feuille1::rejouer_lancer() {
 }
 
 void Feuille1::retour_click() {
-  if (!relecture || relecture_par_lancer() || partie.nb_remplies == 0 || partie_finie()) return;
+  if (!relecture || par_lancer || partie.nb_remplies == 0 || partie_finie()) return;
   SavedGames& r = prog.parties;
   r.fin_de_coup = 1;
   r.coup_relu = partie.nb_remplies - 1;
@@ -234,10 +235,15 @@ void Feuille1::retour_click() {
 void Feuille1::mode_click() {
   const SavedGames& r = prog.parties;
   if (r.coup_relu == 39 * partie.nb_joueurs) return;
-  if (!relecture_par_lancer())
-    mode->caption = "1";
+  if (!par_lancer)
+    choisir_mode(true);
   else if (r.coup_relu == -1 || r.fin_de_coup == 1)
-    mode->caption = "2";
+    choisir_mode(false);
+}
+
+void Feuille1::choisir_mode(bool lancer_par_lancer) {
+  par_lancer = lancer_par_lancer;
+  mode->caption = par_lancer ? "1" : "2";
 }
 
 }  // namespace zok

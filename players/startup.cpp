@@ -1,4 +1,7 @@
+// The main window's life: the start of a game, its end, the window's position and width, and Quitter.
+
 #include "app/program.h"
+#include "game/texte.h"
 #include "players/position.h"
 #include "records/feuille2.h"
 #include "records/feuille3.h"

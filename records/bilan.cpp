@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/texte.h"
 #include "players/data_file.h"
 #include "records/tables.h"
 
@@ -47,7 +48,7 @@ std::int16_t seize_bits(long long v) {
 Bilan bilan_partie(const Partie& partie, const std::array<std::string, 2>& noms, const DernieresParties& dernieres,
                    const std::function<std::string(std::string_view)>& champ, const RecordResults& precedents) {
   Bilan bilan{{}, precedents};
-  auto nombre = [&](std::string_view cle) { return nombre_champ(champ(cle)); };
+  auto nombre = [&](std::string_view cle) { return valeur_texte(champ(cle)); };
   auto ecrire = [&](std::string cle, std::string valeur) { bilan.champs.emplace_back(std::move(cle), std::move(valeur)); };
   const int nb_joueurs = partie.nb_joueurs;
   const std::array<int, 2> totaux{totaux_joueur(partie, 0).total, totaux_joueur(partie, 1).total};

@@ -1,6 +1,7 @@
 #include "records/feuille2.h"
 
 #include "app/program.h"
+#include "game/texte.h"
 #include "records/bouton_ok.h"
 #include "records/tables.h"
 
@@ -78,7 +79,7 @@ void Feuille2::record_suivant() {
     const bool entre = joueur_courant < nb_joueurs && r >= 1 && r <= categorie[cat_courante].taille_record;
     if (entre) {
       nom->caption = sans_blancs_finaux(res.tab_noms[r - 1][cat_courante]);
-      rang->caption = texte_nombre(r) + "° " + std::string(categorie[cat_courante].nom_categorie);
+      rang->caption = avec_signe(r) + "° " + std::string(categorie[cat_courante].nom_categorie);
       score->caption = std::to_string(res.tab_valeurs[r - 1][cat_courante]);
     }
     if (joueur_courant == 0) {

@@ -1,6 +1,7 @@
 #include "records/feuille3.h"
 
 #include "app/program.h"
+#include "game/texte.h"
 #include "records/bouton_ok.h"
 
 namespace zok {

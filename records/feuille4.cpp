@@ -4,6 +4,7 @@
 
 #include "app/platform.h"
 #include "app/program.h"
+#include "game/texte.h"
 #include "records/bouton_ok.h"
 #include "records/display.h"
 #include "records/tables.h"
@@ -197,10 +198,10 @@ void Feuille4::on_load() {
   for (int f = 1; f <= 6; ++f) des += faces[f] = ini.lire_nombre(cle_face(f));
   if (des == 0) des = 1;
   for (int f = 1; f <= 6; ++f)
-    pourcent_[f - 1]->caption = texte_nombre(f) + " : " + affichage(100.0 * static_cast<double>(faces[f]) / static_cast<double>(des), sep) + " %";
+    pourcent_[f - 1]->caption = avec_signe(f) + " : " + affichage(100.0 * static_cast<double>(faces[f]) / static_cast<double>(des), sep) + " %";
 
   long long parties = ini.lire_nombre("nbpart]");
-  nbpartie_->caption += texte_nombre(parties) + " parties";
+  nbpartie_->caption += avec_signe(parties) + " parties";
   if (parties == 0) parties = 1;
   const double n = static_cast<double>(parties);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "game/texte.h"
 #include "records/bouton_ok.h"
 #include "records/tables.h"
 
@@ -114,7 +115,7 @@ void Feuille7::on_load() {
     nombre_[b]->caption = std::to_string(compte[b]);
     grilles += compte[b];
   }
-  parties_->caption = texte_nombre(grilles) + " parties";
+  parties_->caption = avec_signe(grilles) + " parties";
   if (grilles == 0) return;
   for (int b = 0; b < 10; ++b)
     tranche_[b]->height =

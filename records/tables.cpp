@@ -2,13 +2,6 @@
 
 namespace zok {
 
-std::string texte_nombre(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
-
-std::string sans_blancs_finaux(std::string_view texte) {
-  const auto fin = texte.find_last_not_of(' ');
-  return std::string(texte.substr(0, fin == std::string_view::npos ? 0 : fin + 1));
-}
-
 int tranche(int total) {
   if (total < 450) return 0;
   if (total >= 850) return 9;

@@ -1,6 +1,5 @@
 #pragma once
-// The rules of the end-of-game accounting that know nothing of windows: the record catalogue, the
-// score buckets, the average of the last games and the merge of a game into a record table. The
+// The rules of the end-of-game accounting that know nothing of windows: the score buckets, the average of the last games and the merge of a game into a record table. The
 // data-file keys come with the data file.
 
 #include <array>
@@ -10,42 +9,12 @@
 #include <vector>
 
 #include "players/data_file.h"
+#include "records/categories.h"
 
 namespace zok {
 
-// One record table: its text in the record window, the key prefixes of its holder names and values in
-// the data file, and how many entries it keeps.
-struct Categorie {
-  std::string_view nom_categorie;
-  std::string_view cle_nom;
-  std::string_view cle_valeur;
-  int taille_record;
-};
-
-inline constexpr int nb_categories = 9;
-inline constexpr int plus_grand_record = 7;
-
-inline constexpr std::array<Categorie, nb_categories> categorie{{
-    {"meilleur score", "rn  ", "rv  ", 7},
-    {"meilleures 3 petites colonnes", "r3cn", "r3cv", 3},
-    {"meilleure petite colonne", "r1cn", "r1cv", 3},
-    {"meilleure grande colonne", "rgcn", "rgcv", 3},
-    {"meilleur maxis + minis", "rmmn", "rmmv", 3},
-    {"meilleur nombre de carrés", "rncn", "rncv", 1},
-    {"meilleur nombre de zoks", "rnzn", "rnzv", 1},
-    {"meilleures 5 parties", "r5pn", "r5pv", 1},
-    {"meilleures 10 parties", "r0pn", "r0pv", 1},
-}};
-
 // The five- and ten-game series exist only for one player: two players handle categories 0 to 6.
 constexpr int categories_traitees(int nb_joueurs) { return 11 - 2 * nb_joueurs; }
-
-// A number as the program writes it in front of a unit: one leading blank when not negative
-// (" 12", "-3").
-std::string texte_nombre(long long n);
-
-// A text without the blanks that fill it on the right (a name field of the data file).
-std::string sans_blancs_finaux(std::string_view texte);
 
 // The score bucket of a final total: 0 below 450, 1..8 by steps of 50 from 450, 9 from 850.
 int tranche(int total);

@@ -17,7 +17,7 @@ LAYERS = [
     (r"game/.*", 1),
     (r"app/(cp1252|splash_model|color|platform)", 2),
     (r"players/(data_file|saved_game_record|noms|position)", 2),
-    (r"records/(tables|display|bilan)", 2),
+    (r"records/(categories|tables|display|bilan)", 2),
     (r"strategy/.*", 2),
     (r"app/(model|files|random|scripted_platform)", 3),
     (r"app/qt/.*|app/main", 5),

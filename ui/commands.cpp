@@ -1,3 +1,5 @@
+// The main window's commands that open other windows: the rules, and printing a sheet.
+
 #include "app/program.h"
 #include "ui/feuille1.h"
 #include "ui/feuille5.h"

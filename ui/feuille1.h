@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/model.h"
 #include "game/partie.h"
@@ -60,6 +61,7 @@ class Feuille1 : public Form {
   Partie partie;                   // the game in progress, shown by afficher_feuille
   std::array<std::string, 2> noms;
   bool relecture = false;          // a saved game is open and being replayed
+  bool par_lancer = false;         // the replay shows every roll (mode "1"), else every move ("2")
   int relance = 0;
   int nbj_avant_relecture = 0;
   int sans_confirmation = 0;
@@ -158,7 +160,7 @@ class Feuille1 : public Form {
   void charger_partie();      // Continuer while the list shows a game
   void avancer_relecture();   // Continuer once a game is loaded
   bool rejouer_case(int i);   // the cell of a replayed move; false when it was not used
-  bool relecture_par_lancer() const { return mode->caption == "1"; }  // the replay mode "1"
+  void choisir_mode(bool lancer_par_lancer);  // the replay mode and its button
 
   // ---- records/end_of_game.cpp ----
   void bilan_partie();
@@ -174,6 +176,17 @@ class Feuille1 : public Form {
   void m_ip2();
   // Copies player p's sheet into the print data and shows it in the print window.
   void imprimer(int p);
+
+  // ---- ui/keyboard.cpp: play by keyboard and the cell frame ----
+  std::array<int, 2> cadre{0, 39};    // the framed cell of each player's sheet
+  int cadre_reprise = Partie::aucune;  // a cell Enter has just used, framed until the next event
+  bool reprise_neuve = false;          // cadre_reprise was set by the event that runs now
+  bool clavier_utilise = false;        // the frame shows once a play key was pressed
+  std::array<Element*, 2> cadre_traits{};  // the frame: an outer dark and an inner light outline
+  void construire_cadre();             // the frame's elements (a new game frames line 0 again)
+  void placer_cadre();
+  bool touche(std::string_view nom);
+  void m_clavier();
 
   // ---- ui/feuille1_conseils.cpp: the coach's advice after each roll, the cost of each choice ----
   std::array<Element*, 2> conseil{};       // "Espérance : 612", then the cost of the last choice
@@ -218,6 +231,8 @@ class Feuille1 : public Form {
   void on_load() override { demarrage(); }
   void on_unload() override { arret(); }
   void on_activate() override { activation(); }
+  bool on_key(std::string_view nom) override { return touche(nom); }
+  void after_event() override { placer_cadre(); }
 };
 
 }  // namespace zok

@@ -3,6 +3,7 @@
 
 #include "app/platform.h"
 #include "app/program.h"
+#include "game/texte.h"
 #include "ui/feuille1.h"
 
 namespace zok {
@@ -67,7 +68,7 @@ void Feuille1::reprendre(int i, Reprise reprise) {
   if (partie.lancers < 3) {
     msg->caption = texte_coup(nom, partie.lancers + 1);
   } else {
-    msg->caption = nom + " : case ?.";
+    msg->caption = nom + " : case ?";
     lancer_bouton->enabled = false;
   }
   conseiller(true);

@@ -1,3 +1,5 @@
+// The main window's elements and menus: where each one stands, its look, and what its events call.
+
 #include "app/program.h"
 #include "ui/feuille1.h"
 
@@ -176,6 +178,7 @@ void Feuille1::design() {
   }
 
   mode = commande_partie("mode", "2", 4800, 255, &Feuille1::mode_click);
+  par_lancer = false;
   retour = commande_partie("Retour", "Retour", 4080, 675, &Feuille1::retour_click);
   continuer = commande_partie("Continuer", "Continuer", 5160, 915, &Feuille1::continuer_click);
   ok = commande_partie("ok", "OK", 5280, 780, &Feuille1::ok_click);
@@ -187,6 +190,8 @@ void Feuille1::design() {
   cassh->fore = rgb(255, 0, 0);
   cassh->bordered = true;
   cassh->font = police("Times New Roman", 8.25, false);
+  cassh->mouse_through = true;  // a click on the hint is one on the cell or row label beneath
+  construire_cadre();
 
   for (int i = 0; i < 35; ++i) {
     const int k = i / 7, n = i % 7;
@@ -403,6 +408,7 @@ void Feuille1::design() {
   MenuItem& but = item(aide, "M_But", "&Le but du jeu");
   item(but, "M_Plusdepoints", "est de marquer le plus de points");
   item(aide, "M_Règle", "&Règle du jeu...", &Feuille1::m_regle);
+  item(aide, "M_Clavier", "&Clavier...", &Feuille1::m_clavier);
 
   menus_strategie();
 }

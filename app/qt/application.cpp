@@ -5,10 +5,9 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <cstdio>
 #include <exception>
 
-#include "app/platform.h"
+#include "app/model.h"
 
 namespace zok::qt {
 
@@ -20,11 +19,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "zok: %s\n", e.what());
+    signaler_erreur(platform_, e.what());
   } catch (...) {
-    std::fprintf(stderr, "zok: ?\n");
+    signaler_erreur(platform_, "?");
   }
-  platform_.message("Une erreur inattendue s'est produite. Le jeu continue et ses données sont gardées.", "Zok");
   return false;
 }
 

@@ -1,7 +1,9 @@
 #include "app/qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +19,38 @@
 #include "app/qt/convert.h"
 
 namespace zok::qt {
+namespace {
+
+// The model's name of a key, or an empty string. A key held with Ctrl, Alt or Meta belongs to the
+// menus and shortcuts. The top row of a French keyboard gives its digits with Shift only; without
+// it, its keys 1 to 5 ("&", "é", '"', "'", "(") stand for the digits too.
+QString key_name(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+  const int k = event.key();
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return QString(QChar('0' + (k - Qt::Key_0)));
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return QString(QChar('A' + (k - Qt::Key_A)));
+  switch (k) {
+    case Qt::Key_Ampersand: return QStringLiteral("1");
+    case Qt::Key_Eacute: return QStringLiteral("2");
+    case Qt::Key_QuoteDbl: return QStringLiteral("3");
+    case Qt::Key_Apostrophe: return QStringLiteral("4");
+    case Qt::Key_ParenLeft: return QStringLiteral("5");
+    case Qt::Key_Space: return QStringLiteral("Space");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("Enter");
+    case Qt::Key_Left: return QStringLiteral("Left");
+    case Qt::Key_Right: return QStringLiteral("Right");
+    case Qt::Key_Up: return QStringLiteral("Up");
+    case Qt::Key_Down: return QStringLiteral("Down");
+    case Qt::Key_Tab: return QStringLiteral("Tab");
+    case Qt::Key_Backtab: return QStringLiteral("Backtab");
+    default: return {};
+  }
+}
+
+bool is_arrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
+
+}  // namespace
 
 FormWindow::FormWindow(Form& form) : form_(form), canvas_(new Canvas(form, this)) {
   setCentralWidget(canvas_);
@@ -66,7 +100,6 @@ void FormWindow::add_widget(Element& e) {
       box->setFocusPolicy(Qt::ClickFocus);
       connect(box, &QLineEdit::textEdited, this,
               guarded([this, &e](const QString& text) { form_.type(e, to_cp1252(text)); }));
-      box->installEventFilter(this);
       widgets_.push_back({&e, box});
       break;
     }
@@ -89,6 +122,9 @@ void FormWindow::add_widget(Element& e) {
     default:
       break;
   }
+  // Keys pressed in any widget go to the form first (in a text box, Tab only); the text boxes'
+  // double-clicks and keyboard focus are watched too.
+  if (!widgets_.empty() && widgets_.back().element == &e) widgets_.back().widget->installEventFilter(this);
 }
 
 // Opening a menu chooses its heading, as the window system reports it; a heading has no command of
@@ -141,6 +177,7 @@ void FormWindow::sync() {
   if (windowTitle() != title) setWindowTitle(title);
   for (const BoundWidget& bound : widgets_) sync_widget(bound);
   for (const BoundItem& bound : items_) sync_item(bound);
+  sync_keyboard_focus();
   for (const BoundTimer& bound : timers_) {
     const Element& e = *bound.element;
     bool run = e.enabled && e.interval > 0;
@@ -239,6 +276,11 @@ void FormWindow::sync_item(const BoundItem& bound) {
 
 bool FormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && built_ && form_.loaded() && on_activated) on_activated();
+  // Tab with no widget holding the keyboard: the form may move it into a text box.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && key_to_form(*key)) return true;
+  }
   return QMainWindow::event(event);
 }
 
@@ -259,13 +301,70 @@ void FormWindow::moveEvent(QMoveEvent* event) {
   if (frame.y() != px(form_.top)) form_.top = frame.y() * twips_per_pixel;
 }
 
+// The text box that the model says holds the keyboard has it on the screen too; a box that lost it
+// in the model (moved out of reach) gives it up.
+void FormWindow::sync_keyboard_focus() {
+  if (!built_ || !form_.loaded()) return;
+  Element* focus = form_.keyboard_focus();
+  for (const BoundWidget& bound : widgets_) {
+    if (bound.element->kind != Kind::TextBox) continue;
+    QWidget* w = bound.widget;
+    if (bound.element == focus && !w->hasFocus() && isActiveWindow())
+      w->setFocus(Qt::TabFocusReason);
+    else if (bound.element != focus && w->hasFocus())
+      w->clearFocus();
+  }
+}
+
+bool FormWindow::key_to_form(const QKeyEvent& event) {
+  if (!built_ || !form_.loaded()) return false;
+  QString name = key_name(event);
+  if (name.isEmpty()) return false;
+  // A held key repeats only the moves of the cell frame: a repeated roll or cell would be a mistake.
+  if (event.isAutoRepeat() && !is_arrow(event.key())) return true;
+  return form_.key(name.toStdString());
+}
+
+// Keys that no widget took. While a text box holds the keyboard, they are its own.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (!qobject_cast<QLineEdit*>(QApplication::focusWidget()) && key_to_form(*event)) {
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick)
-    for (const BoundWidget& bound : widgets_)
-      if (bound.widget == watched) {
-        form_.dblclick(*bound.element);
+  for (const BoundWidget& bound : widgets_) {
+    if (bound.widget != watched) continue;
+    const bool box = bound.element->kind == Kind::TextBox;
+    switch (event->type()) {
+      case QEvent::MouseButtonDblClick:
+        if (box) form_.dblclick(*bound.element);
+        break;
+      case QEvent::FocusIn:
+        if (box) form_.set_keyboard_focus(bound.element);
+        break;
+      case QEvent::FocusOut: {
+        // Losing the window's activation (a message box) keeps the box's place in the model.
+        auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            form_.keyboard_focus() == bound.element)
+          form_.set_keyboard_focus(nullptr);
         break;
       }
+      // A focused button or scroll bar lets the form have its keys first; a text box only Tab.
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if ((tab || !box) && key_to_form(*key)) return true;
+        break;
+      }
+      default:
+        break;
+    }
+    break;
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/model.h"
 
+class QKeyEvent;
 class QTimer;
 
 namespace zok::qt {
@@ -41,6 +42,7 @@ class FormWindow : public QMainWindow {
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -63,6 +65,9 @@ class FormWindow : public QMainWindow {
   void sync_geometry();
   void sync_widget(const BoundWidget& bound);
   void sync_item(const BoundItem& bound);
+  void sync_keyboard_focus();
+  // Gives the key to the form when it names one of the model's keys; true when the form used it.
+  bool key_to_form(const QKeyEvent& event);
   // Wraps a handler so that it runs only while the elements it was made for still exist.
   template <class F>
   auto guarded(F f);

@@ -9,6 +9,12 @@ wait_limit=10                      # seconds any click may take to show on scree
 fail() {
   screenshot failure
   echo "$*" >&2
+  if [[ -n "$program" ]] && ! kill -0 "$program" 2>/dev/null; then
+    local status=0
+    wait "$program" || status=$?
+    echo "the program had ended, with status $status" >&2
+    program=
+  fi
   echo "screen at the failure: $artifacts/$name-failure.png" >&2
   exit 1
 }

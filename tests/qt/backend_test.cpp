@@ -37,6 +37,10 @@ class TestForm : public Form {
 
  protected:
   void on_activate() override { ++activations; }
+  bool on_key(std::string_view key) override {
+    log.push_back("key " + std::string(key));
+    return true;
+  }
 
   void design() override {
     caption = "Essai é";
@@ -311,6 +315,33 @@ TEST_F(BackendTest, MenuFollowsTheTreeAndItsShortcutsRunOnlyReachableItems) {
   QTest::keyClick(window(), Qt::Key_F2);  // its sub-menu is disabled: nothing happens
   action(u"&Deux"_s)->trigger();        // nor when chosen some other way
   EXPECT_EQ(form.log, (std::vector<std::string>{"menu Un", "menu Deux", "menu Effacer"}));
+}
+
+// Keys that no text box takes reach the model by name; while a text box holds the keyboard they are
+// its own, Tab moves the keyboard into a box, a box moved out of reach gives it back, and the menu
+// shortcuts stay shortcuts.
+TEST_F(BackendTest, KeysReachTheModelUnlessATextBoxHoldsThem) {
+  activate();
+  QTest::keyClick(window(), Qt::Key_3);
+  QTest::keyClick(window(), Qt::Key_2, Qt::KeypadModifier);
+  QTest::keyClick(window(), Qt::Key_G, Qt::ShiftModifier);
+  QTest::keyClick(window(), Qt::Key_Return);
+  QTest::keyClick(window(), Qt::Key_Space);
+  QTest::keyClick(window(), Qt::Key_Left);
+  QTest::keyClick(window(), Qt::Key_Eacute);  // the top row of a French keyboard, without Shift
+  QTest::keyClick(window(), Qt::Key_F1);
+  QTest::keyClick(window(), Qt::Key_G, Qt::ControlModifier);  // not a key of the model
+  QTest::keyClick(window(), Qt::Key_Tab);
+  QLineEdit* box = widget<QLineEdit>();
+  EXPECT_TRUE(box->hasFocus());
+  EXPECT_EQ(form.keyboard_focus(), &form.at("texte"));
+  QTest::keyClick(box, Qt::Key_4);
+  QTest::keyClick(box, Qt::Key_Return);
+  app.dispatch([&] { form.at("texte").move(300, 9000); });
+  EXPECT_FALSE(box->hasFocus());
+  QTest::keyClick(window(), Qt::Key_5);
+  EXPECT_EQ(form.log, (std::vector<std::string>{"key 3", "key 2", "key G", "key Enter", "key Space", "key Left",
+                                                "key 2", "menu Un", "change 4", "key 5"}));
 }
 
 TEST_F(BackendTest, TextBoxEditsReachTheModelInWindows1252) {

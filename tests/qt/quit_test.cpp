@@ -131,7 +131,7 @@ TEST_F(QuitTest, FailedWriteAtQuitIsAnsweredBeforeTheEnd) {
     EXPECT_EQ(run([&] { jeu.main().press_shortcut("F4"); }), 0) << reessayer;
     EXPECT_EQ(textes, std::vector<QString>(reessayer ? 2 : 1, question)) << reessayer;
     if (reessayer) {
-      EXPECT_EQ(champ(disque(), "* 6***]"), champ16(nombre_champ(champ(avant, "* 6***]")) + 4));
+      EXPECT_EQ(champ(disque(), "* 6***]"), champ16(valeur_texte(champ(avant, "* 6***]")) + 4));
     } else {
       EXPECT_EQ(disque(), avant);
     }

@@ -42,15 +42,6 @@ TEST(DataFileCodec, NumbersAndTexts) {
   EXPECT_EQ(champ16(12345678901234567), "12345678901234567");
   EXPECT_EQ(texte16("Ana"), "Ana             ");
   EXPECT_EQ(texte16("12345678901234567890"), "1234567890123456");
-  EXPECT_EQ(sans_espaces("  Jean Paul    "), "Jean Paul");
-  EXPECT_EQ(sans_espaces("                "), "");
-  struct Cas {
-    std::string champ;
-    long long nombre;
-  } cas[] = {{"                ", 0}, {"600             ", 600}, {"   42  ", 42}, {"-25", -25},
-             {"X               ", 0}, {"douze", 0},             {"7abc", 7},     {"", 0},
-             {"-", 0},              {"99999999999999999999", std::numeric_limits<long long>::max()}};
-  for (const Cas& c : cas) EXPECT_EQ(nombre_champ(c.champ), c.nombre) << '"' << c.champ << '"';
 }
 
 TEST(DataFileCodec, KeysAreSevenCharacters) {

@@ -280,6 +280,7 @@ TEST_F(Feuille1LayoutTest, MenuTreeHasItsItemsInOrderWithTheirInitialStates) {
       {2, "M_But", "&Le but du jeu", "", "inert"},
       {3, "M_Plusdepoints", "est de marquer le plus de points", "", "inert"},
       {2, "M_Règle", "&Règle du jeu...", "", ""},
+      {2, "M_Clavier", "&Clavier...", "", ""},  // the keys of the keyboard play
   };
   std::vector<Row> actual;
   std::function<void(const MenuItem&, int)> walk = [&](const MenuItem& menu, int level) {

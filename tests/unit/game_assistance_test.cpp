@@ -24,6 +24,22 @@ TEST_F(GameAssistance, TextsAfterEachRoll) {
   EXPECT_EQ("20", w.aid[1]->caption);
 }
 
+// The hint covers the upper left of the hovered cell, or of the row label that shows a sum: a click
+// there is a click on the cell or the label beneath, not lost on the hint.
+TEST_F(GameAssistance, ClickOnTheHintReachesTheElementBeneath) {
+  Feuille1& w = start_with_hint();
+  roll({3, 3, 3, 2, 2});
+  hover(28);
+  ASSERT_TRUE(hint_over(28));
+  w.click_at(w.cas[28]->left + 30, w.cas[28]->top + 30);
+  EXPECT_EQ("9", cell(28));
+  Element& t1 = *w.etiquette1[6];
+  w.click(t1);
+  ASSERT_EQ(t1.left, w.cassh->left);
+  w.click_at(t1.left + 30, t1.top + 30);
+  EXPECT_TRUE(hint_at_rest());
+}
+
 TEST_F(GameAssistance, PossibleScoreUnderThePointer) {
   Feuille1& w = start_with_hint();
   w.partie.cases[35] = {Etat::remplie, 12, -1};  // the free column's Maxi

@@ -217,7 +217,9 @@ TEST_F(GameCells, UndoOfAStruckCellChangesNoCounter) {
   EXPECT_EQ(1, w.partie.nb_carres[0]);
   EXPECT_EQ(0, w.partie.nb_zoks[0]);
   EXPECT_EQ(3, w.partie.lancers);
-  EXPECT_EQ("Alice : case ?.", w.msg->caption);
+  // Taken back after a third roll, the move asks for a cell again exactly as the third roll did,
+  // with no stray full stop.
+  EXPECT_EQ("Alice : case ?", w.msg->caption);
   EXPECT_FALSE(w.lancer_bouton->enabled);
 }
 

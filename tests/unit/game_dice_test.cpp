@@ -186,7 +186,7 @@ TEST_F(GameDice, ReplayedRollUsesTheDiceInPlace) {
   for (const char* mode : {"2", "1"}) {
     Feuille1& w = start();
     w.relecture = true;
-    w.mode->caption = mode;
+    w.choisir_mode(std::string(mode) == "1");
     platform.dice = {6, 6, 6, 6, 6};
     program().app.dispatch([&w] { w.montrer_lancer(rejouer_lancer(w.partie, {2, 2, 2, 2, 3})); });
     EXPECT_EQ((Des{2, 2, 2, 2, 3}), w.partie.des) << mode;
@@ -200,7 +200,7 @@ TEST_F(GameDice, ReplayedRollUsesTheDiceInPlace) {
     EXPECT_EQ(shown ? "Alice :  2° coup" : "Alice : 1° coup", w.msg->caption) << mode;
     w.relecture = false;
     w.partie.lancers = 0;
-    w.mode->caption = "2";
+    w.choisir_mode(false);
   }
 }
 

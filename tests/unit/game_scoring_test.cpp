@@ -210,12 +210,7 @@ TEST(GameScoring, RingOfTheLastGames) {
 }
 
 TEST(GameScoring, Texts) {
-  EXPECT_EQ(" 2", avec_signe(2));
-  EXPECT_EQ("-3", avec_signe(-3));
   EXPECT_EQ("Paul :  2° coup", texte_coup("Paul", 2));
-  const std::pair<const char*, int> values[] = {{"", 0}, {" ", 0}, {"17", 17}, {" 42", 42}, {"-5", -5},
-                                                {"12ab", 12}, {"ab", 0}, {"99999999999999", 999999999}};
-  for (auto [text, n] : values) EXPECT_EQ(n, valeur_texte(text)) << '"' << text << '"';
 }
 
 }  // namespace

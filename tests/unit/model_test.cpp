@@ -87,6 +87,75 @@ TEST_F(ModelTest, ClicksReachHandlersWithTheirIndexAndSkipDisabledElements) {
   EXPECT_EQ(form.clicks, (std::vector<std::string>{"target", "cell(0)", "button", "cell(2)"}));
 }
 
+// The second of two quick clicks arrives as a double-click: an element with no double-click
+// behaviour takes it as a second click, one with it gets the double-click alone.
+TEST_F(ModelTest, DoubleClickIsASecondClickWhereItMeansNothingElse) {
+  form.at("cell", 2).on_dblclick = [this](int) { form.clicks.push_back("double cell(2)"); };
+  form.click("cell", 1);
+  form.dblclick("cell", 1);
+  form.click("cell", 2);
+  form.dblclick("cell", 2);
+  form.dblclick("disabled");
+  EXPECT_EQ(form.clicks, (std::vector<std::string>{"cell(1)", "cell(1)", "cell(2)", "double cell(2)"}));
+}
+
+// A label that lets the mouse through (a hint floating over a cell) is not hit: clicks, double-clicks
+// and pointer moves reach the element beneath it.
+TEST_F(ModelTest, MouseThroughLabelPassesEventsToTheElementBeneath) {
+  Element& target = form.at("target");
+  int moves = 0;
+  form.at("cell", 0).on_mouse_move = [&moves](int, int) { ++moves; };
+  target.mouse_through = true;
+  EXPECT_EQ(form.hit(100, 100), &form.at("cell", 0));
+  form.click_at(100, 100);
+  form.dblclick_at(100, 100);
+  form.mouse_move_at(100, 100, 0);
+  EXPECT_EQ(form.clicks, (std::vector<std::string>{"cell(0)", "cell(0)"}));
+  EXPECT_EQ(moves, 1);
+}
+
+// Tab and Backtab move the keyboard around the text boxes in reach, in design order; boxes outside
+// the client area, disabled or under a button are skipped. Other keys go to the form.
+TEST(KeyboardTest, TabMovesBetweenTheTextBoxesInReachAndOtherKeysGoToTheForm) {
+  ScriptedPlatform platform;
+  App app(platform);
+  struct KeyForm : Form {
+    using Form::Form;
+    std::vector<std::string> keys;
+    bool on_key(std::string_view key) override {
+      keys.emplace_back(key);
+      return key != "Tab";
+    }
+    void design() override {
+      width = 3000;
+      height = 3000;
+      Element& button = add(Kind::Button, "button");
+      button.left = 0, button.top = 2000, button.width = 1000, button.height = 1000;
+      const int places[][2] = {{0, 0}, {0, 2500}, {0, 4000}, {0, 500}, {0, 1000}};
+      for (int i = 0; i < 5; ++i) {
+        Element& box = add(Kind::TextBox, "box", i);
+        box.left = places[i][0], box.top = places[i][1], box.width = 900, box.height = 300;
+      }
+      at("box", 4).enabled = false;
+    }
+  } form(app, "K");
+  app.load(form);
+  app.focus(form);
+  std::vector<int> visited;
+  auto focused = [&] { return form.keyboard_focus() ? form.keyboard_focus()->index : -1; };
+  for (const char* key : {"Tab", "Tab", "Tab", "Backtab", "Backtab"}) {
+    EXPECT_TRUE(app.key(key));
+    visited.push_back(focused());
+  }
+  EXPECT_EQ(visited, (std::vector<int>{0, 3, 0, 3, 0}));
+  form.at("box", 0).move(0, 5000);  // put away: it holds the keyboard no longer
+  EXPECT_EQ(focused(), -1);
+  EXPECT_TRUE(app.key("Enter"));
+  form.at("box", 3).visible = false;
+  EXPECT_FALSE(app.key("Tab"));  // no box in reach: the form has it
+  EXPECT_EQ(form.keys, (std::vector<std::string>{"Enter", "Tab"}));
+}
+
 TEST_F(ModelTest, ReloadingRestoresDesignProperties) {
   Element& cell = form.at("cell", 1);
   cell.caption = "changed";

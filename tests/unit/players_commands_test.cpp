@@ -117,7 +117,9 @@ const std::vector<Effacement>& effacements() {
         {"M_CinqDix", "Etes vous sûr de vouloir effacer les meilleures 5 et 10 parties ?",
          {"r5pn 1]", "r5pv 1]", "r0pn 1]", "r0pv 1]"}},
         {"M_EStatp", "Etes vous sûr de vouloir effacer les statistiques des parties ?", statistiques_des_parties()},
-        {"M_EStatd", "Etes vous sûr de vouloir effacer les statistiques des parties ?", {}},
+        // The dice statistics ask about the dice, not about the games (the question of M_EStatp):
+        // the player must be able to tell which statistics are erased.
+        {"M_EStatd", "Etes vous sûr de vouloir effacer les statistiques des dés ?", {}},
         {"M_ERépartition", "Etes vous sûr de vouloir effacer la répartition des scores ?", {}},
     };
     for (int face = 1; face <= 6; ++face) c[8].cles.push_back(cle_face(face));

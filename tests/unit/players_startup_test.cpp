@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/cp1252.h"
 #include "fixture.h"
 #include "players/data_file.h"
@@ -255,6 +257,8 @@ struct NouvellePartie {
   const char* nom;
   int nb_joueurs, nb_remplies, pos_partie;
   std::int16_t score_du_jeu, score_garde;
+  int pos_suivante;
+  bool relecture = false;
 };
 
 class NewGameTest : public PlayersTest, public ::testing::WithParamInterface<NouvellePartie> {};
@@ -266,13 +270,14 @@ TEST_P(NewGameTest, CountsTheGameInTheSeriesAndReopensTheWindow) {
   program().dernieres_parties[n.pos_partie] = n.score_du_jeu;
   program().dernieres_parties[(n.pos_partie + 5) % 10] = 123;
   f().partie.nb_remplies = n.nb_remplies;
+  f().relecture = n.relecture;
   f().menu("M_Barrer").checked = true;
   f().partie.compte_faces[4] = 2;
   f().left = 2000;
   f().choose("M_Nouvelle");
   EXPECT_EQ(program().dernieres_parties[n.pos_partie], n.score_garde);
   EXPECT_EQ(program().dernieres_parties[(n.pos_partie + 5) % 10], 123);
-  EXPECT_EQ(program().pos_partie, (n.pos_partie + 1) % 10);
+  EXPECT_EQ(program().pos_partie, n.pos_suivante);
   EXPECT_TRUE(f().loaded());
   EXPECT_FALSE(coche("M_Barrer"));
   EXPECT_EQ(f().relance, 0);
@@ -285,10 +290,14 @@ TEST_P(NewGameTest, CountsTheGameInTheSeriesAndReopensTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, NewGameTest,
-                         ::testing::Values(NouvellePartie{"FinishedOnePlayer", 1, 39, 3, 640, 640},
-                                           NouvellePartie{"AbandonedOnePlayer", 1, 12, 3, 640, 0},
-                                           NouvellePartie{"FinishedTwoPlayers", 2, 78, 9, 500, 500},
-                                           NouvellePartie{"AbandonedTwoPlayers", 2, 77, 9, 500, 0}),
+                         // A two-player game is no game of the one-player series: it leaves the
+                         // ring and its slot alone, finished or abandoned; so does a replay.
+                         ::testing::Values(NouvellePartie{"FinishedOnePlayer", 1, 39, 3, 640, 640, 4},
+                                           NouvellePartie{"AbandonedOnePlayer", 1, 12, 3, 640, 0, 4},
+                                           NouvellePartie{"AbandonedOnePlayerAtTheLastSlot", 1, 0, 9, 640, 0, 0},
+                                           NouvellePartie{"FinishedTwoPlayers", 2, 78, 9, 500, 500, 9},
+                                           NouvellePartie{"AbandonedTwoPlayers", 2, 77, 9, 500, 500, 9},
+                                           NouvellePartie{"ReplayStoppedHalfWay", 1, 20, 3, 640, 640, 3, true}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(PlayersTest, TwoPlayersThenOne) {
@@ -314,16 +323,45 @@ TEST_F(PlayersTest, TwoPlayersThenOne) {
   EXPECT_EQ(f().jou[1]->caption, "x");
 }
 
-TEST_F(PlayersTest, NameBoxesOpenWithTheNamesAndStartANewSeries) {
+TEST_F(PlayersTest, NameBoxesOpenWithTheNames) {
   demarrer(fichier("2", "Ana", "Bob"));
-  program().dernieres_parties.fill(600);
   f().choose("M_nom");
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(f().texte[i]->left, 4380);
     EXPECT_EQ(f().texte[i]->top, 840 + 360 * i);
   }
   EXPECT_EQ(f().texte[1]->caption, "Bob");
-  EXPECT_EQ(program().dernieres_parties, (std::array<std::int16_t, 10>{}));
+}
+
+// The series of the last ten scores belongs to the first player's name: opening the boxes, editing
+// the second name or typing the same name again keeps it; a new first name, typed or swapped in,
+// starts a new one.
+TEST_F(PlayersTest, OnlyANewFirstNameStartsANewSeries) {
+  struct Cas {
+    const char* nom;
+    std::function<void(Feuille1&)> action;
+    bool garde;
+  } cas[] = {
+      {"opened", [](Feuille1&) {}, true},
+      {"second name", [](Feuille1& w) { w.type(*w.texte[1], "Basile"); }, true},
+      {"same first name", [](Feuille1& w) { w.type(*w.texte[0], "Ana"); }, true},
+      {"new first name", [](Feuille1& w) { w.type(*w.texte[0], "Anabelle"); }, false},
+      {"swapped", [](Feuille1& w) { w.dblclick(*w.texte[0]); }, false},
+      {"swapped, equal names", [](Feuille1& w) {
+         w.type(*w.texte[1], "Ana");
+         w.dblclick(*w.texte[1]);
+       }, true},
+  };
+  const std::array<std::int16_t, 10> serie{600, 610, 620, 0, 0, 0, 0, 0, 0, 650};
+  demarrer(fichier("1", "Ana", "Bob"));
+  for (const Cas& c : cas) {
+    f().choose("M_nom");
+    f().type(*f().texte[0], "Ana");
+    f().type(*f().texte[1], "Bob");
+    program().dernieres_parties = serie;
+    c.action(f());
+    EXPECT_EQ(program().dernieres_parties, (c.garde ? serie : std::array<std::int16_t, 10>{})) << c.nom;
+  }
 }
 
 // Typed or pasted text: too long is cut to 14 with one message; "<", "]" and characters the file

@@ -232,6 +232,36 @@ TEST_F(EndOfGameTest, OnePlayerSeriesEnterTheirTables) {
   EXPECT_EQ(file.substr(file.find("r0pv 1]") + 8, 16), texte16("655"));
 }
 
+// The series of the last ten scores holds one-player games only: a two-player game, finished or
+// abandoned, takes no slot, so the score ten one-player games old (900) leaves the list and the
+// averages at the next one-player game, and no other score is pushed out.
+class SeriesAfterTwoPlayers : public EndOfGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SeriesAfterTwoPlayers, TakesNoPlaceInTheSeries) {
+  const bool finished = GetParam();
+  Program& p = program();
+  p.dernieres_parties = {700, 700, 700, 700, 700, 900, 100, 700, 700, 700};
+  p.pos_partie = 5;
+  Feuille1& w = main_window();
+  w.choose("M_Deux");
+  if (finished)
+    finish({sheet(610), sheet(645)});
+  else
+    w.partie.nb_remplies = 10;
+  w.choose("M_Nouvelle");
+  w.choose("M_Un");
+  finish({sheet(640)});
+  w.click(*w.cmd_liste_parties);
+  EXPECT_EQ("700 700 700 700 700 700 700 700 100 640 ", w.liste_parties->caption);
+  // Five last games 640 + 4 × 700, ten last 640 + 100 + 8 × 700.
+  const std::string file = data_file();
+  EXPECT_EQ(file.substr(file.find("r5pv 1]") + 8, 16), texte16("688"));
+  EXPECT_EQ(file.substr(file.find("r0pv 1]") + 8, 16), texte16("634"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EndOfGame, SeriesAfterTwoPlayers, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Finished" : "Abandoned"; });
+
 TEST_F(EndOfGameTest, AReplayShowsTheVerdictAndWritesNothing) {
   Program& p = program();
   p.pos_partie = 2;

@@ -52,13 +52,6 @@ TEST(LastGamesAverage, SumsBackwardsFromTheCurrentSlotAroundTheRing) {
   EXPECT_EQ(moyenne_parties(ring, 0, 5), 699);  // 699.2
 }
 
-TEST(TrailingBlanks, AreRemovedFromNameFields) {
-  EXPECT_EQ(sans_blancs_finaux("Anne            "), "Anne");
-  EXPECT_EQ(sans_blancs_finaux(" Jean Paul      "), " Jean Paul");
-  EXPECT_EQ(sans_blancs_finaux("                "), "");
-  EXPECT_EQ(sans_blancs_finaux("ABCDEFGHIJKLMN  "), "ABCDEFGHIJKLMN");
-}
-
 // A table written as values only, each held by "old<rank>".
 std::vector<EntreeRecord> table(std::vector<long long> valeurs) {
   std::vector<EntreeRecord> t;

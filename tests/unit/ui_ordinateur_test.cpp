@@ -157,7 +157,7 @@ TEST_F(OpponentTest, AWholeGameCountsThePlayersSheetAsAOnePlayerGame) {
   }
 
   const std::string d = data_file();
-  auto number = [&d](std::string_view key) { return nombre_champ(champ(d, key)); };
+  auto number = [&d](std::string_view key) { return valeur_texte(champ(d, key)); };
   EXPECT_EQ(number("nbpart]"), 1);
   EXPECT_EQ(number("totsco]"), player);
   long long faces = 0, grids = 0;
