@@ -79,6 +79,7 @@ class Feuille1 : public Form {
   void inv_rv_click();
   void rouge_click();
   void vert_click();
+  Lancer lancer_des();                 // the game's dice thrown by the platform's random source
   void montrer_lancer(Lancer lancer);  // what the window shows after a roll
   void afficher_des();
   void effacer_des();

@@ -38,9 +38,13 @@ void Feuille1::lancer() {
   // The button is disabled in both cases; a call from elsewhere must not roll past the turn's end.
   if (!partie.lancer_possible() || entree_ignoree()) return;
   ranger_noms();
-  DesDeLaPlateforme des(prog.platform);
-  montrer_lancer(zok::lancer(partie, des));
+  montrer_lancer(lancer_des());
   conseiller();
+}
+
+Lancer Feuille1::lancer_des() {
+  DesDeLaPlateforme des(prog.platform);
+  return zok::lancer(partie, des);
 }
 
 void Feuille1::montrer_lancer(Lancer lancer) {

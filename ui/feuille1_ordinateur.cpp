@@ -4,8 +4,6 @@
 // clicks on the dice, the roll button and the cells are ignored, and the menus stay usable. The
 // computer's dice count in no statistics. A replay plays no computer turn: it replays the moves.
 
-#include <algorithm>
-
 #include "app/platform.h"
 #include "app/program.h"
 #include "players/data_file.h"
@@ -17,17 +15,6 @@ namespace zok {
 namespace {
 
 const std::string nom_ordinateur = "Ordinateur";
-
-// The computer's dice come from the same source as the player's.
-class DesOrdinateur : public SourceDes {
- public:
-  explicit DesOrdinateur(Platform& platform) : platform_(platform) {}
-  void nouveau_lancer() override { platform_.reseed(); }
-  int tirer() override { return std::min(6, static_cast<int>(6 * platform_.random()) + 1); }
-
- private:
-  Platform& platform_;
-};
 
 // Stored values of the level: 1 the beginner, 2 the expert (also when the key is absent).
 constexpr int debutant = 1, expert = 2;
@@ -111,8 +98,7 @@ void Feuille1::pas_ordinateur() {
   if (!tour_calcule) tour_calcule.emplace(strategie::position(partie, 1), evaluateur(niveau_expert));
   if (partie.lancers == 0 || garde_montree) {
     const std::array<int, 7> faces = partie.compte_faces;
-    DesOrdinateur des(prog.platform);
-    montrer_lancer(zok::lancer(partie, des));
+    montrer_lancer(lancer_des());  // the same dice as the player's, counted nowhere
     partie.compte_faces = faces;
     lancer_bouton->enabled = false;
     msg->caption = partie.lancers == 3 ? nom_ordinateur + " : case ?" : texte_coup(nom_ordinateur, partie.lancers + 1);
