@@ -142,6 +142,29 @@ play_turn() {
   use_cell "$1"
 }
 
+# Presses the key that gives the game a second sheet ($1: F2, or F8 against the computer), waits for
+# the window to widen to its two-sheet width and finds the window's origin again.
+open_second_sheet() {
+  xdotool key "$1"
+  for _ in $(seq 1 40); do
+    eval "$(xdotool getwindowgeometry --shell "$game_window")"
+    ((WIDTH == 10000 / 15)) && break
+    sleep 0.1
+  done
+  ((WIDTH == 10000 / 15)) || fail "the window is $WIDTH pixels wide after $1, expected $((10000 / 15))"
+  find_origin 6840
+  sleep 0.3
+}
+
+# Fails on a cell that still looks as it did at the start of the game: the array fresh maps each
+# cell of the game to its look then; $1 names the game in the message.
+check_every_cell_used() {
+  local i
+  for i in "${!fresh[@]}"; do
+    [[ "$(look $(cell "$i"))" != "${fresh[$i]}" ]] || fail "cell $i looks unused at the end of the $1"
+  done
+}
+
 # Waits for a menu of the game window to drop down: a window of the program without a title.
 wait_for_menu() {
   local id

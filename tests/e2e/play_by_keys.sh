@@ -110,9 +110,7 @@ done
 wait_for_number "nbpart]" 1
 sleep 0.5
 screenshot one-player-finished
-for i in "${order[@]}"; do
-  [[ "$(look $(cell "$i"))" != "${fresh[$i]}" ]] || fail "cell $i looks unused at the end of the one-player game"
-done
+check_every_cell_used "one-player game"
 check_statistics 1 >/dev/null
 
 # ---- two players: F3 starts a new game, F2 gives it two players ----
@@ -120,15 +118,7 @@ xdotool windowfocus --sync "$game_window"   # closes the record window, if one o
 sleep 0.5
 keys F3
 sleep 1
-keys F2
-for _ in $(seq 1 40); do
-  eval "$(xdotool getwindowgeometry --shell "$game_window")"
-  ((WIDTH == 10000 / 15)) && break
-  sleep 0.1
-done
-((WIDTH == 10000 / 15)) || fail "the window is $WIDTH pixels wide after F2, expected $((10000 / 15))"
-find_origin 6840
-sleep 0.3
+open_second_sheet F2
 frame=(0 39)
 turn_marks=(2625 0 4680 135)
 unset fresh
@@ -149,9 +139,7 @@ done
 wait_for_number "nbpart]" 3
 sleep 0.5
 screenshot two-players-finished
-for i in "${!fresh[@]}"; do
-  [[ "$(look $(cell "$i"))" != "${fresh[$i]}" ]] || fail "cell $i looks unused at the end of the two-player game"
-done
+check_every_cell_used "two-player game"
 check_statistics 3 >/dev/null
 [[ "$shots_left" == " " ]] || fail "no screenshot of the frame on a cell of kind:$shots_left"
 echo "one- and two-player games played by keys; screenshots in $artifacts"

@@ -13,15 +13,7 @@ export XDG_CACHE_HOME="$data/cache"
 start_game
 
 xdotool windowfocus --sync "$game_window"
-xdotool key F8
-for _ in $(seq 1 40); do
-  eval "$(xdotool getwindowgeometry --shell "$game_window")"
-  ((WIDTH == 10000 / 15)) && break
-  sleep 0.1
-done
-((WIDTH == 10000 / 15)) || fail "the window is $WIDTH pixels wide after F8, expected $((10000 / 15))"
-find_origin 6840
-sleep 0.3
+open_second_sheet F8
 
 mapfile -t order < <(sheet_order)
 declare -A fresh
@@ -58,9 +50,7 @@ wait_for_number "nbpart]" 1
 sleep 0.5
 screenshot finished
 
-for i in "${order[@]}"; do
-  [[ "$(look $(cell "$i"))" != "${fresh[$i]}" ]] || fail "cell $i looks unused at the end of the game"
-done
+check_every_cell_used "game"
 # The verdicts are blue, "GAGNANT" and "PERDANT" on the two sides, or "EGALITE" in the middle.
 left=$(blue_pixels 2880 600 1500 375)
 right=$(blue_pixels 6255 600 840 375)

@@ -62,9 +62,7 @@ for m in $(seq 0 38); do
 done
 screenshot finished
 
-for i in "${order[@]}"; do
-  [[ "$(look $(cell "$i"))" != "${fresh[$i]}" ]] || fail "cell $i looks unused at the end of the game"
-done
+check_every_cell_used "game"
 total=$(check_statistics 1)
 if xdotool search --onlyvisible --name '^Zok \(Record\)$' >/dev/null 2>&1; then
   screenshot record

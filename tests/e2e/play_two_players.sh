@@ -8,15 +8,7 @@ source "$(dirname "$0")/play.bash"
 start_game
 
 xdotool windowfocus --sync "$game_window"
-xdotool key F2
-for _ in $(seq 1 40); do
-  eval "$(xdotool getwindowgeometry --shell "$game_window")"
-  ((WIDTH == 10000 / 15)) && break
-  sleep 0.1
-done
-((WIDTH == 10000 / 15)) || fail "the window is $WIDTH pixels wide after F2, expected $((10000 / 15))"
-find_origin 6840
-sleep 0.3
+open_second_sheet F2
 
 mapfile -t order < <(sheet_order)
 turn_marks=(2625 0 4680 135)      # jou_vali(0) and jou_vali(1), below the menu bar
