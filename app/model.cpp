@@ -231,6 +231,8 @@ void Form::build() {
 
 void Form::discard() {
   keyboard_focus_ = nullptr;
+  accessible_focus_ = nullptr;
+  tables.clear();
   for (auto& e : elements_) app.graveyard_.push_back(std::move(e));
   elements_.clear();
   for (auto& m : menu_bar_.items) app.menu_graveyard_.push_back(std::move(m));

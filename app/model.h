@@ -31,6 +31,30 @@ enum class Kind { Label, TextBox, Button, PictureBox, Image, Shape, Line, Timer,
 enum class Align { Left, Right, Center };
 enum class ShapeForm { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
 
+// What an element means to assistive technology (a screen reader, a magnifier), set by the window's
+// view code in the same place as its caption and colours, so that what is spoken follows what is
+// shown. An element of role None is decoration and is not exposed. Its disabled and invisible states
+// are its enabled and visible properties; its focused state is the form's accessible_focus.
+enum class Role { None, StaticText, StatusBar, Button, CheckBox, Cell, EditableText, ProgressBar, Graphic };
+
+struct Accessible {
+  Role role = Role::None;
+  std::string name;         // what a screen reader speaks for the element
+  std::string description;  // what it adds when asked
+  bool checked = false;     // check boxes
+  bool focusable = false;
+  // Cells: their place in the form's tables()[table], rows and columns from 0.
+  int table = -1, row = -1, column = -1;
+  bool operator==(const Accessible&) const = default;
+};
+
+// A grid of cells read as a table: its name and its row and column headers.
+struct AccessibleTable {
+  std::string name;
+  std::vector<std::string> rows, columns;
+  bool operator==(const AccessibleTable&) const = default;
+};
+
 // One line drawn in a picture box, in the box's own twips.
 struct Segment {
   int x1, y1, x2, y2;
@@ -89,6 +113,8 @@ class Element {
   Color pen = rgb(0, 0, 0);
   std::vector<Segment> drawing;
 
+  Accessible accessible;
+
   // Event handlers, bound by the window logic when the form is built. Each receives the element's
   // index. on_mouse_move also receives the mouse button state (1 left, 2 right, 4 middle, summed).
   std::function<void(int index)> on_click;
@@ -142,6 +168,12 @@ class Form {
   Color fore = rgb(0, 0, 0);
   Font font;
   bool maximized = false;
+
+  // The tables of the form's cells (see Accessible), set by the window logic.
+  std::vector<AccessibleTable> tables;
+  // The element a screen reader has in focus on this form (the keyboard frame's cell, say), or null.
+  Element* accessible_focus() const { return accessible_focus_; }
+  void set_accessible_focus(Element* e) { accessible_focus_ = e; }
 
   bool loaded() const { return loaded_; }
   const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
@@ -219,6 +251,7 @@ class Form {
   MenuItem menu_bar_{"", "", "", nullptr};
   bool loaded_ = false;
   Element* keyboard_focus_ = nullptr;
+  Element* accessible_focus_ = nullptr;
 };
 
 // What the screen does with forms: the backend implements it; headless tests run without one.
