@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the game's windows on the Qt backend.
 
 #include <filesystem>

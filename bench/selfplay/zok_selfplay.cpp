@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Self-play of one-player games on the strategy engine: zok_selfplay --games N --seed S
 // --policy greedy|expert [--threads T] [--cache DIR] [--learn FILE [--blend W]]. Game g rolls its dice from seed
 // S + g, so a run is the same whatever the number of threads. The last line printed is "mean M sd D games G".

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package with the sources' one command, in its own build folder, as a packager
 # naming MAINTAINER would, then unpacks it into OUT_DIR/root as dpkg would install it.
 # Usage: build_package.sh SOURCE_DIR BUILD_DIR OUT_DIR MAINTAINER

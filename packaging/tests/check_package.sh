@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package made by build_package.sh: its name, control fields, every installed file, the one
 # application id shared by the desktop entries, the icons and the metadata, the icon sizes, the
 # version everywhere it is written, the licence, no address that nobody gave, and hardened programs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Both installed programs, started from the unpacked package, show their first window; its window
 # class is the StartupWMClass of the program's own desktop entry, so that a dock puts it under that
 # entry's icon. Usage: start_installed.sh INSTALLED_ZOKGAME ARTIFACT_DIR

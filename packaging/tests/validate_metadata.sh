@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed desktop entries, AppStream metadata and manual page, read by the desktop's own
 # checkers; the metadata with the network, so that every address it names must be found.
 # Usage: validate_metadata.sh OUT_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up and shut-down, new games, the number of players and the names.
 
 #include <gtest/gtest.h>
