@@ -148,7 +148,8 @@ void ecrire_correction(const std::string& fichier, const std::vector<Ecart>& eca
   for (std::size_t k = 0; k < poids.size(); ++k) poids[k] = melanger(poids[k], zs::poids_correction[k]);
   FILE* f = std::fopen(fichier.c_str(), "w");
   if (!f) return;
-  std::fprintf(f, "// The learned correction, written by zok_selfplay --learn from %ld expert games (seed %llu)"
+  std::fprintf(f, "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+               "// The learned correction, written by zok_selfplay --learn from %ld expert games (seed %llu)"
                ", --blend %g.\n"
                "#include \"strategy/correction.h\"\n\nnamespace zok::strategie {\n\n"
                "const std::array<float, 14 * 14 * 14> table_correction = {\n",
