@@ -67,6 +67,9 @@ class Feuille1 : public Form {
   int sans_confirmation = 0;
 
   bool partie_finie() const { return partie.partie_finie(); }
+  // The game takes a slot in the series of the last ten scores: the first player's sheet is counted
+  // alone (one player, or against the computer) and it is not a replay.
+  bool compte_dans_la_serie() const { return (partie.nb_joueurs == 1 || contre_ordinateur) && !relecture; }
   bool affiche_jeu() const;  // false while a replay in mode "2" runs without showing its moves
 
   // ---- ui/feuille1_vue.cpp: the sheets, their totals and the turn marks, shown from the game ----
