@@ -195,12 +195,12 @@ void Feuille4::on_load() {
 
   std::array<long long, 7> faces{};
   long long des = 0;
-  for (int f = 1; f <= 6; ++f) des += faces[f] = ini.lire_nombre(cle_face(f));
+  for (int f = 1; f <= 6; ++f) des += faces[f] = compte_lu(ini.lire_nombre(cle_face(f)));
   if (des == 0) des = 1;
   for (int f = 1; f <= 6; ++f)
     pourcent_[f - 1]->caption = avec_signe(f) + " : " + affichage(100.0 * static_cast<double>(faces[f]) / static_cast<double>(des), sep) + " %";
 
-  long long parties = ini.lire_nombre("nbpart]");
+  long long parties = compte_lu(ini.lire_nombre("nbpart]"));
   nbpartie_->caption += avec_signe(parties) + " parties";
   if (parties == 0) parties = 1;
   const double n = static_cast<double>(parties);

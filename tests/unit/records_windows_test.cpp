@@ -147,6 +147,20 @@ TEST_F(StatisticsTest, OneGameOf640) {
                         "4,5"}));
 }
 
+// A damaged file's negative game and dice counts are shown and used as 0: no "-0" average, no
+// negative number of games, and the faces share the dice that were counted.
+TEST_F(StatisticsTest, NegativeCountsAreShownAndUsedAsZero) {
+  set("nbpart]", -3);
+  set("* 1***]", -5);
+  set("* 2***]", 5);
+  const Statistics s = open_statistics();
+  EXPECT_EQ(s.nbpartie, "Moyenne sur 0 parties");
+  EXPECT_EQ(s.etis, Texts(13, "0"));
+  EXPECT_EQ(s.etitm, "0");
+  EXPECT_EQ(s.pourcent[0], " 1 : 0 %");
+  EXPECT_EQ(s.pourcent[1], " 2 : 100 %");
+}
+
 TEST_F(StatisticsTest, AveragesAreTakenOverTheGamesInTheUsersNotation) {
   set("nbpart]", 3);
   set("totsco]", 1000);
@@ -247,6 +261,17 @@ TEST_F(DistributionTest, BarsGrowWithTheirShareOfTheGrids) {
     EXPECT_EQ(f.at("Etiquette1", 1).caption, c.games);
     f.click("ok7");
   }
+}
+
+// A damaged file's negative count is shown and used as 0: no bar grows upwards over the title and
+// the other bars keep their share of the games that were counted.
+TEST_F(DistributionTest, ANegativeCountIsShownAndUsedAsZero) {
+  set("tra  0]", -2);
+  set("tra  4]", 1);
+  Feuille7& f = open_distribution();
+  EXPECT_EQ(f.at("nombre", 0).caption, "0");
+  EXPECT_EQ(heights(f), (std::vector<int>{420, 420, 420, 420, 13920, 420, 420, 420, 420, 420}));
+  EXPECT_EQ(f.at("Etiquette1", 1).caption, " 1 parties");
 }
 
 TEST_F(DistributionTest, SecondLookChangesOnlyColours) {
