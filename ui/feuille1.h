@@ -201,6 +201,8 @@ class Feuille1 : public Form {
   void concevoir_strategie();              // the elements above, built with the window
   void menus_strategie();                  // "Co&nseils" and the items of the computer opponent
   void m_conseils();
+  void lire_conseils();                    // at the window's load, from the data file
+  void ecrire_conseils();                  // at its unload, once the coach has been used
   bool conseils_actifs();                  // the coach advises the player whose turn it is
   // After a roll, or a move taken back (whose cost is no longer said).
   void conseiller(bool reprise = false);
