@@ -80,7 +80,8 @@ void Feuille1::m_ouvrir() {
   ok->enabled = false;
 
   // The newest games are listed, so that the last one saved can always be opened; the entry after
-  // the last one listed holds position 0.
+  // the last one listed holds position 0. A full list has stopped at its limit: it shows its
+  // next-to-last game, and the last one is the next.
   prog.ini.lire_ini();
   const std::string& contenu = prog.ini.contenu_ini();
   std::vector<std::size_t> positions = positions_parties(contenu, prog.ini.debut_des_parties());
@@ -93,7 +94,7 @@ void Feuille1::m_ouvrir() {
   }
   liste.pos_parties[k] = 0;
   liste.noms_parties[k].clear();
-  liste.partie_affichee = k - 1;
+  liste.partie_affichee = std::min(k - 1, parties_listees - 1);
   benregistrer->set_text(liste.noms_parties[liste.partie_affichee]);
   liste.coup_relu = -1;
   liste.lancer_relu = 2;

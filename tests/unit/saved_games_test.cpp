@@ -156,9 +156,12 @@ TEST_P(SavedGamesList, ShowsTheLastGameAndBrowsesToEitherEnd) {
   Feuille1& w = fenetre(1, "Ann", "", parties);
   w.choose("M_Ouvrir");
 
-  // The newest 49 games are listed, by the first 10 characters of their names.
+  // The newest 49 games are listed, by the first 10 characters of their names. A list that holds 49
+  // has stopped at its limit: it opens on its 48th game, and the 49th is the next one.
   const int premiere = std::max(1, nombre - 48);
   auto affiche = [&](int n) { return n == 0 ? std::string() : nom(n).substr(0, 10); };
+  EXPECT_EQ(w.benregistrer->caption, affiche(nombre >= 49 ? nombre - 1 : nombre));
+  w.click(*w.boutd);
   EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
   w.click(*w.boutd);
   EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
@@ -172,7 +175,7 @@ TEST_P(SavedGamesList, ShowsTheLastGameAndBrowsesToEitherEnd) {
   EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
 }
 
-INSTANTIATE_TEST_SUITE_P(SavedGames, SavedGamesList, ::testing::Values(0, 1, 3, 52));
+INSTANTIATE_TEST_SUITE_P(SavedGames, SavedGamesList, ::testing::Values(0, 1, 3, 48, 49, 52));
 
 TEST_F(SavedGames, OpeningMovesTheControlsOutOnce) {
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie_type(1, "une", "Ann")));
