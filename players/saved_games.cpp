@@ -162,10 +162,10 @@ void Feuille1::charger_partie() {
   std::copy(enregistree->coups.begin(), enregistree->coups.end(), prog.historique.begin());
   cacher_ouverture();
 
-  // The replay stands before the first move.
+  // The replay stands before the first move; the end-of-move mark stays as the last replay left it,
+  // so that the first replay of a run goes back to mode "2" only once a move has been shown whole.
   liste.coup_relu = 0;
   liste.lancer_relu = 1;
-  liste.fin_de_coup = 1;
 }
 
 void Feuille1::avancer_relecture() {
@@ -223,14 +223,18 @@ void Feuille1::rejouer_lancer() {
   montrer_lancer(zok::rejouer_lancer(partie, coup.valeurs[r.lancer_relu - 1]));
 }
 
+// Retour is refused at the end of a one-player replay only, where every cell of the player in turn
+// is used. At the end of a two-player replay it empties the status line, and the move stays, as a
+// finished game takes no move back.
 void Feuille1::retour_click() {
-  if (!relecture || par_lancer || partie.nb_remplies == 0 || partie_finie()) return;
+  if (!relecture || par_lancer || partie.nb_remplies == 0 || partie.nb_remplies == cases_par_joueur * (partie.joueur + 1))
+    return;
   SavedGames& r = prog.parties;
   r.fin_de_coup = 1;
   r.coup_relu = partie.nb_remplies - 1;
   msg->caption.clear();
   cacher_indication();
-  reprendre(prog.historique[r.coup_relu].case_jouee, Reprise::feuille_seule);
+  if (!partie_finie()) reprendre(prog.historique[r.coup_relu].case_jouee, Reprise::feuille_seule);
 }
 
 void Feuille1::mode_click() {

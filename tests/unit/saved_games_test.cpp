@@ -268,6 +268,11 @@ TEST_F(SavedGames, TwoPlayerGameReplaysInAOnePlayerRun) {
   for (int n = 0; n < 78; ++n) w.click(*w.continuer);
   EXPECT_EQ(feuilles(w), attendues);
   EXPECT_EQ(data_file(), fichier);
+  // Retour at the end of a two-player replay empties the status line and takes no move back.
+  EXPECT_EQ(w.msg->caption, "Fin de partie.");
+  w.click(*w.retour);
+  EXPECT_EQ(w.msg->caption, "");
+  EXPECT_EQ(feuilles(w), attendues);
 }
 
 // The early-fill question is asked for the replayed moves; a move declined is offered again by the
@@ -300,6 +305,9 @@ TEST_F(SavedGames, ModeOneShowsOneRollPerStep) {
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie));
   charger(w);
   w.click(*w.mode);
+  // The first replay of a run stands at no end of a move before its first step: mode "1" stays.
+  w.click(*w.mode);
+  EXPECT_EQ(w.mode->caption, "1");
   const Coup& premier = partie.coups[0];  // three rolls
   for (int r = 0; r < premier.lancers; ++r) {
     w.click(*w.continuer);
