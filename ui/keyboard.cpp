@@ -26,7 +26,20 @@ constexpr const char* aide_clavier =
     "I : inverser le choix des dés\n"
     "Flèches : déplacer le cadre d'une case sur la feuille\n"
     "Entrée : remplir ou barrer la case encadrée ; une seconde fois, reprendre le coup\n"
-    "Tab : passer d'un nom à l'autre quand les noms sont ouverts";
+    "Tab : passer d'un nom à l'autre quand les noms sont ouverts\n"
+    "\n"
+    "Les touches des menus :\n"
+    "\n"
+    "F1 : un joueur\n"
+    "F2 : deux joueurs\n"
+    "F3 : nouvelle partie\n"
+    "F4 : quitter\n"
+    "F5 : statistiques\n"
+    "F6 : répartition des scores\n"
+    "F7 : meilleurs scores\n"
+    "F8 : contre l'ordinateur\n"
+    "F9 : conseils\n"
+    "Alt+Retour arrière : tout effacer";
 
 // The click of the mouse on e, at once: a key's own handler runs it, so that it can see its effect.
 void cliquer(Element& e) {

@@ -213,6 +213,19 @@ TEST_F(Keyboard, HelpMenuListsTheKeys) {
   EXPECT_EQ("Zok", platform.shown[0].title);
   for (const char* k : {"Espace", "1 à 5", "G :", "R :", "I :", "Flèches", "Entrée", "Tab"})
     EXPECT_NE(std::string::npos, platform.shown[0].text.find(k)) << k;
+  // Every shortcut of the menus is listed too, under its French name, so that none is forgotten.
+  std::vector<const MenuItem*> items{&w.menu_bar()};
+  int shortcuts = 0;
+  while (!items.empty()) {
+    const MenuItem* m = items.back();
+    items.pop_back();
+    for (const auto& sub : m->items) items.push_back(sub.get());
+    if (m->shortcut.empty()) continue;
+    ++shortcuts;
+    const std::string key = m->shortcut == "Alt+Backspace" ? "Alt+Retour arrière" : m->shortcut;
+    EXPECT_NE(std::string::npos, platform.shown[0].text.find("\n" + key + " : ")) << m->name;
+  }
+  EXPECT_GE(shortcuts, 10);
 }
 
 }  // namespace
