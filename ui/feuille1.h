@@ -188,6 +188,8 @@ class Feuille1 : public Form {
   bool clavier_utilise = false;        // the frame shows once a play key was pressed
   std::array<Element*, 2> cadre_traits{};  // the frame: an outer dark and an inner light outline
   void construire_cadre();             // the frame's elements (a new game frames line 0 again)
+  int feuille_cadre() const;           // the sheet the frame stands on
+  void suivre_souris(int i);           // the mouse used or pointed at cell i
   void placer_cadre();
   bool touche(std::string_view nom);
   void m_clavier();
