@@ -104,7 +104,8 @@ void Feuille4::design() {
     return e;
   };
 
-  Element& ok4 = bouton_ok(label("ok4", 3960, 5040, 480, 375), "OK", rgb(192, 192, 192), rgb(0, 0, 0));
+  // OK stands in the bottom right corner, whole inside the window and right of the legend.
+  Element& ok4 = bouton_ok(label("ok4", 3900, 5040, 480, 375), "OK", rgb(192, 192, 192), rgb(0, 0, 0));
   ok4.on_click = [this](int) {
     prog.app.focus(prog.jeu());
     prog.app.unload(*this);
@@ -160,8 +161,9 @@ void Feuille4::design() {
     pourcent_[f]->font = {"Arial", 6.75, second};
   }
 
-  const int x_legende = second ? 2280 : 2520, y_legende = second ? 4110 : 3510;
-  const int largeur_legende = second ? 2070 : 1860;
+  // The second look's legend reaches down beside OK: it ends before OK begins.
+  const int x_legende = second ? 2100 : 2520, y_legende = second ? 4110 : 3510;
+  const int largeur_legende = second ? 1740 : 1860;
   contribution("contrib", 0, x_legende, y_legende, largeur_legende, 255).caption = "contribution au score";
   constexpr const char* explications[3] = {"nombre par case", "nombre par partie", "score par case"};
   constexpr Sens sens_explic[3] = {Sens::ParCase, Sens::ParPartie, Sens::ScoreParCase};

@@ -198,6 +198,25 @@ TEST_F(StatisticsTest, FiguresTakeTheColourOfTheirLegendInBothLooks) {
   }
 }
 
+// OK shows whole inside the window and covers no text or figure, in both looks.
+TEST_F(StatisticsTest, OkShowsWholeAndCoversNothingInBothLooks) {
+  for (Look look : {Look::Standard, Look::Contraste}) {
+    SCOPED_TRACE(look == Look::Standard ? "standard" : "contraste");
+    Program p(platform, data_path(), look);
+    p.app.dispatch([&p] { p.app.focus(p.feuille1()); });
+    p.app.dispatch([&p] { p.feuille1().m_stat(); });
+    Feuille4& f = p.feuille4();
+    const Element& ok = f.at("ok4");
+    EXPECT_LE(ok.left + ok.width, f.width);
+    EXPECT_LE(ok.top + ok.height, f.height);
+    for (const auto& e : f.elements())
+      if (e.get() != &ok && e->kind == Kind::Label && e->visible)
+        EXPECT_TRUE(e->left + e->width <= ok.left || ok.left + ok.width <= e->left ||
+                    e->top + e->height <= ok.top || ok.top + ok.height <= e->top)
+            << e->name << "(" << e->index << ") at " << e->left << "," << e->top << " " << e->width << "x" << e->height;
+  }
+}
+
 TEST_F(StatisticsTest, SecondLookShowsTheAverageAfterItsOwnLabel) {
   Program& p = program(Look::Contraste);
   one_game_of_640();
