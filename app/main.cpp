@@ -14,8 +14,8 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const zok::CommandLine line =
-      zok::read_command_line(std::filesystem::path(argc > 0 ? argv[0] : "zokgame").filename().string(), args, ZOK_VERSION);
+  const std::string nom = std::filesystem::path(argc > 0 ? argv[0] : "zokgame").filename().string();
+  const zok::CommandLine line = zok::read_command_line(nom, args, ZOK_VERSION);
   if (!line.play) {
     std::cout << line.out;
     std::cerr << line.err;

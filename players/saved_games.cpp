@@ -227,8 +227,8 @@ void Feuille1::rejouer_lancer() {
 // is used. At the end of a two-player replay it empties the status line, and the move stays, as a
 // finished game takes no move back.
 void Feuille1::retour_click() {
-  if (!relecture || par_lancer || partie.nb_remplies == 0 || partie.nb_remplies == cases_par_joueur * (partie.joueur + 1))
-    return;
+  const bool feuille_pleine = partie.nb_remplies == cases_par_joueur * (partie.joueur + 1);
+  if (!relecture || par_lancer || partie.nb_remplies == 0 || feuille_pleine) return;
   SavedGames& r = prog.parties;
   r.fin_de_coup = 1;
   r.coup_relu = partie.nb_remplies - 1;

@@ -92,8 +92,10 @@ Bilan bilan_partie(const Partie& partie, const std::array<std::string, 2>& noms,
   for (int k = 0; k < traitees; ++k) {
     const Categorie& cat = categorie[k];
     std::array<int, 2> valeurs{};
-    for (int p = 0; p < 2; ++p)
-      valeurs[p] = p < nb_joueurs && totaux[p] >= 600 ? seize_bits(valeur_joueur(partie, dernieres, p, k)) : hors_concours;
+    for (int p = 0; p < 2; ++p) {
+      const bool qualifie = p < nb_joueurs && totaux[p] >= 600;
+      valeurs[p] = qualifie ? seize_bits(valeur_joueur(partie, dernieres, p, k)) : hors_concours;
+    }
     std::vector<EntreeRecord> anciennes;
     for (int j = 1; j <= cat.taille_record; ++j)
       anciennes.push_back({champ(cle_rang(cat.cle_nom, j)), seize_bits(nombre(cle_rang(cat.cle_valeur, j)))});

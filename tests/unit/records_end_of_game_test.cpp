@@ -300,8 +300,8 @@ TEST_P(SeriesAfterTheComputer, TakesItsOwnPlaceInTheSeries) {
   w.choose("M_Nouvelle");
   w.choose("M_Un");
   finish({sheet(640)});
-  EXPECT_EQ(p.dernieres_parties,
-            (std::array<std::int16_t, 10>{finished ? std::int16_t{610} : std::int16_t{0}, 640, 700, 700, 700, 700, 700, 700, 700, 700}));
+  const std::int16_t slot = finished ? 610 : 0;
+  EXPECT_EQ(p.dernieres_parties, (std::array<std::int16_t, 10>{slot, 640, 700, 700, 700, 700, 700, 700, 700, 700}));
   EXPECT_EQ(p.pos_partie, 1);
 }
 
