@@ -2,8 +2,11 @@
 // The program: the game's windows on the Qt backend.
 
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/files.h"
 #include "app/program.h"
 #include "app/qt/application.h"
@@ -11,6 +14,14 @@
 #include "app/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::string nom = std::filesystem::path(argc > 0 ? argv[0] : "zokgame").filename().string();
+  const zok::CommandLine line = zok::read_command_line(nom, args, ZOK_VERSION);
+  if (!line.play) {
+    std::cout << line.out;
+    std::cerr << line.err;
+    return line.exit_code;
+  }
   zok::qt::QtPlatform platform;
   zok::qt::Application app(argc, argv, platform);
   zok::qt::prepare_application(app);

@@ -170,7 +170,8 @@ const std::vector<EntreeIni>& table_des_cles() {
 }
 
 const std::vector<EntreeIni>& cles_facultatives() {
-  static const std::vector<EntreeIni> cles = {{"ordi  ]", champ16(0)}, {"niveau]", champ16(2)}};
+  static const std::vector<EntreeIni> cles = {{"ordi  ]", champ16(0)}, {"niveau]", champ16(2)},
+                                                {"consei]", champ16(0)}};
   return cles;
 }
 

@@ -50,6 +50,7 @@ void Feuille1::demarrage() {
   msg->caption = jou[0]->caption + " : 1° coup";
   afficher_feuille();
   lire_mode_ordinateur();
+  lire_conseils();
 }
 
 void Feuille1::arret() {
@@ -68,6 +69,7 @@ void Feuille1::arret() {
   ini.ecrire_ini("nom  2]", texte16(noms[1]));
   ini.ecrire_ini("nbj   ]", champ16(nb_joueurs));
   ecrire_mode_ordinateur();
+  ecrire_conseils();
   if (relance == 0) prog.app.quit();
 }
 

@@ -158,9 +158,12 @@ TEST_P(SavedGamesList, ShowsTheLastGameAndBrowsesToEitherEnd) {
   Feuille1& w = fenetre(1, "Ann", "", parties);
   w.choose("M_Ouvrir");
 
-  // The newest 49 games are listed, by the first 10 characters of their names.
+  // The newest 49 games are listed, by the first 10 characters of their names. A list that holds 49
+  // has stopped at its limit: it opens on its 48th game, and the 49th is the next one.
   const int premiere = std::max(1, nombre - 48);
   auto affiche = [&](int n) { return n == 0 ? std::string() : nom(n).substr(0, 10); };
+  EXPECT_EQ(w.benregistrer->caption, affiche(nombre >= 49 ? nombre - 1 : nombre));
+  w.click(*w.boutd);
   EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
   w.click(*w.boutd);
   EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
@@ -174,7 +177,7 @@ TEST_P(SavedGamesList, ShowsTheLastGameAndBrowsesToEitherEnd) {
   EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
 }
 
-INSTANTIATE_TEST_SUITE_P(SavedGames, SavedGamesList, ::testing::Values(0, 1, 3, 52));
+INSTANTIATE_TEST_SUITE_P(SavedGames, SavedGamesList, ::testing::Values(0, 1, 3, 48, 49, 52));
 
 TEST_F(SavedGames, OpeningMovesTheControlsOutOnce) {
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie_type(1, "une", "Ann")));
@@ -267,6 +270,11 @@ TEST_F(SavedGames, TwoPlayerGameReplaysInAOnePlayerRun) {
   for (int n = 0; n < 78; ++n) w.click(*w.continuer);
   EXPECT_EQ(feuilles(w), attendues);
   EXPECT_EQ(data_file(), fichier);
+  // Retour at the end of a two-player replay empties the status line and takes no move back.
+  EXPECT_EQ(w.msg->caption, "Fin de partie.");
+  w.click(*w.retour);
+  EXPECT_EQ(w.msg->caption, "");
+  EXPECT_EQ(feuilles(w), attendues);
 }
 
 // The early-fill question is asked for the replayed moves; a move declined is offered again by the
@@ -299,6 +307,9 @@ TEST_F(SavedGames, ModeOneShowsOneRollPerStep) {
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie));
   charger(w);
   w.click(*w.mode);
+  // The first replay of a run stands at no end of a move before its first step: mode "1" stays.
+  w.click(*w.mode);
+  EXPECT_EQ(w.mode->caption, "1");
   const Coup& premier = partie.coups[0];  // three rolls
   for (int r = 0; r < premier.lancers; ++r) {
     w.click(*w.continuer);
