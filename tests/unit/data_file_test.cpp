@@ -279,6 +279,11 @@ TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
     return t;
   };
   const std::string cles = type.substr(0, type.find('<'));
+  auto repete = [](const std::string& t, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += t;
+    return r;
+  };
   const std::string rogne = sans_blancs_de_fin(type);
   struct Cas {
     const char* nom;
@@ -296,6 +301,13 @@ TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
        {{"rn   1]", "Ana<Bob"}}},
       {"a key inside a name", testing::avec(type, "nom  2]", "xtot  1]nbpart]"),
        testing::avec(type, "nom  2]", "xtot  1]nbpart]"), {{"nom  2]", "xtot  1]nbpart]"}}},
+      // A line break is a separating character like any other when a whole field follows it, so
+      // that a value written on the line after its key is read, and the file is left as it is.
+      {"LF as the separator", remplacer(cles, "] ", "]\n") + partie_sauvee, remplacer(cles, "] ", "]\n") + partie_sauvee, {}},
+      {"CR as the separator", remplacer(cles, "] ", "]\r") + partie_sauvee, remplacer(cles, "] ", "]\r") + partie_sauvee, {}},
+      // Only the first entry of a key is read and written: the later ones are left as they are.
+      {"an entry repeated", cles + repete("nbpart] 1\r\n", 200) + partie_sauvee,
+       cles + repete("nbpart] 1\r\n", 200) + partie_sauvee, {}},
   };
   for (const Cas& c : cas) {
     write_data_file(c.octets);
