@@ -1,5 +1,6 @@
 #include "players/data_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "app/cp1252.h"
 #include "app/platform.h"
+#include "app/system_reason.h"
 #include "records/categories.h"
 
 namespace zok {
@@ -147,10 +149,6 @@ class Lecteur {
   bool change_ = false;
 };
 
-bool fichier_absent(const std::string& path) {
-  std::error_code erreur;
-  return std::filesystem::status(path, erreur).type() == std::filesystem::file_type::not_found;
-}
 
 }  // namespace
 
@@ -217,7 +215,9 @@ void DataFile::prendre(std::string contenu) {
 
 void DataFile::lire_ini() {
   if (dirty_ && source_ == Source::Fichier) return;
-  if (std::optional<std::string> lu = platform_.read_file(path_)) {
+  std::optional<std::string> lu = platform_.read_file(path_);
+  const int erreur = errno;
+  if (lu) {
     // Changes made while the file was unreadable were computed from the defaults, not from its data:
     // writing them would destroy what the file holds, so they are dropped.
     source_ = Source::Fichier;
@@ -226,12 +226,12 @@ void DataFile::lire_ini() {
     prendre(std::move(*lu));
     return;
   }
-  if (fichier_absent(path_)) {
+  if (erreur == ENOENT || erreur == ENOTDIR) {
     // Created with the defaults, or written back from memory when it went away after a read.
     if (source_ == Source::Aucune) prendre(contenu_initial());
     source_ = Source::Fichier;
-    std::error_code erreur;
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), erreur);
+    std::error_code ignore;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignore);
     changer();
     return;
   }
@@ -241,7 +241,8 @@ void DataFile::lire_ini() {
   }
   if (lecture_signalee_) return;
   lecture_signalee_ = true;
-  platform_.message("Impossible de lire le fichier de données\n" + utf8_to_cp1252(path_) + "\n\n" +
+  platform_.message("Impossible de lire le fichier de données\n" + utf8_to_cp1252(path_) + "\n" +
+                        system_reason(erreur) + "\n\n" +
                         (source_ == Source::Defauts
                              ? "Le jeu continue avec les valeurs par défaut ; ce fichier ne sera pas modifié."
                              : "Le jeu continue avec les données déjà lues."),
@@ -308,8 +309,8 @@ bool DataFile::flush() {
   }
   if (!ecriture_signalee_) {
     ecriture_signalee_ = true;
-    platform_.message("Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(path_) +
-                          "\n\nLes changements sont gardés et seront enregistrés dès que possible.",
+    platform_.message("Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(path_) + "\n" +
+                          system_reason(errno) + "\n\nLes changements sont gardés et seront enregistrés dès que possible.",
                       "Zok");
   }
   return false;
@@ -319,8 +320,8 @@ bool DataFile::flush_before_exit() {
   if (!dirty_) return true;
   if (source_ != Source::Fichier) return false;  // the defaults of an unreadable file are never written
   while (!platform_.write_file(path_, contenu_))
-    if (!platform_.ask("Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(path_) +
-                           "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
+    if (!platform_.ask("Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(path_) + "\n" +
+                           system_reason(errno) + "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
                            "\nVoulez-vous réessayer ?",
                        "Zok"))
       return false;

@@ -7,13 +7,23 @@
 #include <QTranslator>
 #include <exception>
 
+#include "app/cp1252.h"
+#include "app/files.h"
 #include "app/model.h"
+#include "app/system_reason.h"
 
 namespace zok::qt {
 
 const char* const deja_ouvert =
     "Zok est déjà ouvert.\n\nUne seule copie du jeu peut fonctionner à la fois, pour qu'aucune ne perde les "
     "données de l'autre.";
+
+std::string lock_refused(const FolderLock& lock, const std::string& folder) {
+  if (lock.error() == 0) return deja_ouvert;
+  return "Le dossier des données ne peut pas être réservé à une seule copie du jeu :\n" + utf8_to_cp1252(folder) +
+         "\n" + system_reason(lock.error()) +
+         "\n\nLe jeu se ferme, pour qu'aucune autre copie ne perde ses données ni les siennes.";
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace zok {
+class FolderLock;
 class Platform;
 }
 
@@ -30,5 +31,8 @@ std::string data_file_path();
 // What a second copy of the program says before it ends without opening a window: one copy at a
 // time works on a data folder, so that neither overwrites the other's changes.
 extern const char* const deja_ouvert;
+// What a copy says when it cannot lock the data folder: deja_ouvert when another copy holds it, else
+// the folder and the reason.
+std::string lock_refused(const FolderLock& lock, const std::string& folder);
 
 }  // namespace zok::qt

@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "app/files.h"
+#include "app/system_reason.h"
 #include "app/program.h"
 #include "app/qt/backend.h"
 #include "app/qt/convert.h"
@@ -109,8 +110,8 @@ TEST_F(QuitTest, OneActionEndsTheProgramWhateverWindowsAreOpen) {
 // The box that says the last write failed stays until it is answered: Yes tries again (here once
 // the disk has room), No ends the program with the old file as it was.
 TEST_F(QuitTest, FailedWriteAtQuitIsAnsweredBeforeTheEnd) {
-  const QString question = qt::to_qstring("Zok|Impossible d'enregistrer le fichier de données\n" + path +
-                                          "\n\nLes changements de cette partie seront perdus si le jeu se ferme "
+  const QString question = qt::to_qstring("Zok|Impossible d'enregistrer le fichier de données\n" + path + "\n" +
+                                          system_reason(ENOSPC) + "\n\nLes changements de cette partie seront perdus si le jeu se ferme "
                                           "maintenant.\nVoulez-vous réessayer ?");
   for (bool reessayer : {false, true}) {
     Jeu jeu(path);
