@@ -1,5 +1,6 @@
 #include "players/data_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <limits>
@@ -153,7 +154,10 @@ class Lecteur {
 }  // namespace
 
 std::string champ16(long long n) {
-  std::string t = std::to_string(n);
+  // The widest numbers a field holds: a sum that outgrows them stays at the end of the range rather
+  // than lose its last digits.
+  constexpr long long plus_grand = 9'999'999'999'999'999, plus_petit = -999'999'999'999'999;
+  std::string t = std::to_string(std::clamp(n, plus_petit, plus_grand));
   if (t.size() < largeur) t.resize(largeur, ' ');
   return t;
 }

@@ -14,7 +14,8 @@ namespace zok {
 class Platform;
 
 // A number as a field value: its decimal text ("-" before a negative number), padded with spaces to
-// 16 characters.
+// 16 characters. A number wider than the field is held at the nearest one it holds
+// (9999999999999999 or -999999999999999).
 std::string champ16(long long n);
 // A text padded with spaces (or cut) to exactly 16 characters.
 std::string texte16(std::string_view text);

@@ -39,7 +39,13 @@ TEST(DataFileCodec, NumbersAndTexts) {
   EXPECT_EQ(champ16(2), "2               ");
   EXPECT_EQ(champ16(-1440), "-1440           ");
   EXPECT_EQ(champ16(0), "0               ");
-  EXPECT_EQ(champ16(12345678901234567), "12345678901234567");
+  // A number wider than the field (a sum over a hostile file's value) is held at the widest one the
+  // field holds, never cut to its first 16 digits.
+  EXPECT_EQ(champ16(9999999999999999), "9999999999999999");
+  EXPECT_EQ(champ16(12345678901234567), "9999999999999999");
+  EXPECT_EQ(champ16(-999999999999999), "-999999999999999");
+  EXPECT_EQ(champ16(-1000000000000000), "-999999999999999");
+  EXPECT_EQ(champ16(std::numeric_limits<long long>::min()), "-999999999999999");
   EXPECT_EQ(texte16("Ana"), "Ana             ");
   EXPECT_EQ(texte16("12345678901234567890"), "1234567890123456");
 }
