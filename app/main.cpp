@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
   }
   zok::Program program(platform, data_path, look);
   zok::qt::Backend backend(program.app, &platform);
+  zok::qt::EndRequests end_requests(app, [&] { program.quitter(); }, [&] {
+    platform.lose_screen();
+    program.quitter();
+  });
   program.start();
   return app.exec();
 }
