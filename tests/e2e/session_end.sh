@@ -33,7 +33,11 @@ wait_for_end() {
 }
 
 server=
-trap '[[ -n "$server" ]] && kill "$server" 2>/dev/null; cleanup' EXIT
+end_server() {
+  if [[ -n "$server" ]]; then kill "$server" 2>/dev/null || true; fi
+  cleanup
+}
+trap end_server EXIT
 
 counted=0
 for way in TERM HUP INT display; do
