@@ -368,6 +368,17 @@ TEST_F(FileFaultsTest, FolderLockKeepsASecondCopyOut) {
   EXPECT_FALSE(FolderLock(dossier() + "/absent").held_elsewhere());
 }
 
+// The reasons the file layer meets are told in French whether or not a French locale is installed:
+// never the C library's English text, nor the bare number.
+TEST(SystemReason, FileErrorsAreToldInFrench) {
+  for (int erreur : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, EIO, ENOENT, ENOTDIR, EISDIR, ELOOP, ENAMETOOLONG, EXDEV,
+                     ENOTSUP, EMFILE}) {
+    const std::string raison = system_reason(erreur);
+    EXPECT_NE(raison, std::strerror(erreur)) << erreur;
+    EXPECT_EQ(raison.find("Erreur système"), std::string::npos) << erreur << " " << raison;
+  }
+}
+
 // A FIFO, a device or a folder at the data file's name (or a link to one) is never waited on: the
 // read gives up at once with the reason on a line of its own, the game goes on with the defaults
 // and nothing is written over it.
