@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Fails when a source includes a header from a layer above its own.
 
 The layers, from the ground up: 1 the rules engine (game/), 2 the other pure rules and the data file
