@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a system call failed, told in French to the player.
 
 #include <string>

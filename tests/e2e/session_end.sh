@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program ended by the system rather than by Quitter (SIGTERM, SIGHUP, SIGINT, then the X server
 # going away) saves as Quitter does: the dice of the unfinished game are counted in the data file.
 # Usage: session_end.sh BINARY ARTIFACT_DIR
