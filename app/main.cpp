@@ -32,13 +32,18 @@ int main(int argc, char** argv) {
   constexpr zok::Look look = zok::Look::Standard;
 #endif
   const std::string data_path = zok::qt::data_file_path();
-  zok::FolderLock lock(std::filesystem::path(data_path).parent_path().string());
+  const std::string folder = zok::folder_to_lock(data_path);
+  zok::FolderLock lock(folder);
   if (lock.held_elsewhere()) {
-    platform.message(zok::qt::deja_ouvert, "Zok");
+    platform.message(zok::qt::lock_refused(lock, folder), "Zok");
     return 0;
   }
   zok::Program program(platform, data_path, look);
   zok::qt::Backend backend(program.app, &platform);
+  zok::qt::EndRequests end_requests(app, [&] { program.quitter(); }, [&] {
+    platform.lose_screen();
+    program.quitter();
+  });
   program.start();
   return app.exec();
 }

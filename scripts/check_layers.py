@@ -17,7 +17,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # The layer of every project file, by its path without extension; the first pattern that matches wins.
 LAYERS = [
     (r"game/.*", 1),
-    (r"app/(command_line|cp1252|splash_model|color|platform)", 2),
+    (r"app/(command_line|cp1252|splash_model|color|platform|system_reason)", 2),
     (r"players/(data_file|saved_game_record|noms|position)", 2),
     (r"records/(categories|tables|display|bilan)", 2),
     (r"strategy/.*", 2),

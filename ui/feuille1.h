@@ -110,6 +110,7 @@ class Feuille1 : public Form {
 
   // ---- players/startup.cpp: start-up, shut-down, activation, position ----
   void demarrage();  // the window's load
+  std::string nom_lu(std::string_view champ);  // a name read from the data file
   void arret();      // the window's unload
   void activation();
   void memorise_position();

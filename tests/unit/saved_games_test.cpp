@@ -120,6 +120,26 @@ TEST_F(SavedGames, SaveAppendsExactlyTheRecordOfTheGame) {
   EXPECT_EQ(w.benregistrer->left, 5205);
 }
 
+// A name read from the data file with a "<" in it (the file edited by hand) loses it at start-up,
+// with the name box's message, so that the game saved under it reads back and replays.
+TEST_F(SavedGames, StoredNameWithAMarkIsCheckedAtStartUp) {
+  Feuille1& w = fenetre(1, "Ana<Bob");
+  EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Message,
+                                                 "Un nom ne peut pas contenir les caractères < et ]",
+                                                 "Message d'erreur"}}));
+  EXPECT_EQ(w.jou[0]->caption, "AnaBob");
+  const PartieEnregistree partie = partie_type(1, "abc", "AnaBob");
+  jouer(w, partie);
+  const std::string avant = data_file();
+  enregistrer(w, "abc");
+  EXPECT_EQ(data_file(), avant + ecrire_partie(partie));
+
+  Feuille1& relue = autre_partie();
+  charger(relue);
+  EXPECT_TRUE(relue.relecture);
+  EXPECT_EQ(relue.jou[0]->caption, "AnaBob ");
+}
+
 TEST_F(SavedGames, GameNameIsCheckedBeforeSaving) {
   Feuille1& w = fenetre(1, "Ann");
   jouer(w, partie_type(1, "", "Ann"));
