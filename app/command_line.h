@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: the game opens when it is given no option of its own; --help and
 // --version answer on standard output and end the program, before any window or display is needed.
 
