@@ -51,7 +51,10 @@ int cle_en(std::string_view texte, std::size_t i) {
   return it == index.end() ? -1 : it->second;
 }
 
-bool fin_de_ligne_en(std::string_view texte, std::size_t j) { return texte[j] == '\r' || texte[j] == '\n'; }
+// A line ends at j: a line break there, or the end of the text.
+bool fin_de_ligne_en(std::string_view texte, std::size_t j) {
+  return j >= texte.size() || texte[j] == '\r' || texte[j] == '\n';
+}
 
 // Reads the entries of a text in order and builds the repaired text in one pass: what the text
 // holds is copied, and the spaces that complete an entry cut short are added on the way.
@@ -82,25 +85,36 @@ class Lecteur {
   }
 
  private:
-  // An entry ends early at a line end, at the end of the text, or where a key of the table starts
-  // that has no entry yet and is written nowhere further on (the next entry, run into this one).
-  // A key text that the file holds again further on is only a piece of a name.
-  bool fin_d_entree(std::size_t j) const {
-    if (j >= texte_.size() || fin_de_ligne_en(texte_, j)) return true;
+  // Where a key of the table starts that has no entry yet and is written nowhere further on: the
+  // next entry, run into the one being read. A key text that the file holds again further on is
+  // only a piece of a name. Only the keys of the table count, which every repaired text holds: so
+  // no value written in a field of a repaired text can ever cut another field short.
+  bool entree_suivante_en(std::size_t j) const {
     const int k = cle_en(texte_, j);
-    if (k < 0 || vues_[static_cast<std::size_t>(k)]) return false;
+    if (k < 0 || k >= static_cast<int>(table_des_cles().size()) || vues_[static_cast<std::size_t>(k)]) return false;
     const std::string& cle = toutes_les_cles()[static_cast<std::size_t>(k)].cle;
     return texte_.find(cle, j + cle.size()) == std::string_view::npos;
   }
 
+  // How many characters of the field that starts at j are read. A field stops at a line end or at
+  // the end of the text. Its 16 characters followed by a line end or the end of the text are a whole
+  // field on its line, read whatever it holds; otherwise the first entry of a key also stops where
+  // the next entry runs into it. A later entry is never read, so nothing is looked for in it.
+  std::size_t longueur_champ(std::size_t j, bool premiere) const {
+    std::size_t n = 0;
+    while (n < largeur && !fin_de_ligne_en(texte_, j + n)) ++n;
+    if (!premiere || (n == largeur && fin_de_ligne_en(texte_, j + n))) return n;
+    std::size_t lus = 0;
+    while (lus < n && !entree_suivante_en(j + lus)) ++lus;
+    return lus;
+  }
+
   // The separating character may be a line break (the value then stands at the start of the next
-  // line) when the field after it is whole; otherwise a line break there cuts the entry short.
-  bool separateur_en(std::size_t j) const {
+  // line) when the field after it is read whole; otherwise a line break there cuts the entry short.
+  bool separateur_en(std::size_t j, bool premiere) const {
     if (j >= texte_.size()) return false;
-    if (!fin_de_ligne_en(texte_, j)) return !fin_d_entree(j);
-    for (std::size_t c = 1; c <= largeur; ++c)
-      if (fin_d_entree(j + c)) return false;
-    return true;
+    if (fin_de_ligne_en(texte_, j)) return longueur_champ(j + 1, premiere) == largeur;
+    return !premiere || !entree_suivante_en(j);
   }
 
   // Copies the entry of key k that starts at i and says where the text goes on. The first entry of
@@ -111,16 +125,16 @@ class Lecteur {
     vues_[k] = true;
     std::size_t j = i + decalage - 1;
     repare_.append(texte_.substr(i, decalage - 1));
-    if (separateur_en(j)) {
+    if (separateur_en(j, premiere)) {
       repare_ += texte_[j++];
     } else if (premiere) {
       completer(1);
     }
     if (premiere) d_.champs[k] = repare_.size();
-    std::size_t lus = 0;
-    for (; lus < largeur && !fin_d_entree(j); ++lus) repare_ += texte_[j++];
+    const std::size_t lus = longueur_champ(j, premiere);
+    repare_.append(texte_.substr(j, lus));
     if (premiere && lus < largeur) completer(largeur - lus);
-    return j;
+    return j + lus;
   }
 
   void ajouter_manquantes() {
