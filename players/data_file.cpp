@@ -85,27 +85,27 @@ class Lecteur {
   }
 
  private:
-  // Where a key of the table starts that has no entry yet and is written nowhere further on: the
-  // next entry, run into the one being read. A key text that the file holds again further on is
-  // only a piece of a name. Only the keys of the table count, which every repaired text holds: so
-  // no value written in a field of a repaired text can ever cut another field short.
-  bool entree_suivante_en(std::size_t j) const {
+  // Where the next entry starts, run into the entry being read: a key of the table that has no
+  // entry yet. In a first entry, a key text that the file holds again further on is only a piece of
+  // a name; a later entry is never written, so its next entry is found without looking further on,
+  // and what a write puts further on cannot change where it ends. Only the keys of the table count,
+  // which every repaired text holds: no value written in a field can cut another field short.
+  bool entree_suivante_en(std::size_t j, bool premiere) const {
     const int k = cle_en(texte_, j);
     if (k < 0 || k >= static_cast<int>(table_des_cles().size()) || vues_[static_cast<std::size_t>(k)]) return false;
     const std::string& cle = toutes_les_cles()[static_cast<std::size_t>(k)].cle;
-    return texte_.find(cle, j + cle.size()) == std::string_view::npos;
+    return !premiere || texte_.find(cle, j + cle.size()) == std::string_view::npos;
   }
 
-  // How many characters of the field that starts at j are read. A field stops at a line end or at
-  // the end of the text. Its 16 characters followed by a line end or the end of the text are a whole
-  // field on its line, read whatever it holds; otherwise the first entry of a key also stops where
-  // the next entry runs into it. A later entry is never read, so nothing is looked for in it.
+  // How many characters of the field that starts at j are read. A field stops at a line end. Its 16
+  // characters followed by a line end are a whole field on its line, read whatever it holds; any
+  // other field also stops where the next entry runs into it.
   std::size_t longueur_champ(std::size_t j, bool premiere) const {
     std::size_t n = 0;
     while (n < largeur && !fin_de_ligne_en(texte_, j + n)) ++n;
-    if (!premiere || (n == largeur && fin_de_ligne_en(texte_, j + n))) return n;
+    if (n == largeur && fin_de_ligne_en(texte_, j + n)) return n;
     std::size_t lus = 0;
-    while (lus < n && !entree_suivante_en(j + lus)) ++lus;
+    while (lus < n && !entree_suivante_en(j + lus, premiere)) ++lus;
     return lus;
   }
 
@@ -114,7 +114,7 @@ class Lecteur {
   bool separateur_en(std::size_t j, bool premiere) const {
     if (j >= texte_.size()) return false;
     if (fin_de_ligne_en(texte_, j)) return longueur_champ(j + 1, premiere) == largeur;
-    return !premiere || !entree_suivante_en(j);
+    return !entree_suivante_en(j, premiere);
   }
 
   // Copies the entry of key k that starts at i and says where the text goes on. The first entry of

@@ -52,13 +52,17 @@ struct Disposition {
 // Brings a data file text into the standard layout and says where its parts lie. The text is read
 // entry by entry: a key of the table, one separating character and its 16-character field; what lies
 // between entries is kept as it is, and the first "<" there (after the text's first character)
-// starts the saved games. A field is never looked into for keys or for a "<", so that a name holding
-// one moves nothing. The separating character may be a line break when the 16 characters after it
-// hold no line end. The first entry of a key cut short, by a line end, the end of the text or the
-// next key, is completed with spaces (a later entry of the same key is never read, and stays as it
-// is); a key of the table that is absent is inserted with its default after the last entry, before
-// the saved games. Nothing else changes: every byte of the text stays, in order. The time taken
-// grows with the text's size, not faster. True when the text changed.
+// starts the saved games. A field is never looked into for a "<". A whole field on its line (16
+// characters, then a line end or the end of the text) is read whatever it holds, so that a name
+// holding a key moves nothing; another field ends early at a line end, at the end of the text or
+// where the next entry runs into it: a key of the table not met yet, that the file does not hold
+// again further on (in a later entry of a key, which nothing writes, any key of the table not met
+// yet). The separating character may be a line break when the field after it is read whole. The
+// first entry of a key cut short is completed with spaces (a later entry of the same key is never
+// read, and stays as it is); a key of the table that is absent is inserted with its default after
+// the last entry, before the saved games. Nothing else changes: every byte of the text stays, in
+// order. Whatever a write puts in a field of the repaired text, the entries are then found where
+// they were. The time taken grows with the text's size, not faster. True when the text changed.
 bool reparer(std::string& texte, Disposition& disposition);
 
 class DataFile {

@@ -293,11 +293,17 @@ TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
     return r;
   };
   const std::string rogne = sans_blancs_de_fin(type);
+  auto avant_la_partie = [](std::string t, const std::string& ajout) { return t.insert(t.find(partie_sauvee), ajout); };
+  const std::string sans_nbpart =
+      remplacer(testing::avec(type, "nom  2]", "Ana<  nbpart] x"), "nbpart]                 \r\n", "");
+  const std::string nom2_dans_f_top = remplacer(remplacer(type, "nom  2]                 \r\n", ""),
+                                                "f.left]", "f.top ] 1440nom  2] Eve\r\nf.left]");
   struct Cas {
     const char* nom;
     std::string octets;
     std::string repare;  // the exact repaired text, when it is known
     std::vector<std::pair<const char*, const char*>> valeurs;  // fields that differ from the typical file
+    std::pair<const char*, const char*> ecrit = {};  // a field written after the first read, if any
   } cas[] = {
       {"trailing spaces stripped", rogne, type, {}},
       {"LF line ends", remplacer(rogne, "\r\n", "\n"), remplacer(type, "\r\n", "\n"), {}},
@@ -316,6 +322,15 @@ TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
       // Only the first entry of a key is read and written: the later ones are left as they are.
       {"an entry repeated", cles + repete("nbpart] 1\r\n", 200) + partie_sauvee,
        cles + repete("nbpart] 1\r\n", 200) + partie_sauvee, {}},
+      // A whole field on its line is read whatever it holds, even the key of an entry the file
+      // lacks: that entry is inserted, the name is not cut.
+      {"a missing key inside a whole field", sans_nbpart,
+       avant_la_partie(sans_nbpart, "nbpart] " + texte16("") + "\r\n"), {{"nom  2]", "Ana<  nbpart] x"}}},
+      // The entry run into a later entry of another key stays where it is when a write puts its key
+      // text further on, and the field written reads back whole.
+      {"a key text written after an entry run into a later one", nom2_dans_f_top,
+       remplacer(nom2_dans_f_top, "nom  2] Eve\r\n", "nom  2] " + texte16("Eve") + "\r\n"),
+       {{"nom  2]", "Eve"}}, {"nbpart]", "Ana<  nom  2] x "}},
   };
   for (const Cas& c : cas) {
     write_data_file(c.octets);
@@ -337,6 +352,16 @@ TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
     }
     const bool avec_partie = c.octets.find(partie_sauvee) != std::string::npos;
     EXPECT_EQ(ini.debut_des_parties(), avec_partie ? t.size() - partie_sauvee.size() : t.size()) << c.nom;
+    if (auto [cle, valeur] = c.ecrit; cle) {
+      ini.ecrire_ini(cle, valeur);
+      ASSERT_TRUE(ini.flush()) << c.nom;
+      DataFile relu = fichier();
+      relu.lire_ini();
+      EXPECT_FALSE(relu.pending()) << c.nom << ": repaired after a write";
+      EXPECT_EQ(relu.lire_champ(cle), texte16(valeur)) << c.nom;
+      for (const EntreeIni& e : table_des_cles())
+        EXPECT_EQ(relu.lire_champ(e.cle), ini.lire_champ(e.cle)) << c.nom << " " << e.cle;
+    }
 
     int n = 0;
     for (const EntreeIni& e : table_des_cles()) ini.ecrire_ini(e.cle, champ16(++n));
