@@ -125,13 +125,15 @@ class Lecteur {
     vues_[k] = true;
     std::size_t j = i + decalage - 1;
     repare_.append(texte_.substr(i, decalage - 1));
-    if (separateur_en(j, premiere)) {
+    // Without its separating character, the entry ends where it stands.
+    const bool separee = separateur_en(j, premiere);
+    if (separee) {
       repare_ += texte_[j++];
     } else if (premiere) {
       completer(1);
     }
     if (premiere) d_.champs[k] = repare_.size();
-    const std::size_t lus = longueur_champ(j, premiere);
+    const std::size_t lus = separee ? longueur_champ(j, premiere) : 0;
     repare_.append(texte_.substr(j, lus));
     if (premiere && lus < largeur) completer(largeur - lus);
     return j + lus;

@@ -293,6 +293,8 @@ TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
     return r;
   };
   const std::string rogne = sans_blancs_de_fin(type);
+  const std::string colle =
+      remplacer(type, "nbpart]                 \r\ntot  1]                 \r\n", "nbpart]tot  1] 5       \r\n");
   auto avant_la_partie = [](std::string t, const std::string& ajout) { return t.insert(t.find(partie_sauvee), ajout); };
   const std::string sans_nbpart =
       remplacer(testing::avec(type, "nom  2]", "Ana<  nbpart] x"), "nbpart]                 \r\n", "");
@@ -311,6 +313,11 @@ TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
        cles.substr(0, cles.size() - 2), {}},
       {"entries run into each other", remplacer(sans_blancs_de_fin(cles), "\r\n", "") + "\r\n" + partie_sauvee, "", {}},
       {"separator missing before a line end", remplacer(type, "nbpart]                 \r\n", "nbpart]\r\n"), type, {}},
+      // The next entry run into a key in place of its separating character ends that key's entry,
+      // even where the rest of the line is 16 characters wide.
+      {"next entry in place of the separator", colle,
+       remplacer(testing::avec(type, "tot  1]", "5"), "nbpart]                 \r\n", "nbpart]                 "),
+       {{"tot  1]", "5"}}},
       {"a \"<\" in a record holder", testing::avec(type, "rn   1]", "Ana<Bob"), testing::avec(type, "rn   1]", "Ana<Bob"),
        {{"rn   1]", "Ana<Bob"}}},
       {"a key inside a name", testing::avec(type, "nom  2]", "xtot  1]nbpart]"),
