@@ -97,24 +97,31 @@ class Lecteur {
     return !premiere || texte_.find(cle, j + cle.size()) == std::string_view::npos;
   }
 
-  // How many characters of the field that starts at j are read. A field stops at a line end. Its 16
-  // characters followed by a line end are a whole field on its line, read whatever it holds; any
-  // other field also stops where the next entry runs into it.
+  // The 16 characters from j hold no line end and a line end follows them: a whole field on its line.
+  bool champ_entier(std::size_t j) const {
+    for (std::size_t c = 0; c < largeur; ++c)
+      if (fin_de_ligne_en(texte_, j + c)) return false;
+    return fin_de_ligne_en(texte_, j + largeur);
+  }
+
+  // How many characters of the field that starts at j are read: a whole field on its line whatever
+  // it holds; any other field up to a line end or to where the next entry runs into it.
   std::size_t longueur_champ(std::size_t j, bool premiere) const {
-    std::size_t n = 0;
-    while (n < largeur && !fin_de_ligne_en(texte_, j + n)) ++n;
-    if (n == largeur && fin_de_ligne_en(texte_, j + n)) return n;
+    if (champ_entier(j)) return largeur;
     std::size_t lus = 0;
-    while (lus < n && !entree_suivante_en(j + lus, premiere)) ++lus;
+    while (lus < largeur && !fin_de_ligne_en(texte_, j + lus) && !entree_suivante_en(j + lus, premiere)) ++lus;
     return lus;
   }
 
   // The separating character may be a line break (the value then stands at the start of the next
   // line) when the field after it is read whole; otherwise a line break there cuts the entry short.
+  // A later entry, which is not completed, needs a whole field on its line after the line break: an
+  // entry that starts in a shorter one would grow once completed, and the repaired text would read
+  // differently.
   bool separateur_en(std::size_t j, bool premiere) const {
     if (j >= texte_.size()) return false;
-    if (fin_de_ligne_en(texte_, j)) return longueur_champ(j + 1, premiere) == largeur;
-    return !entree_suivante_en(j, premiere);
+    if (!fin_de_ligne_en(texte_, j)) return !entree_suivante_en(j, premiere);
+    return premiere ? longueur_champ(j + 1, premiere) == largeur : champ_entier(j + 1);
   }
 
   // Copies the entry of key k that starts at i and says where the text goes on. The first entry of

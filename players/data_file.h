@@ -57,12 +57,13 @@ struct Disposition {
 // holding a key moves nothing; another field ends early at a line end, at the end of the text or
 // where the next entry runs into it: a key of the table not met yet, that the file does not hold
 // again further on (in a later entry of a key, which nothing writes, any key of the table not met
-// yet). The separating character may be a line break when the field after it is read whole. The
-// first entry of a key cut short is completed with spaces (a later entry of the same key is never
-// read, and stays as it is); a key of the table that is absent is inserted with its default after
-// the last entry, before the saved games. Nothing else changes: every byte of the text stays, in
-// order. Whatever a write puts in a field of the repaired text, the entries are then found where
-// they were. The time taken grows with the text's size, not faster. True when the text changed.
+// yet). The separating character may be a line break when the 16 characters after it are read as
+// the field (in a later entry, when they are a whole field on its line). The first entry of a key
+// cut short is completed with spaces (a later entry of the same key is never read, and stays as it
+// is); a key of the table that is absent is inserted with its default after the last entry, before
+// the saved games. Nothing else changes: every byte of the text stays, in order. Whatever a write
+// puts in a field of the repaired text, the entries are then found where they were. The time taken
+// grows with the text's size, not faster. True when the text changed.
 bool reparer(std::string& texte, Disposition& disposition);
 
 class DataFile {

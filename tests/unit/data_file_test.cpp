@@ -295,6 +295,8 @@ TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
   const std::string rogne = sans_blancs_de_fin(type);
   const std::string colle =
       remplacer(type, "nbpart]                 \r\ntot  1]                 \r\n", "nbpart]tot  1] 5       \r\n");
+  const std::string tot1_apres_nbj = remplacer(remplacer(type, "tot  1]                 \r\n", ""), partie_sauvee,
+                                               "nbj   ]\ntot  1] 5\r\ntot  1] 6\r\n" + partie_sauvee);
   auto avant_la_partie = [](std::string t, const std::string& ajout) { return t.insert(t.find(partie_sauvee), ajout); };
   const std::string sans_nbpart =
       remplacer(testing::avec(type, "nom  2]", "Ana<  nbpart] x"), "nbpart]                 \r\n", "");
@@ -333,6 +335,10 @@ TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
       // lacks: that entry is inserted, the name is not cut.
       {"a missing key inside a whole field", sans_nbpart,
        avant_la_partie(sans_nbpart, "nbpart] " + texte16("") + "\r\n"), {{"nom  2]", "Ana<  nbpart] x"}}},
+      // A later entry followed by a line break and a short line holding the first entry of a key
+      // ends there, before that entry, which reads the same once completed to its full width.
+      {"a later entry before a short line", tot1_apres_nbj,
+       remplacer(tot1_apres_nbj, "tot  1] 5\r\n", "tot  1] " + texte16("5") + "\r\n"), {{"tot  1]", "5"}}},
       // The entry run into a later entry of another key stays where it is when a write puts its key
       // text further on, and the field written reads back whole.
       {"a key text written after an entry run into a later one", nom2_dans_f_top,
