@@ -114,8 +114,8 @@ class Lecteur {
   }
 
   // The separating character may be a line break (the value then stands at the start of the next
-  // line) when the field after it is read whole; otherwise a line break there cuts the entry short.
-  // A later entry, which is not completed, needs a whole field on its line after the line break: an
+  // line) when the 16 characters after it are read as the field; otherwise a line break there cuts
+  // the entry short. A later entry, which is not completed, needs a whole field on its line after the line break: an
   // entry that starts in a shorter one would grow once completed, and the repaired text would read
   // differently.
   bool separateur_en(std::size_t j, bool premiere) const {
