@@ -115,6 +115,7 @@ struct ConfirmCase {
   std::deque<bool> answers;
   std::vector<std::string> questions;
   std::string caption;
+  std::string about;  // what a screen reader adds to each question: the cell and its score
   friend void PrintTo(const ConfirmCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -134,7 +135,7 @@ TEST_P(GameConfirmation, QuestionsAndAnswers) {
   platform.answers = c.answers;
   click_cell(33);
   std::vector<Question> expected;
-  for (const std::string& q : c.questions) expected.push_back({Question::Type::Question, q, "Zok"});
+  for (const std::string& q : c.questions) expected.push_back({Question::Type::Question, q, "Zok", c.about});
   EXPECT_EQ(expected, platform.shown);
   EXPECT_EQ(c.caption, cell(33));
   const bool used = c.caption != " ";
@@ -150,15 +151,15 @@ TEST_P(GameConfirmation, QuestionsAndAnswers) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, GameConfirmation,
     ::testing::Values(
-        ConfirmCase{"fill_after_one_roll_no", true, false, 1, {3, 3, 3, 2, 2}, {false}, {fill_2}, " "},
-        ConfirmCase{"fill_after_two_rolls_yes", true, false, 2, {3, 3, 3, 2, 2}, {true}, {fill_1}, "20"},
-        ConfirmCase{"fill_after_three_rolls_not_asked", true, false, 3, {3, 3, 3, 2, 2}, {}, {}, "20"},
-        ConfirmCase{"fill_not_asked_without_the_option", false, true, 1, {3, 3, 3, 2, 2}, {}, {}, "20"},
-        ConfirmCase{"strike_no", false, true, 1, {1, 2, 3, 4, 6}, {false}, {strike}, " "},
-        ConfirmCase{"strike_yes", false, true, 1, {1, 2, 3, 4, 6}, {true}, {strike}, ""},
-        ConfirmCase{"strike_of_a_combination_no", false, true, 1, {2, 3, 4, 5, 6}, {false}, {strike}, " "},
-        ConfirmCase{"both_yes_then_no", true, true, 1, {1, 2, 3, 4, 6}, {true, false}, {fill_2, strike}, " "},
-        ConfirmCase{"both_no_at_first", true, true, 1, {1, 2, 3, 4, 6}, {false}, {fill_2}, " "}),
+        ConfirmCase{"fill_after_one_roll_no", true, false, 1, {3, 3, 3, 2, 2}, {false}, {fill_2}, " ", "Full, colonne libre : 20"},
+        ConfirmCase{"fill_after_two_rolls_yes", true, false, 2, {3, 3, 3, 2, 2}, {true}, {fill_1}, "20", "Full, colonne libre : 20"},
+        ConfirmCase{"fill_after_three_rolls_not_asked", true, false, 3, {3, 3, 3, 2, 2}, {}, {}, "20", "Full, colonne libre : 20"},
+        ConfirmCase{"fill_not_asked_without_the_option", false, true, 1, {3, 3, 3, 2, 2}, {}, {}, "20", "Full, colonne libre : 20"},
+        ConfirmCase{"strike_no", false, true, 1, {1, 2, 3, 4, 6}, {false}, {strike}, " ", "Full, colonne libre : 0"},
+        ConfirmCase{"strike_yes", false, true, 1, {1, 2, 3, 4, 6}, {true}, {strike}, "", "Full, colonne libre : 0"},
+        ConfirmCase{"strike_of_a_combination_no", false, true, 1, {2, 3, 4, 5, 6}, {false}, {strike}, " ", "Full, colonne libre : 0"},
+        ConfirmCase{"both_yes_then_no", true, true, 1, {1, 2, 3, 4, 6}, {true, false}, {fill_2, strike}, " ", "Full, colonne libre : 0"},
+        ConfirmCase{"both_no_at_first", true, true, 1, {1, 2, 3, 4, 6}, {false}, {fill_2}, " ", "Full, colonne libre : 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameCells, UndoOfAZokLowersBothCounters) {
