@@ -214,6 +214,7 @@ class Feuille1 : public Form {
   bool nommer_colonnes();
   std::string nom_case(int i) const;  // "Full, colonne libre"
   std::array<Case, 78> cases_decrites{};  // the cells as their names last told them
+  bool tout_a_decrire = true;             // a new window: every element is named
   int joueurs_decrits = 0;
   std::array<std::string, 2> noms_decrits;
   const MenuItem* resultats = nullptr;  // "Résultats éventuels"

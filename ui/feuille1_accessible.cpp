@@ -4,6 +4,8 @@
 // reader always tells what the screen does, whichever handler changed it; a name is rewritten only
 // when it changes, so that the click path stays cheap.
 
+#include <utility>
+
 #include "ui/feuille1.h"
 
 namespace zok {
@@ -41,8 +43,10 @@ void donner_role(Element& e, Role role, bool focusable = false) {
 // A total: its row, its column (the first of the player's three for the grand total) and the value
 // it shows, once it shows one.
 void nommer_total(Element& e, std::string_view rangee, std::string_view colonne) {
-  std::string nom(rangee);
-  if (!colonne.empty()) nom.append(rangee.empty() ? "" : ", ").append(colonne);
+  std::string nom;
+  nom.reserve(64);
+  nom.append(rangee);
+  if (!colonne.empty()) nom.append(", ").append(colonne);
   if (!e.caption.empty()) nom.append(" : ").append(e.caption);
   nommer(e, nom);
 }
@@ -58,7 +62,7 @@ void Feuille1::concevoir_accessibilite() {
   resultats = &menu("M_Résultats");
   joueurs_decrits = 0;
   resultats_decrits = false;
-  nommer_colonnes();
+  tout_a_decrire = true;
 
   auto place = [](Element& e, int rangee, int colonne) {
     donner_role(e, Role::Cell, true);
@@ -106,10 +110,15 @@ void Feuille1::concevoir_accessibilite() {
     marque_de[k]->accessible.name = "Conseil : garder le dé " + std::to_string(k + 1);
   }
   donner_role(*marque_case, Role::Graphic);
+  nommer_colonnes();
 }
 
 std::string Feuille1::nom_case(int i) const {
-  return std::string(noms_lignes[ligne_de(i)]) + ", " + tables[0].columns[3 * joueur_de(i) + colonne_de(i)];
+  const std::string& colonne = tables[0].columns[static_cast<std::size_t>(3 * joueur_de(i) + colonne_de(i))];
+  std::string nom;
+  nom.reserve(48 + colonne.size());
+  nom.append(noms_lignes[static_cast<std::size_t>(ligne_de(i))]).append(", ").append(colonne);
+  return nom;
 }
 
 // The sheet's columns carry the players' names when two play; while one plays, the second sheet is
@@ -152,22 +161,28 @@ void Feuille1::decrire() {
   nommer(*mode, mode->caption == "1" ? "Mode de relecture : 1, chaque lancer" : "Mode de relecture : 2, chaque coup");
 
   // A change of the columns names every cell again; otherwise only the cells whose state changed are.
-  const bool tout = nommer_colonnes();
+  const bool colonnes = nommer_colonnes();
+  const bool tout = std::exchange(tout_a_decrire, false) || colonnes;
   const int joueurs = partie.nb_joueurs;
-  bool case_changee = false;
+  unsigned colonnes_changees = 0;  // bit 3 × player + column
   for (int i = 0; i < 39 * joueurs; ++i) {
     const Case& c = partie.cases[i];
     if (!tout && c == cases_decrites[i]) continue;
     cases_decrites[i] = c;
-    case_changee = true;
-    nommer(*cas[i], nom_case(i) + " : " + etat_case(c));
+    colonnes_changees |= 1u << (i / 13);
+    std::string nom = nom_case(i);
+    nom.append(" : ").append(etat_case(c));
+    cas[i]->accessible.name = std::move(nom);
   }
-  if (tout || case_changee) {
-    for (int i = 0; i < 6 * joueurs; ++i)
-      nommer_total(*tot[i], tables[0].rows[i % 6 < 3 ? rangee_petit_total : rangee_grand_total],
-                   tables[0].columns[3 * (i / 6) + i % 3]);
-    for (int p = 0; p < joueurs; ++p) nommer_total(*total[p], "TOTAL", joueurs == 2 ? nom_affiche(p) : "");
+  for (int j = 0; j < 3 * joueurs; ++j) {
+    if (!tout && !(colonnes_changees >> j & 1)) continue;
+    const std::string& colonne = tables[0].columns[j];
+    const int t = 6 * (j / 3) + j % 3;
+    nommer_total(*tot[t], tables[0].rows[rangee_petit_total], colonne);
+    nommer_total(*tot[t + 3], tables[0].rows[rangee_grand_total], colonne);
   }
+  for (int p = 0; p < joueurs; ++p)
+    if (tout || (colonnes_changees >> 3 * p & 7)) nommer_total(*total[p], joueurs == 2 ? "TOTAL de " + nom_affiche(p) : "TOTAL", "");
 
   // With "Résultats éventuels", each cell the player may use now tells the score it would get.
   const bool valeurs = resultats->checked && partie.lancers > 0 && !partie_finie();
