@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/model.h"
+#include "ui/accessible.h"
 
 namespace zok {
 
@@ -15,6 +16,7 @@ inline Element& bouton_ok(Element& e, std::string caption, Color back, Color for
   e.bordered = true;
   e.align = Align::Center;
   e.font = {"Arial", size, true};
+  speak_as_button(e, "OK");
   return e;
 }
 

@@ -6,13 +6,13 @@
 
 #include <utility>
 
+#include "ui/accessible.h"
 #include "ui/feuille1.h"
 
 namespace zok {
 
 namespace {
 
-constexpr const char* noms_colonnes[3] = {"colonne descendante", "colonne montante", "colonne libre"};
 // The table's rows: the 13 lines, then the totals.
 constexpr int rangee_petit_total = 13, rangee_grand_total = 14, rangee_total_general = 15;
 
