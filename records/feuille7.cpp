@@ -124,7 +124,8 @@ void Feuille7::on_load() {
     Element& barre = *tranche_[b];
     barre.accessible.role = Role::StaticText;
     barre.accessible.name = std::string(tranches[b]) + " : " + nombre_[b]->caption;
-    const long long pour_cent = grilles == 0 ? 0 : std::lround(100.0 * static_cast<double>(compte[b]) / static_cast<double>(grilles));
+    const long pour_cent =
+        grilles == 0 ? 0 : std::lround(100.0 * static_cast<double>(compte[b]) / static_cast<double>(grilles));
     barre.accessible.description = std::to_string(pour_cent) + " %";
   }
   if (grilles == 0) return;

@@ -126,7 +126,8 @@ std::string Feuille1::nom_case(int i) const {
 bool Feuille1::nommer_colonnes() {
   const int joueurs = partie.nb_joueurs;
   bool change = joueurs != joueurs_decrits;
-  for (int p = 0; joueurs == 2 && p < 2; ++p) change = change || nom_affiche(p) != noms_decrits[static_cast<std::size_t>(p)];
+  for (int p = 0; joueurs == 2 && p < 2; ++p)
+    change = change || nom_affiche(p) != noms_decrits[static_cast<std::size_t>(p)];
   if (!change) return false;
   joueurs_decrits = joueurs;
   std::vector<std::string>& colonnes = tables[0].columns;
@@ -182,14 +183,16 @@ void Feuille1::decrire() {
     nommer_total(*tot[t + 3], tables[0].rows[rangee_grand_total], colonne);
   }
   for (int p = 0; p < joueurs; ++p)
-    if (tout || (colonnes_changees >> 3 * p & 7)) nommer_total(*total[p], joueurs == 2 ? "TOTAL de " + nom_affiche(p) : "TOTAL", "");
+    if (tout || (colonnes_changees >> 3 * p & 7))
+      nommer_total(*total[p], joueurs == 2 ? "TOTAL de " + nom_affiche(p) : "TOTAL", "");
 
   // With "Résultats éventuels", each cell the player may use now tells the score it would get.
   const bool valeurs = resultats->checked && partie.lancers > 0 && !partie_finie();
   if (valeurs || resultats_decrits) {
     for (int i = 0; i < 39 * joueurs; ++i)
-      decrire_par(*cas[i], valeurs && partie.libre(i) && !partie.autre_feuille(i) ? std::to_string(score_case(partie, i))
-                                                                                 : std::string());
+      decrire_par(*cas[i], valeurs && partie.libre(i) && !partie.autre_feuille(i)
+                               ? std::to_string(score_case(partie, i))
+                               : std::string());
     resultats_decrits = valeurs;
   }
 

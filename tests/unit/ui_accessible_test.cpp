@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/game_fixture.h"
+#include "tests/unit/strategy_fixture.h"
 
 namespace zok::testing {
 namespace {
 
-class AccessibleTest : public GameTest {
+class AccessibleTest : public StrategyTest {
  protected:
   // An element by a short key: "dé 1".."dé 5", "cas 33", "tot 5", "total 0", "lancer", "msg", "aid 1".
   Element& el(const std::string& key) {
@@ -119,7 +119,8 @@ TEST_F(AccessibleTest, ElementsHaveTheirRolesAndPlaces) {
   f().click(*w.dessin1);  // any event names what is shown
   ASSERT_EQ(1u, w.tables.size());
   EXPECT_EQ("Feuille de marque", w.tables[0].name);
-  EXPECT_EQ((std::vector<std::string>{"colonne descendante", "colonne montante", "colonne libre"}), w.tables[0].columns);
+  EXPECT_EQ((std::vector<std::string>{"colonne descendante", "colonne montante", "colonne libre"}),
+            w.tables[0].columns);
   EXPECT_EQ((std::vector<std::string>{"1", "2", "3", "4", "5", "6", "-11", "Full", "Suite", "Maxi", "Mini", "Carré",
                                       "Zok", "T 1", "T 2", "TOTAL"}),
             w.tables[0].rows);
@@ -201,6 +202,24 @@ TEST_F(AccessibleTest, TheComputersMoveIsSpoken) {
   EXPECT_EQ(1, zoks);
   EXPECT_EQ("TOTAL de Ordinateur : 50", w.total[1]->accessible.name);
   EXPECT_EQ("à jouer", w.jou[0]->accessible.description);
+}
+
+// The coach's lines are read as shown, and the frame of the cell it would use names that cell.
+TEST_F(AccessibleTest, TheCoachIsSpoken) {
+  Feuille1& w = start_with_tables(true);
+  w.press_shortcut("F9");
+  roll({2, 2, 2, 2, 2});
+  ASSERT_TRUE(w.marque_case->visible);
+  int marquee = -1;
+  for (int i = 0; i < 39; ++i)
+    if (w.cas[i]->left == w.marque_case->left && w.cas[i]->top == w.marque_case->top) marquee = i;
+  ASSERT_NE(-1, marquee);
+  EXPECT_EQ("Conseil : " + w.nom_case(marquee), w.marque_case->accessible.name);
+  EXPECT_EQ(Role::Graphic, w.marque_case->accessible.role);
+  EXPECT_EQ(w.conseil[0]->caption, w.conseil[0]->accessible.name);
+  EXPECT_TRUE(w.conseil[0]->accessible.name.starts_with("Espérance : ")) << w.conseil[0]->accessible.name;
+  click_cell(marquee);
+  EXPECT_EQ("Meilleur choix", w.conseil[1]->accessible.name);
 }
 
 }  // namespace
