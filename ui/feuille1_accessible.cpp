@@ -114,10 +114,10 @@ void Feuille1::concevoir_accessibilite() {
 }
 
 std::string Feuille1::nom_case(int i) const {
-  const std::string& colonne = tables[0].columns[static_cast<std::size_t>(3 * joueur_de(i) + colonne_de(i))];
   std::string nom;
-  nom.reserve(48 + colonne.size());
-  nom.append(noms_lignes[static_cast<std::size_t>(ligne_de(i))]).append(", ").append(colonne);
+  nom.reserve(64);
+  nom.append(noms_lignes[static_cast<std::size_t>(ligne_de(i))]).append(", ").append(noms_colonnes[colonne_de(i)]);
+  if (partie.nb_joueurs == 2) nom.append(" de ").append(nom_affiche(joueur_de(i)));
   return nom;
 }
 
