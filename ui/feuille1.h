@@ -211,7 +211,7 @@ class Feuille1 : public Form {
   // ---- ui/feuille1_accessible.cpp: what a screen reader says of each element ----
   void concevoir_accessibilite();  // the roles and the sheet's table, once the elements are built
   void decrire();                  // names, states and descriptions from what the window shows
-  bool nommer_colonnes();
+  bool nommer_colonnes();             // the sheet's columns, with the players; true when they changed
   std::string nom_case(int i) const;  // "Full, colonne libre"
   std::array<Case, 78> cases_decrites{};  // the cells as their names last told them
   bool tout_a_decrire = true;             // a new window: every element is named

@@ -122,7 +122,7 @@ std::string Feuille1::nom_case(int i) const {
 }
 
 // The sheet's columns carry the players' names when two play; while one plays, the second sheet is
-// no part of the table. True when they changed.
+// no part of the table.
 bool Feuille1::nommer_colonnes() {
   const int joueurs = partie.nb_joueurs;
   bool change = joueurs != joueurs_decrits;
@@ -140,6 +140,7 @@ bool Feuille1::nommer_colonnes() {
   for (int i = 39; i < 78; ++i) cas[i]->accessible.role = role_deuxieme;
   for (int i = 6; i < 12; ++i) tot[i]->accessible.role = role_deuxieme;
   total[1]->accessible.role = role_deuxieme;
+  jou[1]->accessible.role = joueurs == 2 ? Role::StaticText : Role::None;  // the second name plate is empty
   return true;
 }
 

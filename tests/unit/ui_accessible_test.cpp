@@ -159,6 +159,7 @@ TEST_F(AccessibleTest, TwoPlayersColumnsCarryTheirNames) {
   w.choose("M_Un");
   EXPECT_EQ(3u, w.tables[0].columns.size());
   EXPECT_EQ(Role::None, w.cas[40]->accessible.role);
+  EXPECT_EQ(Role::None, w.jou[1]->accessible.role);
   EXPECT_EQ("Full, colonne libre : libre", w.cas[33]->accessible.name);
 }
 
