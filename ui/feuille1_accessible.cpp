@@ -159,7 +159,7 @@ void Feuille1::decrire() {
   }
   constexpr const char* lancers[4] = {"Lancer les dés, lancer 1 sur 3", "Lancer les dés, lancer 2 sur 3",
                                       "Lancer les dés, lancer 3 sur 3", "Lancer les dés, plus de lancer"};
-  nommer(*lancer_bouton, lancers[partie.lancers]);
+  nommer(*lancer_bouton, lancers[partie.lancer_possible() ? partie.lancers : 3]);
   nommer(*mode, mode->caption == "1" ? "Mode de relecture : 1, chaque lancer" : "Mode de relecture : 2, chaque coup");
 
   // A change of the columns names every cell again; otherwise only the cells whose state changed are.

@@ -163,6 +163,24 @@ TEST_F(AccessibleTest, TwoPlayersColumnsCarryTheirNames) {
   EXPECT_EQ("Full, colonne libre : libre", w.cas[33]->accessible.name);
 }
 
+// A finished game: the button says no roll is left, the frame holds no focus, the total is told.
+TEST_F(AccessibleTest, AFinishedGameIsToldSo) {
+  Feuille1& w = start();
+  keys({"Down"});
+  ASSERT_EQ(w.cas[1], w.accessible_focus());
+  // The columns in an order they allow: the descending one down, the ascending one up, the free one.
+  for (int c = 0; c < 3; ++c)
+    for (int l = 0; l < 13; ++l) {
+      roll({1, 1, 1, 1, 1});
+      click_cell(13 * c + (c == 1 ? 12 - l : l));
+    }
+  ASSERT_TRUE(w.partie_finie());
+  EXPECT_EQ("Lancer les dés, plus de lancer", w.lancer_bouton->accessible.name);
+  EXPECT_EQ(nullptr, w.accessible_focus());
+  EXPECT_EQ("TOTAL : " + w.total[0]->caption, w.total[0]->accessible.name);
+  EXPECT_EQ("Zok, colonne libre : 50", w.cas[38]->accessible.name);
+}
+
 // "Résultats éventuels": each cell the player may use now tells its score, and only while rolls
 // show; the other cells tell nothing.
 TEST_F(AccessibleTest, PossibleScoresInTheDescriptions) {
