@@ -214,6 +214,8 @@ class Feuille1 : public Form {
   bool nommer_colonnes();             // the sheet's columns, with the players; true when they changed
   std::string nom_case(int i) const;  // "Full, colonne libre"
   std::array<Case, 78> cases_decrites{};  // the cells as their names last told them
+  std::array<char, 5> faces_decrites{};   // the faces of the dice as their names last told them
+  std::array<std::string, 14> totaux_decrits;  // the totals' figures, likewise
   bool tout_a_decrire = true;             // a new window: every element is named
   int joueurs_decrits = 0;
   std::array<std::string, 2> noms_decrits;

@@ -4,6 +4,8 @@
 // reader always tells what the screen does, whichever handler changed it; a name is rewritten only
 // when it changes, so that the click path stays cheap.
 
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "ui/accessible.h"
@@ -48,7 +50,7 @@ void nommer_total(Element& e, std::string_view rangee, std::string_view colonne)
   nom.append(rangee);
   if (!colonne.empty()) nom.append(", ").append(colonne);
   if (!e.caption.empty()) nom.append(" : ").append(e.caption);
-  nommer(e, nom);
+  e.accessible.name = std::move(nom);
 }
 
 }  // namespace
@@ -145,47 +147,55 @@ bool Feuille1::nommer_colonnes() {
 }
 
 void Feuille1::decrire() {
+  // A change of the columns names every cell again; otherwise only what changed is named again.
+  const bool colonnes = nommer_colonnes();
+  const bool tout = std::exchange(tout_a_decrire, false) || colonnes;
+
   // The dice: the face is the number of pips shown; a die is kept when its bar has the kept colour.
   for (int k = 0; k < 5; ++k) {
     int points = 0;
     for (int pip = 0; pip < 7; ++pip) points += forme3[7 * k + pip]->visible;
+    char& decrit = faces_decrites[static_cast<std::size_t>(k)];
+    interrupteur[k]->accessible.checked = indic[k]->back == inv_rv[0]->back;
+    if (!tout && decrit == '0' + points) continue;
+    decrit = static_cast<char>('0' + points);
     char nom[] = "Dé k : v";
     const std::size_t fin = sizeof nom - 1;
     nom[fin - 5] = static_cast<char>('1' + k);
-    nom[fin - 1] = static_cast<char>('0' + points);
-    Element& de = *interrupteur[k];
-    nommer(de, std::string_view(nom, points > 0 ? fin : fin - 4));
-    de.accessible.checked = indic[k]->back == inv_rv[0]->back;
+    nom[fin - 1] = decrit;
+    interrupteur[k]->accessible.name.assign(nom, points > 0 ? fin : fin - 4);
   }
   constexpr const char* lancers[4] = {"Lancer les dés, lancer 1 sur 3", "Lancer les dés, lancer 2 sur 3",
                                       "Lancer les dés, lancer 3 sur 3", "Lancer les dés, plus de lancer"};
   nommer(*lancer_bouton, lancers[partie.lancer_possible() ? partie.lancers : 3]);
   nommer(*mode, mode->caption == "1" ? "Mode de relecture : 1, chaque lancer" : "Mode de relecture : 2, chaque coup");
 
-  // A change of the columns names every cell again; otherwise only the cells whose state changed are.
-  const bool colonnes = nommer_colonnes();
-  const bool tout = std::exchange(tout_a_decrire, false) || colonnes;
   const int joueurs = partie.nb_joueurs;
-  unsigned colonnes_changees = 0;  // bit 3 × player + column
-  for (int i = 0; i < 39 * joueurs; ++i) {
+  // Most events change no cell: one comparison of the sheet's bytes tells it.
+  static_assert(std::has_unique_object_representations_v<Case>);
+  const bool cases_changees =
+      tout || std::memcmp(partie.cases.data(), cases_decrites.data(), sizeof(Case) * 39 * joueurs) != 0;
+  for (int i = 0; cases_changees && i < 39 * joueurs; ++i) {
     const Case& c = partie.cases[i];
     if (!tout && c == cases_decrites[i]) continue;
     cases_decrites[i] = c;
-    colonnes_changees |= 1u << (i / 13);
     std::string nom = nom_case(i);
     nom.append(" : ").append(etat_case(c));
     cas[i]->accessible.name = std::move(nom);
   }
-  for (int j = 0; j < 3 * joueurs; ++j) {
-    if (!tout && !(colonnes_changees >> j & 1)) continue;
-    const std::string& colonne = tables[0].columns[j];
-    const int t = 6 * (j / 3) + j % 3;
-    nommer_total(*tot[t], tables[0].rows[rangee_petit_total], colonne);
-    nommer_total(*tot[t + 3], tables[0].rows[rangee_grand_total], colonne);
-  }
+  // A total is named again when the figure it shows changed.
+  auto a_nommer = [&](const Element& e, int k) {
+    std::string& decrit = totaux_decrits[static_cast<std::size_t>(k)];
+    if (!tout && decrit == e.caption) return false;
+    decrit = e.caption;
+    return true;
+  };
+  for (int t = 0; t < 6 * joueurs; ++t)
+    if (a_nommer(*tot[t], t))
+      nommer_total(*tot[t], tables[0].rows[t % 6 < 3 ? rangee_petit_total : rangee_grand_total],
+                   tables[0].columns[static_cast<std::size_t>(3 * (t / 6) + t % 3)]);
   for (int p = 0; p < joueurs; ++p)
-    if (tout || (colonnes_changees >> 3 * p & 7))
-      nommer_total(*total[p], joueurs == 2 ? "TOTAL de " + nom_affiche(p) : "TOTAL", "");
+    if (a_nommer(*total[p], 12 + p)) nommer_total(*total[p], joueurs == 2 ? "TOTAL de " + nom_affiche(p) : "TOTAL", "");
 
   // With "Résultats éventuels", each cell the player may use now tells the score it would get.
   const bool valeurs = resultats->checked && partie.lancers > 0 && !partie_finie();
