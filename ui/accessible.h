@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows tell a screen reader what their elements are: a shown text is spoken as shown, a
 // label that acts on a click is a button with a name of its own.
 

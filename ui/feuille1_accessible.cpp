@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main window says to assistive technology: the dice as check boxes, the sheet as a table of
 // cells named with their line, column and state, the totals, the texts of the window and its
 // controls. Names and states are read from what the window shows after every event, so a screen

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader reads of the main window: the dice as check boxes named with their faces, the
 // sheet as a table of cells named with their line, column and state, the totals, the texts, the
 // keyboard frame as the focused cell, and the cell and score a question is about.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader reads of the windows around the game: each one opened by its command, a few of
 // its elements checked for their role and their name.
 
