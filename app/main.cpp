@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the game's windows on the Qt backend.
 
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/files.h"
 #include "app/program.h"
 #include "app/qt/application.h"
@@ -10,22 +14,36 @@
 #include "app/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::string nom = std::filesystem::path(argc > 0 ? argv[0] : "zokgame").filename().string();
+  const zok::CommandLine line = zok::read_command_line(nom, args, ZOK_VERSION);
+  if (!line.play) {
+    std::cout << line.out;
+    std::cerr << line.err;
+    return line.exit_code;
+  }
   zok::qt::QtPlatform platform;
   zok::qt::Application app(argc, argv, platform);
   zok::qt::prepare_application(app);
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZOK_DESKTOP_ID));
 #ifdef ZOK_SECOND_LOOK
   constexpr zok::Look look = zok::Look::Contraste;
 #else
   constexpr zok::Look look = zok::Look::Standard;
 #endif
   const std::string data_path = zok::qt::data_file_path();
-  zok::FolderLock lock(std::filesystem::path(data_path).parent_path().string());
+  const std::string folder = zok::folder_to_lock(data_path);
+  zok::FolderLock lock(folder);
   if (lock.held_elsewhere()) {
-    platform.message(zok::qt::deja_ouvert, "Zok");
+    platform.message(zok::qt::lock_refused(lock, folder), "Zok");
     return 0;
   }
   zok::Program program(platform, data_path, look);
   zok::qt::Backend backend(program.app, &platform);
+  zok::qt::EndRequests end_requests(app, [&] { program.quitter(); }, [&] {
+    platform.lose_screen();
+    program.quitter();
+  });
   program.start();
   return app.exec();
 }

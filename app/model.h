@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element model: every window is a form holding named elements (labels, shapes, buttons...) in
 // stacking order, and a menu tree. Window logic reads and writes element properties; the backend
 // paints them and feeds user input back as events. Nothing here knows any windowing toolkit.
@@ -208,8 +209,9 @@ class Form {
   bool press_shortcut(std::string_view key);       // runs the item with that shortcut, if reachable
   void request_close();                            // the close box
 
-  // The keyboard. Keys are named "0".."9", "A".."Z", "Space", "Enter", "Left", "Right", "Up",
-  // "Down", "Tab" and "Backtab" (Tab with Shift); the backend sends only keys that no text box takes.
+  // The keyboard. Keys are named "0".."9", "A".."Z", "Space", "Enter", "Escape", "Left", "Right",
+  // "Up", "Down", "Tab" and "Backtab" (Tab with Shift); the backend sends only keys that no text box
+  // takes.
   // Tab and Backtab move the keyboard between the text boxes in reach, when there are any; every
   // other key goes to on_key. True when the form used the key.
   bool key(std::string_view key_name);

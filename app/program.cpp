@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/program.h"
 
 #include "app/feuille0.h"
@@ -40,6 +42,17 @@ Form& Program::jeu() { return *feuille1_; }
 
 void Program::start() {
   app.dispatch([this] { app.focus(*feuille0_); });
+}
+
+void Program::quitter() {
+  app.dispatch([this] {
+    if (app.ended()) return;
+    if (feuille1_->loaded()) {
+      feuille1_->m_quitter();
+    } else {
+      app.quit();
+    }
+  });
 }
 
 }  // namespace zok

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: its eight windows and the state they share (the module-level state of the game:
 // the data file, the main window's recorded position, the last ten one-player scores, the move
 // history, the record merge results, the print data and the saved-game list). Everything here
@@ -89,6 +90,9 @@ class Program {
 
   // Opens the first window, the splash window.
   void start();
+  // Ends the program as the Quitter command does, whichever window is open: the main window's
+  // shut-down saves the game when it is loaded, else the program ends at once. Once ended, nothing.
+  void quitter();
 
  private:
   std::unique_ptr<Feuille0> feuille0_;

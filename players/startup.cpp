@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's life: the start of a game, its end, the window's position and width, and Quitter.
 
 #include "app/program.h"
 #include "game/texte.h"
+#include "players/noms.h"
 #include "players/position.h"
 #include "records/feuille2.h"
 #include "records/feuille3.h"
@@ -10,6 +12,17 @@
 #include "ui/feuille5.h"
 
 namespace zok {
+
+// A stored name obeys the rule of a typed one: what a name may not hold is dropped, with the
+// message the name box gives.
+std::string Feuille1::nom_lu(std::string_view champ) {
+  std::string nom = sans_espaces(champ);
+  if (const char* refus = refus_nom(nom)) {
+    prog.platform.message(refus, "Message d'erreur");
+    nom = sans_espaces(nom_permis(nom));
+  }
+  return nom;
+}
 
 void Feuille1::demarrage() {
   sans_confirmation = 0;
@@ -30,8 +43,7 @@ void Feuille1::demarrage() {
   ini.lire_ini();
   const long long haut = ini.lire_nombre("f.top ]");
   const long long gauche = ini.lire_nombre("f.left]");
-  noms[0] = sans_espaces(ini.lire_champ("nom  1]"));
-  noms[1] = sans_espaces(ini.lire_champ("nom  2]"));
+  for (std::size_t i = 0; i < 2; ++i) noms[i] = nom_lu(ini.lire_champ(i == 0 ? "nom  1]" : "nom  2]"));
   // Only 1 and 2 are ever stored; anything else plays as the one-player game the window shows.
   partie = nouvelle_partie(ini.lire_nombre("nbj   ]") == 2 ? 2 : 1);
 
@@ -49,6 +61,7 @@ void Feuille1::demarrage() {
   msg->caption = jou[0]->caption + " : 1° coup";
   afficher_feuille();
   lire_mode_ordinateur();
+  lire_conseils();
 }
 
 void Feuille1::arret() {
@@ -67,6 +80,7 @@ void Feuille1::arret() {
   ini.ecrire_ini("nom  2]", texte16(noms[1]));
   ini.ecrire_ini("nbj   ]", champ16(nb_joueurs));
   ecrire_mode_ordinateur();
+  ecrire_conseils();
   if (relance == 0) prog.app.quit();
 }
 

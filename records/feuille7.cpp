@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "records/feuille7.h"
 
 #include <cmath>
@@ -5,6 +7,7 @@
 #include "app/program.h"
 #include "game/texte.h"
 #include "records/bouton_ok.h"
+#include "records/display.h"
 #include "records/tables.h"
 #include "ui/accessible.h"
 
@@ -113,7 +116,7 @@ void Feuille7::on_load() {
   std::array<long long, 10> compte{};
   long long grilles = 0;
   for (int b = 0; b < 10; ++b) {
-    compte[b] = ini.lire_nombre(cle_tranche(b));
+    compte[b] = compte_lu(ini.lire_nombre(cle_tranche(b)));
     nombre_[b]->caption = std::to_string(compte[b]);
     grilles += compte[b];
   }

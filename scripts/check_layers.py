@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Fails when a source includes a header from a layer above its own.
 
 The layers, from the ground up: 1 the rules engine (game/), 2 the other pure rules and the data file
@@ -15,7 +17,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # The layer of every project file, by its path without extension; the first pattern that matches wins.
 LAYERS = [
     (r"game/.*", 1),
-    (r"app/(cp1252|splash_model|color|platform)", 2),
+    (r"app/(command_line|cp1252|splash_model|color|platform|system_reason)", 2),
     (r"players/(data_file|saved_game_record|noms|position)", 2),
     (r"records/(categories|tables|display|bilan)", 2),
     (r"strategy/.*", 2),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coach: after each roll of the player it frames the dice the engine would keep, or the cell it
 // would use now, and shows the expected final total with the best play; after each cell used it says
 // what the choice cost against the best one. Until the engine's tables are ready its advice comes
@@ -7,6 +8,7 @@
 
 #include "app/platform.h"
 #include "app/program.h"
+#include "players/data_file.h"
 #include "records/display.h"
 #include "strategy/adaptateur.h"
 #include "strategy/service.h"
@@ -99,6 +101,18 @@ void Feuille1::m_conseils() {
     effacer_marques();
     for (Element* e : conseil) dire(*e, "");
   }
+}
+
+// The coach stays on from one game and one run to the next, until the player turns it off. Its key
+// is written once the coach has been turned on: until then the data file stays as it was.
+void Feuille1::lire_conseils() {
+  if (prog.ini.lire_nombre("consei]") == 1) m_conseils();
+}
+
+void Feuille1::ecrire_conseils() {
+  DataFile& ini = prog.ini;
+  const bool actifs = menu("M_Conseils").checked;
+  if (actifs || ini.contient("consei]")) ini.ecrire_ini("consei]", champ16(actifs ? 1 : 0));
 }
 
 // The advice given from the greedy policy while the tables were on their way is given again by the

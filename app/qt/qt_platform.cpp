@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/qt/qt_platform.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@ namespace zok::qt {
 QWidget* QtPlatform::dialog_parent() const { return QApplication::activeWindow(); }
 
 void QtPlatform::message(const std::string& text, const std::string& title, const std::string& description) {
+  if (screen_lost_) return;
   if (before_modal) before_modal();
   QMessageBox box(QMessageBox::NoIcon, to_qstring(title), to_display_text(text), QMessageBox::Ok, dialog_parent());
   box.setTextFormat(Qt::PlainText);
@@ -29,6 +32,7 @@ void QtPlatform::message(const std::string& text, const std::string& title, cons
 }
 
 bool QtPlatform::ask(const std::string& text, const std::string& title, const std::string& description) {
+  if (screen_lost_) return false;
   if (before_modal) before_modal();
   QMessageBox box(QMessageBox::Question, to_qstring(title), to_display_text(text),
                   QMessageBox::Yes | QMessageBox::No, dialog_parent());

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform on Qt: message boxes, the beep, printing, the screen area and the regional decimal
 // separator; the clock, the random source and files come from the standard library.
 
@@ -26,6 +27,10 @@ class QtPlatform : public Platform {
   char decimal_separator() override;
   Area screen_area() override;
 
+  // From now on no box is shown: a message is dropped and a question answered No (the screen is
+  // gone, as when the program ends from exit()).
+  void lose_screen() { screen_lost_ = true; }
+
   // Prints straight into this PDF file, with no dialog (for tests and scripts). An empty path
   // restores the print dialog, unless the environment variable ZOK_PRINT_PDF names a file.
   void print_to_pdf(const QString& path) { pdf_path_ = path; }
@@ -41,6 +46,7 @@ class QtPlatform : public Platform {
 
   ClockRandom random_;
   QString pdf_path_;
+  bool screen_lost_ = false;
 };
 
 }  // namespace zok::qt

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts: each runs the real program under its own virtual X server with
 # a fresh data folder, and keeps its screenshots and the program's output in ARTIFACT_DIR.
 # Source it from a script called as: SCRIPT BINARY ARTIFACT_DIR.
@@ -51,8 +52,8 @@ game_title='^Zok \(Jeu\)$'
 splash_title='^Zok \(Pr.+sentation\)$'
 
 # Waits for the game window, through the splash window when the program starts on it: a click near
-# its top left corner, on its design area away from the demonstration's controls, opens the game
-# (once a running demonstration has ended). Sets game_window.
+# its top left corner, on its design area away from the demonstration's controls, opens the game,
+# during a demonstration too. Sets game_window.
 open_game() {
   local first
   first=$(wait_for_window "$game_title|$splash_title" 20)
@@ -60,7 +61,6 @@ open_game() {
     eval "$(xdotool getwindowgeometry --shell "$first")"
     xdotool mousemove $((X + 100)) $((Y + 40)) click 1
   fi
-  # A click held by a running demonstration takes effect when it ends, up to 24 s after start.
   game_window=$(wait_for_window "$game_title" 45)
 }
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The statistics, distribution, best-scores and rules windows open from the game window's keys and
 # menu, each where it belongs next to the game window, show the figures of a data file written
 # before the start, and close with their OK button; the game window's activation closes the
@@ -72,7 +73,7 @@ rules='^Zok \(R.+gle du jeu\)$'
 
 open_window "$statistics" 2780 2240 send_key F5
 screenshot statistics
-press 3960 5040 480 375   # ok4
+press 3900 5040 480 375   # ok4
 wait_closed "$statistics" "$window"
 
 open_window "$distribution" 2775 1190 send_key F6

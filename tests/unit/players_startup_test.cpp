@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up and shut-down, new games, the number of players and the names.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "app/cp1252.h"
+#include "app/system_reason.h"
 #include "fixture.h"
 #include "players/data_file.h"
 #include "players/position.h"
@@ -70,6 +73,7 @@ struct Demarrage {
   const char* nbj;
   int nb_joueurs, largeur;
   const char* jou1;
+  friend void PrintTo(const Demarrage& d, std::ostream* os) { *os << "nbpart=" << d.nbj; }
 };
 
 class StartUpTest : public PlayersTest, public ::testing::WithParamInterface<Demarrage> {};
@@ -206,7 +210,7 @@ TEST_F(PlayersTest, UnwritableFileIsReportedOnceAndWrittenLater) {
 // save: each Yes tries again, No ends the program with the old file left as it was.
 TEST_F(PlayersTest, FailedWriteAtQuitAsksBeforeTheEnd) {
   const std::string question = "Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(data_path()) +
-                               "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
+                               "\n" + system_reason(EIO) + "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
                                "\nVoulez-vous réessayer ?";
   for (int oui : {0, 2}) {
     platform.shown.clear();
@@ -259,6 +263,7 @@ struct NouvellePartie {
   std::int16_t score_du_jeu, score_garde;
   int pos_suivante;
   bool relecture = false;
+  friend void PrintTo(const NouvellePartie& n, std::ostream* os) { *os << n.nom; }
 };
 
 class NewGameTest : public PlayersTest, public ::testing::WithParamInterface<NouvellePartie> {};

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "records/feuille2.h"
 #include "records/tables.h"
 #include "tests/unit/fixture.h"

@@ -104,7 +104,7 @@ TEST_F(AccessibleTest, TheMainWindowSaysWhatItShows) {
         {"cas 24", "Carré, colonne montante : libre"},
         {"tot 4", "T 2, colonne montante : 0"},
         {"total 0", "TOTAL : 0"}},
-       "cas 33"},
+       "cas 25"},  // the frame follows the mouse
   };
   for (const Pas& p : pas) {
     p.action();
