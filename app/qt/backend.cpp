@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "app/qt/accessible.h"
 #include "app/qt/canvas.h"
 #include "app/qt/form_window.h"
 #include "app/qt/qt_platform.h"
@@ -11,6 +12,7 @@ namespace zok::qt {
 
 Backend::Backend(App& app, QtPlatform* platform) : app_(app), platform_(platform) {
   app_.set_screen(this);
+  install_accessibility();
   if (platform_) {
     platform_->before_modal = [this] { sync(); };
     platform_->client_area = [this](Form& form) { return client_area(form); };
@@ -54,6 +56,7 @@ void Backend::shown(Form& form) {
   w.set_wanted(true);
   w.sync();
   w.raise();
+  w.canvas()->accessible_tree().announce();
 }
 
 // The window is hidden at the next update rather than at once, so that a form unloaded and shown
@@ -72,6 +75,7 @@ void Backend::focused(Form& form) {
   w.sync();
   w.raise();
   w.activateWindow();
+  w.canvas()->accessible_tree().announce_focus();
   focus_request_ = &form;
   focus_requested_at_.start();
 }
@@ -96,13 +100,15 @@ void Backend::quit() {
   QCoreApplication::exit(0);
 }
 
-// Only the places where an element's look changed are painted again.
+// Only the places where an element's look changed are painted again; assistive technology hears of
+// what changed in the meaning of the elements.
 void Backend::sync() {
   if (ended_) return;  // the windows are gone for good, even those whose forms stay loaded
   for (auto& [form, w] : windows_) {
     w->sync();
     QRegion changed = w->canvas()->changes();
     if (w->isVisible() && !changed.isEmpty()) w->canvas()->repaint(changed);
+    if (w->built() && form->loaded()) w->canvas()->accessible_tree().announce();
   }
 }
 

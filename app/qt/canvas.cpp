@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/qt/accessible.h"
 #include "app/qt/convert.h"
 
 namespace zok::qt {
@@ -216,7 +217,8 @@ bool looks_the_same(const A& a, const Element& e) {
 
 }  // namespace
 
-Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+Canvas::Canvas(Form& form, QWidget* parent)
+    : QWidget(parent), form_(form), accessible_(std::make_unique<AccessibleTree>(*this)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -228,6 +230,7 @@ void Canvas::reset() {
   clicked_ = nullptr;
   after_double_ = false;
   everything_ = true;
+  accessible_->reset();
 }
 
 QRegion Canvas::changes() {
