@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need; only what is missing.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-ebgaramond
+packages=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-ebgaramond
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth xdotool imagemagick poppler-utils x11-utils
           dpkg-dev file desktop-file-utils appstream lintian

@@ -399,7 +399,7 @@ void AccessibleTree::refresh() {
     cells_[t].push_back(&e);
   }
   for (auto& cells : cells_)
-    std::stable_sort(cells.begin(), cells.end(), [](const Element* a, const Element* b) {
+    std::sort(cells.begin(), cells.end(), [](const Element* a, const Element* b) {
       return std::pair(a->accessible.row, a->accessible.column) < std::pair(b->accessible.row, b->accessible.column);
     });
   element_ids_.resize(elements.size());
@@ -456,8 +456,8 @@ QAccessibleInterface* AccessibleTree::node_interface(const Node& node) {
   return node.element ? element_interface(*node.element) : table_interface(node.table);
 }
 
-// Only what differs from the last announce is compared further or copied, so that a click that
-// changes a few elements costs a few string comparisons per element and no allocation.
+// Only what differs from the last announce is copied, so that a click costs a few comparisons per
+// exposed element and allocates only for the texts that changed.
 void AccessibleTree::announce() {
   refresh();
   const auto& elements = form().elements();
