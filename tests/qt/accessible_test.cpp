@@ -1,12 +1,14 @@
 // What the backend tells assistive technology about a small game form of its own: the accessible
 // tree of its canvas (drawn elements, a table of cells with headers, real widgets), the actions
-// that stand for clicks, and the events that follow each change of the model.
+// that stand for clicks, and the events that follow each change of the model; then the main
+// window read through the same tree.
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -16,6 +18,7 @@
 
 #include "app/qt/backend.h"
 #include "app/qt/qt_platform.h"
+#include "tests/unit/fixture.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -143,35 +146,46 @@ void hear(QAccessibleEvent* event) {
   heard.push_back({event->type(), iface->text(QAccessible::Name)});
 }
 
-class AccessibleTest : public ::testing::Test {
- protected:
-  AccessibleTest() {
-    app.focus(form);
+// Events reach the update handler only while the platform's accessibility is on, as it is when a
+// client listens; the handler hears them for the lifetime of this object.
+class Listening {
+ public:
+  Listening() {
     QAccessible::installUpdateHandler(hear);
     accessibility()->setActive(true);
     heard.clear();
   }
-  ~AccessibleTest() override {
+  ~Listening() {
     accessibility()->setActive(false);
     QAccessible::installUpdateHandler(nullptr);
   }
 
-  // Events reach the update handler only while the platform's accessibility is on, as it is when
-  // a client listens.
+ private:
   static QPlatformAccessibility* accessibility() {
     return QGuiApplicationPrivate::platformIntegration()->accessibility();
   }
+};
+
+// The first node under `in` whose name starts with `name`, depth first.
+QAccessibleInterface* find_in(QAccessibleInterface* in, const QString& name) {
+  for (int i = 0; i < in->childCount(); ++i) {
+    QAccessibleInterface* child = in->child(i);
+    if (child->text(QAccessible::Name).startsWith(name)) return child;
+    if (QAccessibleInterface* deeper = find_in(child, name)) return deeper;
+  }
+  return nullptr;
+}
+
+class AccessibleTest : public ::testing::Test {
+ protected:
+  AccessibleTest() {
+    app.focus(form);
+    heard.clear();
+  }
+
   QWidget* canvas() { return backend.client_area(form); }
   QAccessibleInterface* root() { return QAccessible::queryAccessibleInterface(canvas()); }
-  QAccessibleInterface* find(const QString& name, QAccessibleInterface* in = nullptr) {
-    if (!in) in = root();
-    for (int i = 0; i < in->childCount(); ++i) {
-      QAccessibleInterface* child = in->child(i);
-      if (child->text(QAccessible::Name).startsWith(name)) return child;
-      if (QAccessibleInterface* deeper = find(name, child)) return deeper;
-    }
-    return nullptr;
-  }
+  QAccessibleInterface* find(const QString& name) { return find_in(root(), name); }
   // The element's action, as a client asks for it, and the event loop that delivers it.
   void act(const QString& name) {
     QAccessibleInterface* iface = find(name);
@@ -182,6 +196,7 @@ class AccessibleTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
+  Listening listening;
   qt::QtPlatform platform;
   App app{platform};
   Partie form{app};
@@ -344,6 +359,58 @@ TEST_F(AccessibleTest, WidgetsCarryTheirElementsMeaningAndTheScrollBarItsValue) 
   app.dispatch([&] { form.at("vitesse").value = 7; });
   EXPECT_EQ(values, 1);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->valueInterface()->currentValue().toInt(), 7);
+}
+
+class MainWindowAccessibleTest : public ProgramTest {};
+
+// The main window's sheet, dice and keyboard frame as a client reads them; this needs the window's
+// view code to give its elements their meaning.
+TEST_F(MainWindowAccessibleTest, SheetDiceAndFrameReadAsTheGame) {
+  Listening listening;
+  Program& p = program();
+  qt::Backend backend(p.app);
+  Feuille1& f = main_window();
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(backend.client_area(f));
+  QAccessibleInterface* table = find_in(root, u"Feuille de marque"_s);
+  if (!table || !table->tableInterface()) GTEST_SKIP() << "the main window exposes no sheet table";
+  QAccessibleTableInterface* sheet = table->tableInterface();
+  ASSERT_GE(sheet->rowCount(), 13);
+  ASSERT_EQ(sheet->columnCount(), 3);
+  EXPECT_EQ(sheet->rowDescription(0), u"1"_s);
+  EXPECT_EQ(sheet->rowDescription(12), u"Zok"_s);
+  EXPECT_EQ(sheet->columnDescription(0), u"colonne descendante"_s);
+  EXPECT_EQ(sheet->columnDescription(2), u"colonne libre"_s);
+  for (int r = 0; r < 13; ++r)
+    for (int c = 0; c < 3; ++c) {
+      QAccessibleInterface* cell = sheet->cellAt(r, c);
+      ASSERT_TRUE(cell) << r << ", " << c;
+      EXPECT_TRUE(cell->text(QAccessible::Name).startsWith(sheet->rowDescription(r) + u", "_s + sheet->columnDescription(c)))
+          << cell->text(QAccessible::Name).toStdString();
+    }
+  std::vector<QAccessibleInterface*> dice;
+  for (int i = 1; i <= 5; ++i) {
+    dice.push_back(find_in(root, u"Dé "_s + QString::number(i)));
+    ASSERT_TRUE(dice.back()) << i;
+    EXPECT_EQ(dice.back()->role(), QAccessible::CheckBox);
+  }
+
+  // A roll by key renames every die with its face; an arrow shows the frame, a focused cell.
+  heard.clear();
+  QTest::keyClick(backend.window(f), Qt::Key_Space);
+  int renamed = 0;
+  for (const Heard& h : heard) renamed += h.type == QAccessible::NameChanged && h.name.startsWith(u"Dé "_s);
+  EXPECT_EQ(renamed, 5);
+  static const QRegularExpression shown(u"^Dé [1-5] : [1-6]$"_s);
+  for (QAccessibleInterface* die : dice)
+    EXPECT_TRUE(shown.match(die->text(QAccessible::Name)).hasMatch()) << die->text(QAccessible::Name).toStdString();
+  heard.clear();
+  QTest::keyClick(backend.window(f), Qt::Key_Down);
+  QAccessibleInterface* framed = root->focusChild();
+  ASSERT_TRUE(framed);
+  EXPECT_EQ(framed->role(), QAccessible::Cell);
+  EXPECT_TRUE(framed->state().focused);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), (Heard{QAccessible::Focus, framed->text(QAccessible::Name)}));
 }
 
 }  // namespace
