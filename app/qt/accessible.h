@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a form's canvas tells assistive technology (a screen reader, a magnifier) through Qt's
 // accessibility API. The canvas's accessible children are the form's drawn elements that have an
 // accessible role, and one table per entry of the form's tables holding its cells and headers; the

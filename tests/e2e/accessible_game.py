@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole one-player game played through the accessibility bus alone (run by accessible_game.sh).
 
 Nothing here looks at the screen or moves the pointer: the splash window is left by its action or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole one-player game played through the accessibility bus alone, as a player who cannot see
 # the screen plays it with a screen reader: accessible_game.py leaves the splash window, rolls,
 # keeps dice, moves the keyboard frame and uses cells with accessible actions and key events, reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the backend tells assistive technology about a small game form of its own: the accessible
 // tree of its canvas (drawn elements, a table of cells with headers, real widgets), the actions
 // that stand for clicks, and the events that follow each change of the model; then the main
