@@ -1,6 +1,8 @@
 #include "app/qt/backend.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QTimer>
 
 #include "app/qt/accessible.h"
@@ -13,6 +15,8 @@ namespace zok::qt {
 Backend::Backend(App& app, QtPlatform* platform) : app_(app), platform_(platform) {
   app_.set_screen(this);
   install_accessibility();
+  focus_watch_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
+                                  [this](QWindow* now) { focus_window_changed(now); });
   if (platform_) {
     platform_->before_modal = [this] { sync(); };
     platform_->client_area = [this](Form& form) { return client_area(form); };
@@ -20,6 +24,7 @@ Backend::Backend(App& app, QtPlatform* platform) : app_(app), platform_(platform
 }
 
 Backend::~Backend() {
+  QObject::disconnect(focus_watch_);
   if (app_.screen() == this) app_.set_screen(nullptr);
   if (platform_) {
     platform_->before_modal = nullptr;
@@ -48,6 +53,21 @@ void Backend::window_activated(Form& form) {
   if (focus_request_ && focus_request_ != &form && focus_requested_at_.elapsed() < 1000) return;
   focus_request_ = nullptr;
   app_.activated(form);
+}
+
+// A modal box that closes gives the keyboard back to the active form's window. A window manager
+// does so for a box it knows to be transient; with none, the keyboard would go nowhere, and a player
+// without a mouse could play no further.
+void Backend::focus_window_changed(QWindow* now) {
+  if (!now || now->modality() == Qt::NonModal) return;
+  QObject::connect(now, &QWindow::visibleChanged, now, [this](bool visible) {
+    Form* active = app_.active();
+    FormWindow* w = active && !visible && !ended_ ? find(*active) : nullptr;
+    if (!w) return;
+    QTimer::singleShot(0, w, [w] {
+      if (w->isVisible() && !QGuiApplication::modalWindow()) w->activateWindow();
+    });
+  });
 }
 
 void Backend::shown(Form& form) {

@@ -6,12 +6,14 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMetaObject>
 #include <map>
 #include <memory>
 
 #include "app/model.h"
 
 class QWidget;
+class QWindow;
 
 namespace zok::qt {
 
@@ -44,6 +46,7 @@ class Backend : public Screen {
   FormWindow* find(Form& form) const;
   FormWindow& window_for(Form& form);
   void window_activated(Form& form);
+  void focus_window_changed(QWindow* now);
 
   App& app_;
   QtPlatform* platform_;
@@ -52,6 +55,7 @@ class Backend : public Screen {
   Form* focus_request_ = nullptr;
   bool ended_ = false;
   QElapsedTimer focus_requested_at_;
+  QMetaObject::Connection focus_watch_;
 };
 
 }  // namespace zok::qt

@@ -5,8 +5,10 @@
 Nothing here looks at the screen or moves the pointer: the splash window is left by its action or
 the Return key, every roll, kept die and used cell is an accessible action or a key event, every
 die and score is read from the accessible tree, and the keyboard frame is followed by its focus.
-One move is taken back and played again. At the end the data file must count the game: its line
-totals are the scores read from the sheet, its face counts the dice read after each roll.
+One move is taken back and played again. Options > Confirmer > barrer is turned on through its menu
+item's action, so that each struck cell asks first: the question box must name the cell and its
+score in its accessible description. At the end the data file must count the game: its line totals
+are the scores read from the sheet, its face counts the dice read after each roll.
 
 Usage: accessible_game.py DATA_FILE PROGRAM_PID
 Exits 77 when the program does not yet expose what the game needs (the lead's merge brings it).
@@ -24,7 +26,7 @@ SKIPPED = 77
 WAIT = 10  # seconds any action may take to show in the tree
 
 data_file, program = sys.argv[1], int(sys.argv[2])
-heard = {"focus": 0, "name": 0}
+heard = {"focus": 0, "name": 0, "questions": 0}
 
 KEYS = {"Space": 0x20, "Return": 0xFF0D, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54}
 for digit in "12345":
@@ -75,15 +77,15 @@ def children(node):
     return [node.getChildAtIndex(i) for i in range(node.childCount)]
 
 
-def find_all(node, keep):
-    """The nodes under node that keep() takes, menus left out."""
+def find_all(node, keep, menus=False):
+    """The nodes under node that keep() takes, menus left out unless asked for."""
     found = []
     for child in children(node):
-        if child is None or child.getRole() == pyatspi.ROLE_MENU_BAR:
+        if child is None or (child.getRole() == pyatspi.ROLE_MENU_BAR and not menus):
             continue
         if keep(child):
             found.append(child)
-        found.extend(find_all(child, keep))
+        found.extend(find_all(child, keep, menus))
     return found
 
 
@@ -239,8 +241,9 @@ def frame_to(row, column):
     fail(f"the frame did not reach cell ({row}, {column})")
 
 
-def answer_questions():
-    """Says yes to a question box the click opened, if one did; true when one was answered."""
+def answer_questions(row, column):
+    """Says yes to a question box that the use of the cell opened, if one did, once its accessible
+    description was checked: the cell and the score it gets."""
     for box in children(app):
         if box is None or box.getRole() not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
             continue
@@ -248,7 +251,13 @@ def answer_questions():
             continue
         yes = find_all(box, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.replace("&", "") == "Oui")
         if yes:
+            subject = f"{sheet.getRowDescription(row)}, {sheet.getColumnDescription(column)} : "
+            if not box.description.startswith(subject):
+                fail(f"the question box about cell ({row}, {column}) is described as {box.description!r}")
+            # A pressed button clicks once its press has shown: no second press until the box is gone.
             act(yes[0])
+            must("question box closed by its button", lambda: not has(box, pyatspi.STATE_SHOWING))
+            heard["questions"] += 1
             return True
     return False
 
@@ -261,7 +270,7 @@ def use(row, column, by_key):
         act(cell(row, column))
 
     def used():
-        answer_questions()
+        answer_questions(row, column)
         return cell_state(row, column) != "libre"
 
     must(f"cell ({row}, {column}) used", used)
@@ -272,6 +281,14 @@ def take_back(row, column):
     act(cell(row, column))
     must(f"cell ({row}, {column}) free again after it was taken back", lambda: cell_state(row, column) == "libre")
 
+
+# ---- Options > Confirmer > barrer, so that a struck cell asks first ----
+items = find_all(game, lambda n: n.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM)
+                 and n.name.replace("&", "") == "barrer", menus=True)
+if not items:
+    fail('no menu item "barrer" in the main window')
+act(items[0])
+must('"barrer" checked', lambda: has(items[0], pyatspi.STATE_CHECKED))
 
 # ---- the game: 39 turns, each cell used once ----
 scores = {}
@@ -323,7 +340,9 @@ if total is None or total - lines not in (0, 30, 60, 90):
     fail(f'"totsco]" holds {total} but the sheet\'s lines add up to {lines}')
 if heard["focus"] == 0:
     fail("no focus event was heard while the frame moved")
+if heard["questions"] != sum(1 for score in scores.values() if score == 0):
+    fail(f"{heard['questions']} questions were answered for {list(scores.values()).count(0)} struck cells")
 if heard["name"] < 3 * LINES:
     fail(f"only {heard['name']} name changes were heard in a whole game")
 print(f"one-player game of {total} points played through the accessibility bus; "
-      f"{heard['focus']} focus and {heard['name']} name events heard")
+      f"{heard['focus']} focus and {heard['name']} name events heard, {heard['questions']} questions answered")
