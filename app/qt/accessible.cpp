@@ -4,7 +4,6 @@
 
 #include <QAccessibleWidget>
 #include <QMetaObject>
-#include <QPointer>
 #include <algorithm>
 
 #include "app/qt/canvas.h"
@@ -105,25 +104,20 @@ class ElementInterface : public QAccessibleInterface,
     return action.isEmpty() ? QStringList() : QStringList{action};
   }
   // The click runs from the event loop, as a mouse click does, so that the client's call returns
-  // before a question box the click may open.
+  // before a question box the click may open. It is dropped when the canvas or the element went.
   void doAction(const QString& name) override {
     if (name.isEmpty() || name != action_of(e_.accessible.role)) return;
-    QPointer<Canvas> canvas(&tree_.canvas());
     QMetaObject::invokeMethod(
-        canvas, [canvas, &tree = tree_, &e = e_, generation = generation_] {
-          if (canvas && tree.generation() == generation) e.form.click(e);
+        &tree_.canvas(), [&tree = tree_, &e = e_, generation = generation_] {
+          if (tree.generation() == generation) e.form.click(e);
         },
         Qt::QueuedConnection);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   bool isSelected() const override { return false; }
-  QList<QAccessibleInterface*> columnHeaderCells() const override {
-    return {tree_.header_interface(e_.accessible.table, Qt::Horizontal, e_.accessible.column)};
-  }
-  QList<QAccessibleInterface*> rowHeaderCells() const override {
-    return {tree_.header_interface(e_.accessible.table, Qt::Vertical, e_.accessible.row)};
-  }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return header(Qt::Horizontal, e_.accessible.column); }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return header(Qt::Vertical, e_.accessible.row); }
   int columnIndex() const override { return e_.accessible.column; }
   int rowIndex() const override { return e_.accessible.row; }
   int columnExtent() const override { return 1; }
@@ -131,6 +125,11 @@ class ElementInterface : public QAccessibleInterface,
   QAccessibleInterface* table() const override { return tree_.table_interface(e_.accessible.table); }
 
  private:
+  QList<QAccessibleInterface*> header(Qt::Orientation orientation, int i) const {
+    QAccessibleInterface* h = tree_.header_interface(e_.accessible.table, orientation, i);
+    return h ? QList<QAccessibleInterface*>{h} : QList<QAccessibleInterface*>();
+  }
+
   AccessibleTree& tree_;
   Element& e_;
   const unsigned generation_;
@@ -290,12 +289,12 @@ class CanvasInterface : public QAccessibleWidget {
     int widget = QAccessibleWidget::indexOfChild(child);
     return widget < 0 ? -1 : widget + static_cast<int>(nodes.size());
   }
-  // Window elements lie above the drawn ones; among these the topmost comes first.
+  // Window elements lie above the drawn ones; among these the topmost shown one comes first.
   QAccessibleInterface* childAt(int x, int y) const override {
     if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y)) return widget;
     for (const AccessibleTree::Node& node : tree().nodes()) {
       QAccessibleInterface* iface = tree().node_interface(node);
-      if (!iface->rect().contains(x, y)) continue;
+      if (iface->state().invisible || !iface->rect().contains(x, y)) continue;
       QAccessibleInterface* cell = node.element ? nullptr : iface->childAt(x, y);
       return cell ? cell : iface;
     }

@@ -10,12 +10,16 @@ item's action, so that each struck cell asks first: the question box must name t
 score in its accessible description. At the end the data file must count the game: its line totals
 are the scores read from the sheet, its face counts the dice read after each roll.
 
-Usage: accessible_game.py DATA_FILE PROGRAM_PID
-Exits 77 when the program does not yet expose what the game needs (the lead's merge brings it).
+Usage: accessible_game.py BINARY DATA_HOME LOG
+The program starts once the listeners are registered, so that it knows from its start that a
+client hears its focus and name changes. Exits 77 when the program does not yet expose what the
+game needs.
 """
 
+import atexit
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -25,8 +29,10 @@ from gi.repository import GLib
 SKIPPED = 77
 WAIT = 10  # seconds any action may take to show in the tree
 
-data_file, program = sys.argv[1], int(sys.argv[2])
+binary, data_home, log = sys.argv[1:4]
+data_file = os.path.join(data_home, "zok", "zok.ini")
 heard = {"focus": 0, "name": 0, "questions": 0}
+struck = 0  # cells struck, each after its question
 
 KEYS = {"Space": 0x20, "Return": 0xFF0D, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54}
 for digit in "12345":
@@ -57,10 +63,8 @@ def wait_for(what, found, seconds=WAIT):
         value = found()
         if value:
             return value
-        try:
-            os.kill(program, 0)
-        except ProcessLookupError:
-            fail(f"the program ended while waiting for {what}")
+        if program.poll() is not None:
+            fail(f"the program ended, with status {program.returncode}, while waiting for {what}")
         if time.monotonic() > end:
             return None
         time.sleep(0.02)
@@ -134,6 +138,23 @@ def on_name(event):
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+pump()
+
+
+def end_program():
+    if program.poll() is None:
+        program.terminate()
+        try:
+            program.wait(5)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+
+
+env = dict(os.environ, XDG_DATA_HOME=data_home, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+with open(log, "wb") as out:
+    program = subprocess.Popen([binary], env=env, stdout=out, stderr=subprocess.STDOUT)
+atexit.register(end_program)
 
 # ---- the splash window, left by its action or by the Return key ----
 app = must("zokgame application on the accessibility bus", application, 20)
@@ -273,8 +294,11 @@ def use(row, column, by_key):
         answer_questions(row, column)
         return cell_state(row, column) != "libre"
 
+    global struck
     must(f"cell ({row}, {column}) used", used)
-    return score_of(cell_state(row, column))
+    score = score_of(cell_state(row, column))
+    struck += score == 0
+    return score
 
 
 def take_back(row, column):
@@ -340,8 +364,8 @@ if total is None or total - lines not in (0, 30, 60, 90):
     fail(f'"totsco]" holds {total} but the sheet\'s lines add up to {lines}')
 if heard["focus"] == 0:
     fail("no focus event was heard while the frame moved")
-if heard["questions"] != sum(1 for score in scores.values() if score == 0):
-    fail(f"{heard['questions']} questions were answered for {list(scores.values()).count(0)} struck cells")
+if heard["questions"] != struck:
+    fail(f"{heard['questions']} questions were answered for {struck} cells struck")
 if heard["name"] < 3 * LINES:
     fail(f"only {heard['name']} name changes were heard in a whole game")
 print(f"one-player game of {total} points played through the accessibility bus; "

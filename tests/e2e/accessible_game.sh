@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole one-player game played through the accessibility bus alone, as a player who cannot see
-# the screen plays it with a screen reader: accessible_game.py leaves the splash window, rolls,
-# keeps dice, moves the keyboard frame and uses cells with accessible actions and key events, reads
-# every die and every score from the accessible tree, and checks the data file at the end.
-# This script gives it its own X display, session bus and accessibility bus, and takes them down.
+# the screen plays it with a screen reader: accessible_game.py starts the program once it listens to
+# the bus, leaves the splash window, rolls, keeps dice, moves the keyboard frame and uses cells with
+# accessible actions and key events, reads every die and every score from the accessible tree, and
+# checks the data file at the end. This script gives it its own X display, session bus and
+# accessibility bus, and takes them down.
 # Exits 77 (skipped) while the program's windows do not yet expose what the game needs.
 # Usage: accessible_game.sh BINARY ARTIFACT_DIR
 set -euo pipefail
@@ -15,7 +16,7 @@ name=$(basename "$0" .sh)
 
 data=$(mktemp -d)
 runtime=$(mktemp -d)
-xvfb= bus= launcher= program=
+xvfb= bus= launcher=
 stop() {
   local pid
   for pid in "$@"; do
@@ -24,18 +25,25 @@ stop() {
     wait "$pid" 2>/dev/null || true
   done
 }
+descendants() {
+  local child
+  for child in $(pgrep -P "$1" || true); do
+    descendants "$child"
+    echo "$child"
+  done
+}
 cleanup() {
-  stop "$program"
-  # The launcher takes its accessibility bus and registry down with it; any child left is ended too.
+  # The launcher's accessibility bus and the registry it started go first, the deepest first, so
+  # that each one's parent is still there to reap it.
   if [[ -n "$launcher" ]]; then
-    local children
-    children=$(pgrep -P "$launcher" || true)
+    local pid
+    for pid in $(descendants "$launcher"); do
+      kill "$pid" 2>/dev/null || true
+      sleep 0.1
+    done
     stop "$launcher"
-    # shellcheck disable=SC2086
-    [[ -z "$children" ]] || kill $children 2>/dev/null || true
   fi
-  [[ -z "$bus" ]] || kill "$bus" 2>/dev/null || true
-  stop "$xvfb"
+  stop "$bus" "$xvfb"
   rm -rf "$data" "$runtime"
 }
 trap cleanup EXIT
@@ -71,13 +79,21 @@ start_display() {
 # The session bus, then the accessibility bus it hands out, switched on.
 start_buses() {
   export XDG_RUNTIME_DIR=$runtime
-  local address
-  { read -r address; read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-  export DBUS_SESSION_BUS_ADDRESS=$address
+  dbus-daemon --session --nofork --print-address=3 3>"$runtime/bus" &
+  bus=$!
+  for _ in $(seq 1 50); do
+    [[ -s "$runtime/bus" ]] && break
+    sleep 0.1
+  done
+  [[ -s "$runtime/bus" ]] || { echo "the session bus did not start" >&2; exit 1; }
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$runtime/bus")
+  export DBUS_SESSION_BUS_ADDRESS
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$artifacts/$name-atspi.log" 2>&1 &
   launcher=$!
+  # Asked for its address before it owns its name, the session bus would start a second launcher.
   for _ in $(seq 1 50); do
-    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
     sleep 0.1
   done
   dbus-send --session --dest=org.a11y.Bus --type=method_call --print-reply /org/a11y/bus \
@@ -86,12 +102,8 @@ start_buses() {
 
 start_display
 start_buses
-XDG_DATA_HOME="$data" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-  "$binary" >"$artifacts/$name.log" 2>&1 &
-program=$!
-
 status=0
-/usr/bin/python3 "$here/accessible_game.py" "$data/zok/zok.ini" "$program" || status=$?
+/usr/bin/python3 "$here/accessible_game.py" "$binary" "$data" "$artifacts/$name.log" || status=$?
 if ((status != 0 && status != 77)); then
   import -window root "$artifacts/$name-failure.png" 2>/dev/null || true
   echo "screen at the failure: $artifacts/$name-failure.png" >&2
