@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need; only what is missing.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-ebgaramond
-          googletest libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-ebgaramond
+          googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
           xvfb xauth xdotool imagemagick poppler-utils x11-utils
           dpkg-dev file desktop-file-utils appstream lintian
           dbus at-spi2-core python3-pyatspi)

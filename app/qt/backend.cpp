@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/qt/accessible.h"
 #include "app/qt/canvas.h"
@@ -16,7 +16,7 @@ Backend::Backend(App& app, QtPlatform* platform) : app_(app), platform_(platform
   app_.set_screen(this);
   install_accessibility();
   focus_watch_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
-                                  [this](QWindow* now) { focus_window_changed(now); });
+                                  [this](QWindow* now) { watch_modal(now); });
   if (platform_) {
     platform_->before_modal = [this] { sync(); };
     platform_->client_area = [this](Form& form) { return client_area(form); };
@@ -58,7 +58,7 @@ void Backend::window_activated(Form& form) {
 // A modal box that closes gives the keyboard back to the active form's window. A window manager
 // does so for a box it knows to be transient; with none, the keyboard would go nowhere, and a player
 // without a mouse could play no further.
-void Backend::focus_window_changed(QWindow* now) {
+void Backend::watch_modal(QWindow* now) {
   if (!now || now->modality() == Qt::NonModal) return;
   QObject::connect(now, &QWindow::visibleChanged, now, [this](bool visible) {
     Form* active = app_.active();

@@ -46,7 +46,8 @@ class Backend : public Screen {
   FormWindow* find(Form& form) const;
   FormWindow& window_for(Form& form);
   void window_activated(Form& form);
-  void focus_window_changed(QWindow* now);
+  // A modal window took the keyboard: once it closes, the active form's window takes it back.
+  void watch_modal(QWindow* now);
 
   App& app_;
   QtPlatform* platform_;
