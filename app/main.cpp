@@ -1,5 +1,7 @@
 // The program: the game's windows on the Qt backend.
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   zok::Program program(platform, data_path, look);
+  // The end-to-end tests play against the computer at a faster pace (never a slower one).
+  if (const char* pace = std::getenv("ZOK_COMPUTER_PACE_MS"); pace && std::atoi(pace) > 0)
+    program.pas_ordinateur = std::min(std::atoi(pace), program.pas_ordinateur);
   zok::qt::Backend backend(program.app, &platform);
   program.start();
   return app.exec();

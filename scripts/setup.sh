@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-ebgaramond
           googletest libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth xdotool imagemagick poppler-utils x11-utils
+          xvfb xauth xdotool imagemagick poppler-utils x11-utils libx11-dev libxtst-dev
           dpkg-dev file desktop-file-utils appstream lintian)
 missing=()
 for p in "${packages[@]}"; do

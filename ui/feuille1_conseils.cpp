@@ -64,7 +64,7 @@ void Feuille1::concevoir_strategie() {
   minuterie_conseils->on_tick = [this](int) { attendre_tables(); };
 
   minuterie_ordinateur = &add(Kind::Timer, "minuterie_ordinateur");
-  minuterie_ordinateur->interval = 400;
+  minuterie_ordinateur->interval = prog.pas_ordinateur;
   minuterie_ordinateur->enabled = false;
   minuterie_ordinateur->on_tick = [this](int) { pas_ordinateur(); };
 }

@@ -4,25 +4,58 @@
 
 set -euo pipefail
 
-if [[ "${1:-}" != --inside ]]; then
-  binary=$(realpath "$1")
-  artifacts=$(mkdir -p "$2" && realpath "$2")
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$binary" "$artifacts"
-fi
-
-binary=$2
-artifacts=$3
+binary=$(realpath "$1")
+artifacts=$(mkdir -p "$2" && realpath "$2")
 name=$(basename "$0" .sh)
 data=$(mktemp -d)
 program=
+server=
 cleanup() {
-  if [[ -n "$program" ]]; then
-    kill "$program" 2>/dev/null || true
-    wait "$program" 2>/dev/null || true
-  fi
+  local pid
+  for pid in "$program" "$server"; do
+    if [[ -n "$pid" ]]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
   rm -rf "$data"
 }
 trap cleanup EXIT
+
+# A virtual X server of this script's own, on a display that no lock file names, with a cookie of
+# its own. Two scripts may pick the same number at once: the server's lock lets only one of them
+# have it, and the other tries the next number. Sets DISPLAY and XAUTHORITY.
+start_display() {
+  local n ready=$data/display-ready
+  export XAUTHORITY=$data/xauthority
+  : >"$XAUTHORITY"
+  for n in $(seq $((100 + RANDOM % 400)) 999) $(seq 100 499); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    xauth -q -f "$XAUTHORITY" add ":$n" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+    : >"$ready"
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" -displayfd 3 3>"$ready" \
+      >"$data/xvfb.log" 2>&1 &
+    server=$!
+    # The server writes its display number once it takes clients.
+    while kill -0 "$server" 2>/dev/null && [[ ! -s "$ready" ]]; do sleep 0.01; done
+    if [[ -s "$ready" ]]; then
+      export DISPLAY=:$n
+      return 0
+    fi
+    wait "$server" 2>/dev/null || true
+    server=
+  done
+  echo "no free display for the X server" >&2
+  return 1
+}
+start_display
+
+# The scripts' X helper: pixels of the screen and input through XTest.
+drive() { "${ZOK_XDRIVE:?the e2e tests run from CTest, which names the X helper}" "$@"; }
+
+# A wait gives up $1 seconds after deadline is called: `in_time "$end"` stays true until then.
+deadline() { echo $((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000)); }
+in_time() { ((${EPOCHREALTIME//[!0-9]/} < $1)); }
 
 start_program() {
   XDG_DATA_HOME="$data" QT_QPA_PLATFORM=xcb "$binary" >"$artifacts/$name.log" 2>&1 &
@@ -31,7 +64,9 @@ start_program() {
 
 # The id of the first visible window whose title matches, waiting up to $2 seconds.
 wait_for_window() {
-  for _ in $(seq 1 $(($2 * 4))); do
+  local end
+  end=$(deadline "$2")
+  while in_time "$end"; do
     if ! kill -0 "$program" 2>/dev/null; then
       echo "the program ended before a window $1 appeared" >&2
       return 1
@@ -41,7 +76,7 @@ wait_for_window() {
       echo "$id"
       return 0
     fi
-    sleep 0.25
+    sleep 0.05
   done
   echo "no window $1 after $2 s" >&2
   return 1
@@ -58,7 +93,7 @@ open_game() {
   first=$(wait_for_window "$game_title|$splash_title" 20)
   if ! xdotool search --onlyvisible --name "$game_title" >/dev/null 2>&1; then
     eval "$(xdotool getwindowgeometry --shell "$first")"
-    xdotool mousemove $((X + 100)) $((Y + 40)) click 1
+    drive click $((X + 100)) $((Y + 40))
   fi
   # A click held by a running demonstration takes effect when it ends, up to 24 s after start.
   game_window=$(wait_for_window "$game_title" 45)
@@ -83,7 +118,7 @@ start_game() {
 
 # A left click at a twips position of the game window's client area.
 click_twips() {
-  xdotool mousemove $((origin_x + $1 / 15)) $((origin_y + $2 / 15)) click 1
+  drive click $((origin_x + $1 / 15)) $((origin_y + $2 / 15))
   sleep 0.3
 }
 
