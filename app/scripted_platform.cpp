@@ -32,6 +32,7 @@ double ScriptedPlatform::random() {
 }
 
 std::optional<std::string> ScriptedPlatform::read_file(const std::string& path) {
+  ++reads;
   if (fail_reads) return std::nullopt;
   return read_whole_file(path);
 }
