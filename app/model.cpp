@@ -321,6 +321,27 @@ void App::guarded(const std::function<void()>& handler) {
   signaler_erreur(platform, what);
 }
 
+void App::post(std::function<void()> handler) {
+  std::lock_guard lock(posted_mutex_);
+  posted_.push_back(std::move(handler));
+  if (screen_) screen_->wake();
+}
+
+int App::run_posted() {
+  std::vector<std::function<void()>> handlers;
+  {
+    std::lock_guard lock(posted_mutex_);
+    handlers.swap(posted_);
+  }
+  int n = 0;
+  for (const auto& handler : handlers) {
+    if (ended_) break;
+    dispatch(handler);
+    ++n;
+  }
+  return n;
+}
+
 void App::dispatch(const std::function<void()>& handler) {
   if (depth_ > 0) {
     pending_.push_back(handler);

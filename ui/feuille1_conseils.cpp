@@ -58,11 +58,6 @@ void Feuille1::concevoir_strategie() {
   marque_case->border_width = 3;
   marque_case->visible = false;
 
-  minuterie_conseils = &add(Kind::Timer, "minuterie_conseils");
-  minuterie_conseils->interval = 250;
-  minuterie_conseils->enabled = false;
-  minuterie_conseils->on_tick = [this](int) { attendre_tables(); };
-
   minuterie_ordinateur = &add(Kind::Timer, "minuterie_ordinateur");
   minuterie_ordinateur->interval = prog.pas_ordinateur;
   minuterie_ordinateur->enabled = false;
@@ -83,7 +78,7 @@ void Feuille1::menus_strategie() {
 
 strategie::Evaluateur Feuille1::evaluateur(bool expert) {
   if (!expert) return strategie::Evaluateur::glouton();
-  prog.moteur->demarrer();
+  prog.moteur->demarrer([this] { prog.app.post([this] { tables_pretes(); }); });
   return prog.moteur->evaluateur();
 }
 
@@ -92,10 +87,8 @@ void Feuille1::m_conseils() {
   item.checked = !item.checked;
   if (item.checked) {
     evaluateur();  // the tables' build starts now
-    minuterie_conseils->enabled = !prog.moteur->pret();
     conseiller();
   } else {
-    minuterie_conseils->enabled = false;
     effacer_marques();
     for (Element* e : conseil) dire(*e, "");
   }
@@ -103,10 +96,9 @@ void Feuille1::m_conseils() {
 
 // The advice given from the greedy policy while the tables were on their way is given again by the
 // expert one, with its figure.
-void Feuille1::attendre_tables() {
-  if (!prog.moteur->pret()) return;
-  minuterie_conseils->enabled = false;
-  conseiller();
+void Feuille1::tables_pretes() {
+  const MenuItem* item = loaded() ? find_menu("M_Conseils") : nullptr;
+  if (item && item->checked) conseiller();
 }
 
 bool Feuille1::conseils_actifs() {

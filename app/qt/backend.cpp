@@ -96,6 +96,11 @@ void Backend::quit() {
   QCoreApplication::exit(0);
 }
 
+// Called from any thread: the posted handlers run from the windows' event loop.
+void Backend::wake() {
+  QMetaObject::invokeMethod(&waker_, [this] { app_.run_posted(); }, Qt::QueuedConnection);
+}
+
 // Only the places where an element's look changed are painted again.
 void Backend::sync() {
   if (ended_) return;  // the windows are gone for good, even those whose forms stay loaded

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QObject>
 #include <map>
 #include <memory>
 
@@ -31,6 +32,7 @@ class Backend : public Screen {
   void focused(Form& form) override;
   void changed() override;
   void quit() override;
+  void wake() override;
 
   // Brings every window in step with the model and paints the visible ones, now.
   void sync();
@@ -52,6 +54,7 @@ class Backend : public Screen {
   Form* focus_request_ = nullptr;
   bool ended_ = false;
   QElapsedTimer focus_requested_at_;
+  QObject waker_;  // lives on the windows' thread: what is posted runs there, and not after the backend
 };
 
 }  // namespace zok::qt
