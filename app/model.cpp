@@ -108,8 +108,9 @@ Element* Form::hit(int x, int y) {
     return e.visible && !e.mouse_through && e.kind != Kind::Shape && e.kind != Kind::Line && e.kind != Kind::Timer;
   };
   Element* topmost = nullptr;
+  // The position first: it rules out nearly every element, and lies at the start of each.
   for (auto& e : elements_) {
-    if (!takes_mouse(*e) || !e->contains(x, y)) continue;
+    if (!e->contains(x, y) || !takes_mouse(*e)) continue;
     if (e->is_window()) return e.get();
     if (!topmost) topmost = e.get();
   }

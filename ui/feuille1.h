@@ -194,6 +194,7 @@ class Feuille1 : public Form {
   std::array<Element*, 5> marque_de{};     // frames of the dice the coach would keep
   Element* marque_case = nullptr;          // frame of the cell the coach would use now
   Element* minuterie_ordinateur = nullptr; // paces the computer's turn
+  MenuItem* menu_conseils = nullptr;       // "Co&nseils", checked while the coach is on
   void concevoir_strategie();              // the elements above, built with the window
   void menus_strategie();                  // "Co&nseils" and the items of the computer opponent
   void m_conseils();

@@ -65,8 +65,8 @@ void Feuille1::concevoir_strategie() {
 }
 
 void Feuille1::menus_strategie() {
-  MenuItem& conseils = menu("M_Options").add("M_Conseils", "Co&nseils", "F9");
-  conseils.on_click = [this] { m_conseils(); };
+  menu_conseils = &menu("M_Options").add("M_Conseils", "Co&nseils", "F9");
+  menu_conseils->on_click = [this] { m_conseils(); };
   MenuItem& nbj = menu("M_Nbj");
   nbj.add("M_Ordinateur", "Contre l'&ordinateur", "F8").on_click = [this] { m_ordinateur(); };
   nbj.add("M_SepNiveau", "-");
@@ -83,9 +83,8 @@ strategie::Evaluateur Feuille1::evaluateur(bool expert) {
 }
 
 void Feuille1::m_conseils() {
-  MenuItem& item = menu("M_Conseils");
-  item.checked = !item.checked;
-  if (item.checked) {
+  menu_conseils->checked = !menu_conseils->checked;
+  if (menu_conseils->checked) {
     evaluateur();  // the tables' build starts now
     conseiller();
   } else {
@@ -97,13 +96,11 @@ void Feuille1::m_conseils() {
 // The advice given from the greedy policy while the tables were on their way is given again by the
 // expert one, with its figure.
 void Feuille1::tables_pretes() {
-  const MenuItem* item = loaded() ? find_menu("M_Conseils") : nullptr;
-  if (item && item->checked) conseiller();
+  if (loaded() && menu_conseils->checked) conseiller();
 }
 
 bool Feuille1::conseils_actifs() {
-  const MenuItem* item = find_menu("M_Conseils");
-  return item && item->checked && !relecture && !tour_ordinateur() && !partie_finie();
+  return loaded() && menu_conseils->checked && !relecture && !tour_ordinateur() && !partie_finie();
 }
 
 void Feuille1::effacer_marques() {
