@@ -18,6 +18,7 @@ Backend::Backend(App& app, QtPlatform* platform) : app_(app), platform_(platform
 }
 
 Backend::~Backend() {
+  wait_for_fonts();
   if (app_.screen() == this) app_.set_screen(nullptr);
   if (platform_) {
     platform_->before_modal = nullptr;
@@ -50,7 +51,10 @@ void Backend::window_activated(Form& form) {
 
 void Backend::shown(Form& form) {
   FormWindow& w = window_for(form);
-  if (!w.built()) w.build();
+  if (!w.built()) {
+    prepare_fonts(form);
+    w.build();
+  }
   w.set_wanted(true);
   w.sync();
   w.raise();
