@@ -10,9 +10,10 @@ name=$(basename "$0" .sh)
 data=$(mktemp -d)
 program=
 server=
+helper=
 cleanup() {
   local pid
-  for pid in "$program" "$server"; do
+  for pid in "$program" "$helper" "$server"; do
     if [[ -n "$pid" ]]; then
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -24,7 +25,8 @@ trap cleanup EXIT
 
 # A virtual X server of this script's own, on a display that no lock file names, with a cookie of
 # its own. Two scripts may pick the same number at once: the server's lock lets only one of them
-# have it, and the other tries the next number. Sets DISPLAY and XAUTHORITY.
+# have it, and the other tries the next number; so does a script whose clients reach another server
+# under that number (one whose lock this machine's /tmp does not show). Sets DISPLAY and XAUTHORITY.
 start_display() {
   local n ready=$data/display-ready
   export XAUTHORITY=$data/xauthority
@@ -40,7 +42,8 @@ start_display() {
     while kill -0 "$server" 2>/dev/null && [[ ! -s "$ready" ]]; do sleep 0.01; done
     if [[ -s "$ready" ]]; then
       export DISPLAY=:$n
-      return 0
+      xdpyinfo >/dev/null 2>&1 && return 0
+      kill "$server" 2>/dev/null || true
     fi
     wait "$server" 2>/dev/null || true
     server=
@@ -50,8 +53,25 @@ start_display() {
 }
 start_display
 
-# The scripts' X helper: pixels of the screen and input through XTest.
-drive() { "${ZOK_XDRIVE:?the e2e tests run from CTest, which names the X helper}" "$@"; }
+# The scripts' X helper: pixels of the screen and input through XTest. One helper serves the whole
+# script, answering each request with one line, so that a request costs no process start.
+if [[ -n "${ZOK_XDRIVE:-}" ]]; then
+  mkfifo "$data/drive-in" "$data/drive-out"
+  "$ZOK_XDRIVE" serve <"$data/drive-in" >"$data/drive-out" &
+  helper=$!
+  exec {drive_in}>"$data/drive-in" {drive_out}<"$data/drive-out"
+fi
+drive() {
+  local answer
+  [[ -n "$helper" ]] || { echo "the X helper is named by CTest (ZOK_XDRIVE)" >&2; return 1; }
+  echo "$*" >&"$drive_in"
+  IFS= read -r answer <&"$drive_out" || { echo "the X helper stopped" >&2; return 1; }
+  case $answer in
+    error:*) echo "$answer" >&2; return 1 ;;
+    ok) ;;
+    *) echo "$answer" ;;
+  esac
+}
 
 # A wait gives up $1 seconds after deadline is called: `in_time "$end"` stays true until then.
 deadline() { echo $((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000)); }
@@ -68,7 +88,8 @@ wait_for_window() {
   end=$(deadline "$2")
   while in_time "$end"; do
     if ! kill -0 "$program" 2>/dev/null; then
-      echo "the program ended before a window $1 appeared" >&2
+      echo "the program ended before a window $1 appeared; its output ends with:" >&2
+      tail -n 5 "$artifacts/$name.log" >&2
       return 1
     fi
     local id

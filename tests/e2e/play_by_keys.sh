@@ -40,17 +40,17 @@ struck() {
 # cell and a light one just outside it, read on its left and top sides; the cell's own border and
 # inside are not looked at (the frame must leave them alone).
 frame_shown() {
-  local x y r g b n=0 dark
+  local x y k n=0 intensity
+  local -a v
   read -r x y _ _ <<<"$(cell "$1")"
   x=$((origin_x + x / 15 - 7))
   y=$((origin_y + y / 15 - 7))
+  read -r -a v <<<"$(drive rgb $((x + 3)) $((y + 12)) $((x + 6)) $((y + 12)) $((x + 16)) $((y + 3)) $((x + 16)) $((y + 6)))"
   # dark on the outer outline, light on the inner one; intensity in thousandths of 255
-  dark=1
-  while read -r r g b; do
-    local intensity=$(((299 * r + 587 * g + 114 * b) / 255))
-    if ((dark ? intensity < 200 : intensity > 900)); then n=$((n + 1)); fi
-    dark=$((!dark))
-  done < <(drive rgb $((x + 3)) $((y + 12)) $((x + 6)) $((y + 12)) $((x + 16)) $((y + 3)) $((x + 16)) $((y + 6)))
+  for k in 0 1 2 3; do
+    intensity=$(((299 * v[3 * k] + 587 * v[3 * k + 1] + 114 * v[3 * k + 2]) / 255))
+    if ((k % 2 ? intensity > 900 : intensity < 200)); then n=$((n + 1)); fi
+  done
   ((n == 4))
 }
 # Waits until the frame stands on cell $1.
@@ -59,7 +59,7 @@ wait_for_frame() {
   end=$(deadline "$wait_limit")
   while in_time "$end"; do
     frame_shown "$1" && return 0
-    sleep 0.05
+    sleep 0.01
   done
   fail "no frame around cell $1"
 }

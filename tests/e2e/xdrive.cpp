@@ -2,13 +2,17 @@
 // of the screen and sends pointer and key input through the XTest extension, each action done
 // once the server has taken it, with no fixed delay.
 //
-//   zok_xdrive look X Y W H            a checksum of the region's pixels
-//   zok_xdrive near X Y W H R G B D    how many pixels of the region lie within the distance D
-//                                      (0 to 255, in RGB) of the colour R G B
-//   zok_xdrive rgb X Y [X Y]...        "r g b" of each pixel, one line each
-//   zok_xdrive click X Y               the pointer to (X, Y), then a click of the left button
-//   zok_xdrive key KEY...              each key pressed and released in turn; a key is a keysym
-//                                      name with optional modifiers: "space", "KP_2", "alt+a"
+//   look X Y W H            a checksum of the region's pixels
+//   near X Y W H R G B D    how many pixels of the region lie within the distance D (0 to 255, in
+//                           RGB) of the colour R G B
+//   rgb X Y [X Y]...        "r g b" of each pixel, all on one line
+//   click X Y               the pointer to (X, Y), then a click of the left button
+//   key KEY...              each key pressed and released in turn; a key is a keysym name with
+//                           optional modifiers: "space", "KP_2", "alt+a"
+//
+// `zok_xdrive COMMAND...` runs one command. `zok_xdrive serve` keeps one connection to the display
+// and runs a command per line of its input, answering each with one line: the command's answer,
+// "ok" for one that has none, or "error: ..." (a script's request costs no process start).
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -18,8 +22,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -27,16 +32,25 @@
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what) {
-  std::fprintf(stderr, "zok_xdrive: %s\n", what.c_str());
-  std::exit(2);
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
+
+int number(const std::string& text) {
+  std::size_t end = 0;
+  int n = 0;
+  try {
+    n = std::stoi(text, &end);
+  } catch (const std::exception&) {
+    end = 0;
+  }
+  if (end == 0 || end != text.size()) fail("not a number: " + text);
+  return n;
 }
 
-int number(const char* text) {
-  char* end = nullptr;
-  const long n = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0') fail(std::string("not a number: ") + text);
-  return static_cast<int>(n);
+// An X error (a region off the screen) is turned into a failed request instead of ending the program.
+bool x_error = false;
+int note_x_error(Display*, XErrorEvent*) {
+  x_error = true;
+  return 0;
 }
 
 struct Rgb {
@@ -47,6 +61,7 @@ class Session {
  public:
   Session() : display_(XOpenDisplay(nullptr)) {
     if (!display_) fail("cannot open the display");
+    XSetErrorHandler(note_x_error);
   }
   ~Session() { XCloseDisplay(display_); }
   Session(const Session&) = delete;
@@ -55,9 +70,10 @@ class Session {
   // The pixels of a region, row by row; a region reaching past the screen is an error.
   std::vector<Rgb> pixels(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) fail("empty region");
+    x_error = false;
     XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, y, static_cast<unsigned>(w),
                               static_cast<unsigned>(h), AllPlanes, ZPixmap);
-    if (!image) fail("cannot read the region " + std::to_string(w) + "x" + std::to_string(h) + "+" +
+    if (!image || x_error) fail("cannot read the region " + std::to_string(w) + "x" + std::to_string(h) + "+" +
                      std::to_string(x) + "+" + std::to_string(y));
     std::vector<Rgb> out;
     out.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -146,33 +162,62 @@ std::uint64_t checksum(const std::vector<Rgb>& pixels) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) fail("usage: zok_xdrive look|near|rgb|click|key ...");
-  const std::string_view command = argv[1];
+// Runs one command given as its words; its answer, empty for a command that has none.
+std::string run(Session& screen, const std::vector<std::string>& words) {
+  if (words.empty()) fail("no command");
+  const std::string& command = words[0];
   std::vector<int> n;
   if (command != "key")
-    for (int i = 2; i < argc; ++i) n.push_back(number(argv[i]));
-  Session screen;
+    for (std::size_t i = 1; i < words.size(); ++i) n.push_back(number(words[i]));
+  std::ostringstream answer;
   if (command == "look" && n.size() == 4) {
-    std::printf("%016llx\n", static_cast<unsigned long long>(checksum(screen.pixels(n[0], n[1], n[2], n[3]))));
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(checksum(screen.pixels(n[0], n[1], n[2], n[3]))));
+    answer << hex;
   } else if (command == "near" && n.size() == 8) {
     long count = 0;
     for (const Rgb& p : screen.pixels(n[0], n[1], n[2], n[3])) {
       const int dr = p.r - n[4], dg = p.g - n[5], db = p.b - n[6];
       count += dr * dr + dg * dg + db * db <= n[7] * n[7];
     }
-    std::printf("%ld\n", count);
+    answer << count;
   } else if (command == "rgb" && !n.empty() && n.size() % 2 == 0) {
     for (std::size_t i = 0; i < n.size(); i += 2) {
       const Rgb p = screen.pixels(n[i], n[i + 1], 1, 1)[0];
-      std::printf("%d %d %d\n", p.r, p.g, p.b);
+      answer << (i ? " " : "") << p.r << ' ' << p.g << ' ' << p.b;
     }
   } else if (command == "click" && n.size() == 2) {
     screen.click(n[0], n[1]);
-  } else if (command == "key" && argc > 2) {
-    for (int i = 2; i < argc; ++i) screen.key(argv[i]);
+  } else if (command == "key" && words.size() > 1) {
+    for (std::size_t i = 1; i < words.size(); ++i) screen.key(words[i]);
   } else {
-    fail("bad arguments for " + std::string(command));
+    fail("bad arguments for " + command);
   }
-  return 0;
+  return answer.str();
+}
+
+int main(int argc, char** argv) {
+  try {
+    Session screen;
+    if (argc == 2 && std::string_view(argv[1]) == "serve") {
+      for (std::string line; std::getline(std::cin, line);) {
+        std::istringstream in(line);
+        std::vector<std::string> words;
+        for (std::string w; in >> w;) words.push_back(w);
+        try {
+          const std::string answer = run(screen, words);
+          std::cout << (answer.empty() ? "ok" : answer) << std::endl;
+        } catch (const std::exception& e) {
+          std::cout << "error: " << e.what() << std::endl;
+        }
+      }
+      return 0;
+    }
+    const std::string answer = run(screen, std::vector<std::string>(argv + 1, argv + argc));
+    if (!answer.empty()) std::cout << answer << '\n';
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "zok_xdrive: " << e.what() << '\n';
+    return 2;
+  }
 }
