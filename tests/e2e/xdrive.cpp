@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-to-end scripts' hands and eyes on the X display of $DISPLAY: it reads pixels of a region
 // of the screen and sends pointer and key input through the XTest extension, each action done
 // once the server has taken it, with no fixed delay.
