@@ -40,7 +40,7 @@ void Feuille1::demarrage() {
   relance = 0;
 
   DataFile& ini = prog.ini;
-  ini.lire_ini();
+  ini.lire_ini_si_besoin();
   const long long haut = ini.lire_nombre("f.top ]");
   const long long gauche = ini.lire_nombre("f.left]");
   for (std::size_t i = 0; i < 2; ++i) noms[i] = nom_lu(ini.lire_champ(i == 0 ? "nom  1]" : "nom  2]"));
@@ -67,13 +67,13 @@ void Feuille1::demarrage() {
 void Feuille1::arret() {
   DataFile& ini = prog.ini;
   for (int face = 1; face <= 6; ++face) {
-    ini.lire_ini();
+    ini.lire_ini_si_besoin();
     ini.ecrire_ini(cle_face(face), champ16(ini.lire_nombre(cle_face(face)) + partie.compte_faces[face]));
     partie.compte_faces[face] = 0;
   }
   const int nb_joueurs = nbj_avant_relecture != 0 ? nbj_avant_relecture : partie.nb_joueurs;
   memorise_position();
-  ini.lire_ini();
+  ini.lire_ini_si_besoin();
   ini.ecrire_ini("f.top ]", champ16(prog.haut_fenetre));
   ini.ecrire_ini("f.left]", champ16(prog.gauche_fenetre));
   ini.ecrire_ini("nom  1]", texte16(noms[0]));

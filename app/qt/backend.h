@@ -7,12 +7,15 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMetaObject>
+#include <QObject>
 #include <map>
 #include <memory>
 
 #include "app/model.h"
 
 class QWidget;
+class QWindow;
 
 namespace zok::qt {
 
@@ -32,6 +35,7 @@ class Backend : public Screen {
   void focused(Form& form) override;
   void changed() override;
   void quit() override;
+  void wake() override;
 
   // Brings every window in step with the model and paints the visible ones, now.
   void sync();
@@ -45,6 +49,8 @@ class Backend : public Screen {
   FormWindow* find(Form& form) const;
   FormWindow& window_for(Form& form);
   void window_activated(Form& form);
+  // A modal window took the keyboard: once it closes, the active form's window takes it back.
+  void watch_modal(QWindow* now);
 
   App& app_;
   QtPlatform* platform_;
@@ -53,6 +59,8 @@ class Backend : public Screen {
   Form* focus_request_ = nullptr;
   bool ended_ = false;
   QElapsedTimer focus_requested_at_;
+  QMetaObject::Connection focus_watch_;
+  QObject waker_;  // lives on the windows' thread: what is posted runs there, and not after the backend
 };
 
 }  // namespace zok::qt

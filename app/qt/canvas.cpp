@@ -8,12 +8,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleHints>
+#include <QThreadPool>
 #include <algorithm>
 #include <map>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "app/qt/accessible.h"
 #include "app/qt/convert.h"
 
 namespace zok::qt {
@@ -165,6 +167,23 @@ void paint_picture_box(QPainter& p, const Element& e) {
 
 }  // namespace
 
+void prepare_fonts(const Form& form) {
+  std::vector<std::pair<QFont, QString>> texts;
+  for (const auto& e : form.elements())
+    if (e->kind == Kind::Label && e->visible && !e->caption.empty())
+      texts.emplace_back(cached_font(e->font), to_display_text(e->caption));
+  QThreadPool::globalInstance()->start([texts = std::move(texts)] {
+    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (const auto& [font, text] : texts) {
+      painter.setFont(font);
+      painter.drawText(QPointF(0, painter.fontMetrics().ascent()), text);
+    }
+  });
+}
+
+void wait_for_fonts() { QThreadPool::globalInstance()->waitForDone(); }
+
 void paint_form(QPainter& painter, const Form& form, const QRegion& region) {
   for (const QRect& r : region) painter.fillRect(r, to_qcolor(form.back));
   const auto& elements = form.elements();
@@ -218,7 +237,8 @@ bool looks_the_same(const A& a, const Element& e) {
 
 }  // namespace
 
-Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+Canvas::Canvas(Form& form, QWidget* parent)
+    : QWidget(parent), form_(form), accessible_(std::make_unique<AccessibleTree>(*this)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -230,6 +250,7 @@ void Canvas::reset() {
   clicked_ = nullptr;
   after_double_ = false;
   everything_ = true;
+  accessible_->reset();
 }
 
 QRegion Canvas::changes() {

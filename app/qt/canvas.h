@@ -6,6 +6,7 @@
 
 #include <QRegion>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "app/model.h"
@@ -14,14 +15,27 @@ class QPainter;
 
 namespace zok::qt {
 
+class AccessibleTree;
+
 // Paints the form's background and those of its drawn elements that meet the region, bottom-up:
 // labels, shapes, lines and images in stacking order, then the picture boxes, which lie above them.
 void paint_form(QPainter& painter, const Form& form, const QRegion& region);
+
+// A window's first paint draws texts in faces not yet used, at sizes not yet drawn: finding the
+// faces and loading them takes a large part of it. Drawing the form's texts once on a worker thread
+// while its window is being built readies that shared font data. The worker is done by the time
+// the backend goes (see wait_for_fonts).
+void prepare_fonts(const Form& form);
+void wait_for_fonts();
 
 class Canvas : public QWidget {
  public:
   Canvas(Form& form, QWidget* parent);
   ~Canvas() override;
+
+  Form& form() const { return form_; }
+  // What the canvas tells assistive technology, and the events it owes it.
+  AccessibleTree& accessible_tree() const { return *accessible_; }
 
   // The part of the canvas whose picture changed since the last call: the places that every
   // changed element covered before and covers now (all of it after a reset).
@@ -42,6 +56,7 @@ class Canvas : public QWidget {
   Element* element_at(const QPointF& pixel) const;
 
   Form& form_;
+  std::unique_ptr<AccessibleTree> accessible_;
   std::vector<Appearance> painted_;  // each element as last reported by changes()
   Color painted_back_;
   bool everything_ = true;
