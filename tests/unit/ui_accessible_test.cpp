@@ -15,7 +15,7 @@
 namespace zok::testing {
 namespace {
 
-class AccessibleTest : public StrategyTest {
+class ScreenReaderTest : public StrategyTest {
  protected:
   // An element by a short key: "dé 1".."dé 5", "cas 33", "tot 5", "total 0", "lancer", "msg", "aid 1".
   Element& el(const std::string& key) {
@@ -51,7 +51,7 @@ struct Pas {
 };
 
 // One turn played through every way a player acts: each step checks what is spoken afterwards.
-TEST_F(AccessibleTest, TheMainWindowSaysWhatItShows) {
+TEST_F(ScreenReaderTest, TheMainWindowSaysWhatItShows) {
   start();
   const Pas pas[] = {
       {"start", [] {},
@@ -116,7 +116,7 @@ TEST_F(AccessibleTest, TheMainWindowSaysWhatItShows) {
   }
 }
 
-TEST_F(AccessibleTest, ElementsHaveTheirRolesAndPlaces) {
+TEST_F(ScreenReaderTest, ElementsHaveTheirRolesAndPlaces) {
   Feuille1& w = start();
   f().click(*w.dessin1);  // any event names what is shown
   ASSERT_EQ(1u, w.tables.size());
@@ -147,7 +147,7 @@ TEST_F(AccessibleTest, ElementsHaveTheirRolesAndPlaces) {
 }
 
 // Two players: the columns carry the players' names, and a new name names every cell again.
-TEST_F(AccessibleTest, TwoPlayersColumnsCarryTheirNames) {
+TEST_F(ScreenReaderTest, TwoPlayersColumnsCarryTheirNames) {
   Feuille1& w = start();
   w.choose("M_Deux");
   EXPECT_EQ(6u, w.tables[0].columns.size());
@@ -166,7 +166,7 @@ TEST_F(AccessibleTest, TwoPlayersColumnsCarryTheirNames) {
 }
 
 // A finished game: the button says no roll is left, the frame holds no focus, the total is told.
-TEST_F(AccessibleTest, AFinishedGameIsToldSo) {
+TEST_F(ScreenReaderTest, AFinishedGameIsToldSo) {
   Feuille1& w = start();
   keys({"Down"});
   ASSERT_EQ(w.cas[1], w.accessible_focus());
@@ -185,7 +185,7 @@ TEST_F(AccessibleTest, AFinishedGameIsToldSo) {
 
 // "Résultats éventuels": each cell the player may use now tells its score, and only while rolls
 // show; the other cells tell nothing.
-TEST_F(AccessibleTest, PossibleScoresInTheDescriptions) {
+TEST_F(ScreenReaderTest, PossibleScoresInTheDescriptions) {
   Feuille1& w = start();
   roll({3, 3, 3, 2, 2});
   EXPECT_EQ("", w.cas[33]->accessible.description);
@@ -204,7 +204,7 @@ TEST_F(AccessibleTest, PossibleScoresInTheDescriptions) {
 }
 
 // The computer's move is read like the player's: its cell, its dice and the line telling its roll.
-TEST_F(AccessibleTest, TheComputersMoveIsSpoken) {
+TEST_F(ScreenReaderTest, TheComputersMoveIsSpoken) {
   Feuille1& w = start();
   w.choose("M_Débutant");
   w.press_shortcut("F8");
@@ -226,7 +226,7 @@ TEST_F(AccessibleTest, TheComputersMoveIsSpoken) {
 }
 
 // The coach's lines are read as shown, and the frame of the cell it would use names that cell.
-TEST_F(AccessibleTest, TheCoachIsSpoken) {
+TEST_F(ScreenReaderTest, TheCoachIsSpoken) {
   Feuille1& w = start_with_tables(true);
   w.press_shortcut("F9");
   roll({2, 2, 2, 2, 2});

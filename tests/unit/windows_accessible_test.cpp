@@ -20,7 +20,7 @@
 namespace zok {
 namespace {
 
-class WindowsAccessibleTest : public testing::ProgramTest {
+class ScreenReaderWindowsTest : public testing::ProgramTest {
  public:
   Program& prog() { return program(); }
   Feuille1& jeu() { return main_window(); }
@@ -37,12 +37,12 @@ struct Lu {
 
 struct Fenetre {
   const char* window;
-  Form& (*open)(WindowsAccessibleTest&);
+  Form& (*open)(ScreenReaderWindowsTest&);
   std::vector<Lu> read;
   friend void PrintTo(const Fenetre& f, std::ostream* os) { *os << f.window; }
 };
 
-class EachWindow : public WindowsAccessibleTest, public ::testing::WithParamInterface<Fenetre> {};
+class EachWindow : public ScreenReaderWindowsTest, public ::testing::WithParamInterface<Fenetre> {};
 
 TEST_P(EachWindow, NamesItsTextsAndFigures) {
   const Fenetre& w = GetParam();
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, EachWindow,
     ::testing::Values(
       Fenetre{"splash",
-       [](WindowsAccessibleTest& t) -> Form& {
+       [](ScreenReaderWindowsTest& t) -> Form& {
          t.prog().start();
          return t.prog().feuille0();
        },
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"présentation", -1, Role::Button, "Démo"},
         {"Etiquette1", -1, Role::StaticText, "ZOK"}}},
       Fenetre{"best scores",
-       [](WindowsAccessibleTest& t) -> Form& {
+       [](ScreenReaderWindowsTest& t) -> Form& {
          t.command("M_Score");
          return t.prog().feuille3();
        },
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"Et5", 2, Role::StaticText, "Meilleures petite colonne 3 : X, 100"},
         {"ok3", -1, Role::Button, "OK"}}},
       Fenetre{"statistics",
-       [](WindowsAccessibleTest& t) -> Form& {
+       [](ScreenReaderWindowsTest& t) -> Form& {
          t.command("M_Stat");
          return t.prog().feuille4();
        },
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"nbpartie", -1, Role::StaticText, "Moyenne sur 0 parties"},
         {"pourcent", 5, Role::StaticText, " 6 : 0 %"}}},
       Fenetre{"distribution",
-       [](WindowsAccessibleTest& t) -> Form& {
+       [](ScreenReaderWindowsTest& t) -> Form& {
          t.command("M_Répartition");
          return t.prog().feuille7();
        },
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"tranche", 9, Role::StaticText, " => 850 : 0", "0 %"},
         {"Etiquette1", 1, Role::StaticText, " 0 parties"}}},
       Fenetre{"rules",
-       [](WindowsAccessibleTest& t) -> Form& {
+       [](ScreenReaderWindowsTest& t) -> Form& {
          t.command("M_Règle");
          return t.prog().feuille5();
        },
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"tot", 4, Role::StaticText, "T 2, colonne montante : 111"},
         {"total", 0, Role::StaticText, "TOTAL : 249"}}},
       Fenetre{"print",
-       [](WindowsAccessibleTest& t) -> Form& {
+       [](ScreenReaderWindowsTest& t) -> Form& {
          Feuille1& f = t.jeu();
          f.partie.cases[0] = {Etat::remplie, 3, -1};
          f.partie.cases[5] = {Etat::barree, 0, 8};
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(WindowsAccessibleTest, StatisticsAreATableOfLinesAndFigures) {
+TEST_F(ScreenReaderWindowsTest, StatisticsAreATableOfLinesAndFigures) {
   command("M_Stat");
   const Form& f = program().feuille4();
   ASSERT_EQ(1u, f.tables.size());
@@ -145,7 +145,7 @@ TEST_F(WindowsAccessibleTest, StatisticsAreATableOfLinesAndFigures) {
 }
 
 // The record window tells each record it shows: who holds it, at which rank, with which score.
-TEST_F(WindowsAccessibleTest, RecordEntryTellsEachRecord) {
+TEST_F(ScreenReaderWindowsTest, RecordEntryTellsEachRecord) {
   main_window();
   Program& p = program();
   for (auto& joueur : p.records.rang_joueur)
