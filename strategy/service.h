@@ -1,7 +1,8 @@
 #pragma once
 // The expert tables' life: built in a background thread on first use and cached in a file of the
-// user's cache folder, checked when read (magic, version, size, checksum): a damaged cache is built
-// again, never trusted. Until the tables are ready the service hands out the greedy policy.
+// user's cache folder, checked when read (magic, the key of what they are made from, size,
+// checksum): a damaged or outdated cache is built again, never trusted. Until the tables are ready
+// the service hands out the greedy policy.
 
 #include <atomic>
 #include <filesystem>
