@@ -1,6 +1,7 @@
 // The cache file of the expert tables and their background build.
 #include "strategy/service.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -110,6 +111,7 @@ bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& v) {
 }
 
 Calcul calcul_normal(int fils) {
+  if (fils <= 0) fils = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   return [fils](const std::atomic<bool>* arret) { return Valeurs::calculer(fils, arret); };
 }
 

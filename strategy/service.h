@@ -27,6 +27,7 @@ std::optional<Valeurs> lire_cache(const std::filesystem::path& fichier);
 bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& valeurs);
 // How the tables are built when the cache has none: Valeurs::calculer, or a stand-in in tests.
 using Calcul = std::function<std::optional<Valeurs>(const std::atomic<bool>* arret)>;
+// Valeurs::calculer on `fils` threads; 0: one a core.
 Calcul calcul_normal(int fils);
 
 // The cached tables, or tables built now and cached (a cache that cannot be written is skipped; an
@@ -36,7 +37,7 @@ std::shared_ptr<const Valeurs> charger_ou_calculer(const std::filesystem::path& 
 
 class Service {
  public:
-  explicit Service(std::filesystem::path dossier, int fils = 1);
+  explicit Service(std::filesystem::path dossier, int fils = 0);
   Service(std::filesystem::path dossier, Calcul calcul);
   ~Service();  // stops a build under way and waits for it
   Service(const Service&) = delete;

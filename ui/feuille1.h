@@ -219,6 +219,10 @@ class Feuille1 : public Form {
   void lire_mode_ordinateur();     // at the window's load, from the data file
   void ecrire_mode_ordinateur();   // at its unload, once the mode or the level has been chosen
   bool tour_ordinateur() const;    // the computer is to play now
+  // The expert policy is asked for while its tables are still being built (the build starts now):
+  // the computer then waits before it moves, and the coach, saying so.
+  bool en_preparation(bool expert = true);
+  static constexpr const char* texte_preparation = "L'ordinateur se prépare…";
   // The player's input is ignored while the computer plays, and on the computer's sheet (cell i;
   // -1 for the dice and the roll button).
   bool entree_ignoree(int i = -1) const;

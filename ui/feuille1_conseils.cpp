@@ -1,7 +1,7 @@
 // The coach: after each roll of the player it frames the dice the engine would keep, or the cell it
 // would use now, and shows the expected final total with the best play; after each cell used it says
-// what the choice cost against the best one. Until the engine's tables are ready its advice comes
-// from the greedy policy and it shows no figure, since only the expert policy knows the expected total.
+// what the choice cost against the best one. Until the engine's tables are ready it frames nothing
+// and says that it waits for them.
 
 #include <cmath>
 
@@ -124,6 +124,10 @@ void Feuille1::conseiller(bool reprise) {
   dire(*conseil[0], "");
   if (reprise) dire(*conseil[1], "");
   if (!conseils_actifs() || partie.lancers == 0) return;
+  if (en_preparation()) {
+    dire(*conseil[0], texte_preparation);
+    return;
+  }
   const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
   const strategie::Decision* meilleure = analyse.meilleure();
   if (!meilleure) return;
@@ -149,7 +153,7 @@ void Feuille1::conseil_case(int i) {
   const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
   const std::optional<double> cout = analyse.cout(strategie::cellule_moteur(i));
   // The expected total was that of the turn now ending; the cost is said only when it is known.
-  dire(*conseil[0], "");
+  dire(*conseil[0], en_preparation() ? texte_preparation : "");
   dire(*conseil[1], cout ? texte_cout(*cout, prog.platform.decimal_separator()) : "");
 }
 

@@ -2,12 +2,14 @@
 // After each move of the player the computer's turn runs by itself, one step per tick of its timer
 // (a roll, the dice it keeps, the cell it uses), so the player can follow it; meanwhile the player's
 // clicks on the dice, the roll button and the cells are ignored, and the menus stay usable. The
+// expert waits for the engine's tables before its first roll, saying so in the status line. The
 // computer's dice count in no statistics. A replay plays no computer turn: it replays the moves.
 
 #include "app/platform.h"
 #include "app/program.h"
 #include "players/data_file.h"
 #include "strategy/adaptateur.h"
+#include "strategy/service.h"
 #include "ui/feuille1.h"
 
 namespace zok {
@@ -27,6 +29,12 @@ const std::string& Feuille1::nom_affiche(int p) const {
 
 bool Feuille1::tour_ordinateur() const {
   return contre_ordinateur && !relecture && partie.nb_joueurs == 2 && partie.joueur == 1 && !partie_finie();
+}
+
+bool Feuille1::en_preparation(bool expert) {
+  if (!expert) return false;
+  prog.moteur->demarrer();
+  return !prog.moteur->pret();
 }
 
 bool Feuille1::entree_ignoree(int i) const {
@@ -83,7 +91,7 @@ void Feuille1::ecrire_mode_ordinateur() {
 void Feuille1::commencer_tour_ordinateur() {
   if (!tour_ordinateur()) return;
   lancer_bouton->enabled = false;
-  msg->caption = nom_ordinateur + " : 1° coup";
+  msg->caption = en_preparation(niveau_expert) ? texte_preparation : nom_ordinateur + " : 1° coup";
   garde_montree = false;
   tour_calcule.reset();
   minuterie_ordinateur->enabled = true;
@@ -95,7 +103,13 @@ void Feuille1::pas_ordinateur() {
     tour_calcule.reset();
     return;
   }
-  if (!tour_calcule) tour_calcule.emplace(strategie::position(partie, 1), evaluateur(niveau_expert));
+  if (!tour_calcule) {
+    if (en_preparation(niveau_expert)) {
+      msg->caption = texte_preparation;
+      return;
+    }
+    tour_calcule.emplace(strategie::position(partie, 1), evaluateur(niveau_expert));
+  }
   if (partie.lancers == 0 || garde_montree) {
     const std::array<int, 7> faces = partie.compte_faces;
     montrer_lancer(lancer_des());  // the same dice as the player's, counted nowhere

@@ -135,6 +135,26 @@ TEST_F(OpponentTest, TheComputersTurnRunsOneStepPerTickWhileThePlayerWaits) {
   EXPECT_EQ(w.partie.nb_remplies, 2);
 }
 
+// The expert never moves before its tables are built: its turn waits, saying so, and runs once they
+// are ready.
+TEST_F(OpponentTest, TheExpertWaitsForItsTables) {
+  Feuille1& w = start_with_tables(false);
+  w.press_shortcut("F8");
+  for (int k = 0; k < 40; ++k) platform.dice.push_back(k % 6 + 1);
+  w.click(*w.lancer_bouton);
+  w.click(*w.cas[0]);
+  EXPECT_EQ(w.msg->caption, "L'ordinateur se prépare…");
+  for (int k = 0; k < 3; ++k) w.tick(*w.minuterie_ordinateur);
+  EXPECT_EQ(w.partie.lancers, 0);
+  EXPECT_EQ(w.msg->caption, "L'ordinateur se prépare…");
+  EXPECT_TRUE(w.minuterie_ordinateur->enabled);
+
+  release_tables();
+  EXPECT_GT(computer_turn(), 1);
+  EXPECT_EQ(w.partie.joueur, 0);
+  EXPECT_EQ(w.partie.nb_remplies, 2);
+}
+
 TEST_F(OpponentTest, AWholeGameCountsThePlayersSheetAsAOnePlayerGame) {
   Feuille1& w = start_against_computer();
   w.choose("M_Valider");  // the player is asked before using a cell early; the computer never is
