@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "app/model.h"
 #include "game/partie.h"
 #include "strategy/coach.h"
+#include "strategy/maitre.h"
 
 namespace zok {
 
@@ -210,12 +212,17 @@ class Feuille1 : public Form {
 
   // ---- ui/feuille1_ordinateur.cpp: the game against the computer ----
   bool contre_ordinateur = false;  // the second sheet is played by the engine
-  bool niveau_expert = true;       // its level: expert, or beginner (greedy)
+  enum class Niveau { debutant, expert, maitre };  // greedy, instant expert, expert and games played on
+  Niveau niveau = Niveau::expert;
   std::optional<strategie::SolutionTour> tour_calcule;  // the computer's turn, solved at its start
+  std::unique_ptr<strategie::Reflexion> reflexion;      // the master's cell being played on
   bool garde_montree = false;      // the computer's last step showed a keep: the next one rolls
   void m_ordinateur();
   void m_debutant();
   void m_expert();
+  void m_maitre();
+  void choisir_niveau(Niveau n);
+  void arreter_ordinateur();       // the turn under way is dropped, its thinking stopped at once
   void lire_mode_ordinateur();     // at the window's load, from the data file
   void ecrire_mode_ordinateur();   // at its unload, once the mode or the level has been chosen
   bool tour_ordinateur() const;    // the computer is to play now

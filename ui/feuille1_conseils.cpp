@@ -79,6 +79,7 @@ void Feuille1::menus_strategie() {
   MenuItem& expert = nbj.add("M_Expert", "&Expert");
   expert.on_click = [this] { m_expert(); };
   expert.checked = true;
+  nbj.add("M_Maître", "&Maître").on_click = [this] { m_maitre(); };
 }
 
 strategie::Evaluateur Feuille1::evaluateur(bool expert) {

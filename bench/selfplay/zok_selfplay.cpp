@@ -1,5 +1,5 @@
 // Self-play of one-player games on the strategy engine: zok_selfplay --games N --seed S
-// --policy greedy|expert [--threads T] [--cache DIR] [--learn FILE [--blend W]]. Game g rolls its dice from seed
+// --policy greedy|expert|master [--threads T] [--cache DIR] [--learn FILE [--blend W]]. Game g rolls its dice from seed
 // S + g, so a run is the same whatever the number of threads. The last line printed is
 // "mean M sd D games G ci95 L H", L..H the 95 % confidence interval of the mean.
 //
@@ -27,6 +27,7 @@
 #include "strategy/coach.h"
 #include "strategy/correction.h"
 #include "strategy/fin_de_partie.h"
+#include "strategy/maitre.h"
 #include "strategy/service.h"
 
 namespace zs = zok::strategie;
@@ -41,8 +42,8 @@ struct Ecart {
 };
 
 // The final total of the game played on from p (at the start of a turn) with dice from this seed.
-int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, std::vector<Ecart>* ecarts = nullptr,
-                 zs::Position p = {}) {
+int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, bool maitre,
+                 std::vector<Ecart>* ecarts = nullptr, zs::Position p = {}) {
   std::array<Ecart, zs::nb_cases> vus{};
   std::mt19937_64 rng(graine);
   auto de = [&] { return static_cast<int>(rng() % 6) + 1; };
@@ -51,7 +52,12 @@ int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, std::ve
     for (int& d : p.des) d = de();
     p.lancers = 1;
     for (;;) {
-      const zs::Decision d = solution.meilleure(p.des, p.lancers);
+      // The master's games played on roll from a seed of their own for each decision.
+      const std::uint64_t graine_suite =
+          (graine << 8 | static_cast<std::uint64_t>(tour) << 2 | static_cast<std::uint64_t>(p.lancers)) *
+          0x9E3779B97F4A7C15ull;
+      const zs::Decision d =
+          maitre ? zs::decision_maitre(p, solution, evaluateur, graine_suite) : solution.meilleure(p.des, p.lancers);
       if (d.est_case()) {
         p = zs::jouer(p, d.cellule);
         if (ecarts) {
@@ -180,7 +186,7 @@ void sonder(const zs::Position& p, const zs::Evaluateur& evaluateur, long partie
     for (long g; (g = suivante++) < parties;)
       for (std::size_t i = 0; i < cases.size(); ++i)
         totaux[i][static_cast<std::size_t>(g)] =
-            jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, nullptr, zs::jouer(p, cases[i]));
+            jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, false, nullptr, zs::jouer(p, cases[i]));
   };
   std::vector<std::thread> aides;
   for (int t = 1; t < fils; ++t) aides.emplace_back(travail);
@@ -208,7 +214,7 @@ void sonder(const zs::Position& p, const zs::Evaluateur& evaluateur, long partie
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
-               "usage: zok_selfplay --games N --seed S --policy greedy|expert [--threads T] [--cache DIR]"
+               "usage: zok_selfplay --games N --seed S --policy greedy|expert|master [--threads T] [--cache DIR]"
                " [--learn FILE [--blend W] | --position TEXT]\n");
   std::exit(2);
 }
@@ -236,14 +242,14 @@ int main(int argc, char** argv) {
       position = v;
     else usage();
   }
-  if (parties <= 0 || (politique != "greedy" && politique != "expert")) usage();
+  if (parties <= 0 || (politique != "greedy" && politique != "expert" && politique != "master")) usage();
   if (!apprendre.empty() && politique != "expert") usage();
   if (melange <= 0 || melange > 1) usage();
   const std::optional<zs::Position> sondee = position.empty() ? std::nullopt : zs::lire_position(position);
   if (!position.empty() && (!sondee || sondee->lancers != 3 || politique != "expert" || !apprendre.empty())) usage();
 
   zs::Evaluateur evaluateur = zs::Evaluateur::glouton();
-  if (politique == "expert") {
+  if (politique != "greedy") {
     const auto debut = std::chrono::steady_clock::now();
     auto valeurs = zs::charger_ou_calculer(cache, zs::calcul_normal(fils));
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
@@ -260,8 +266,8 @@ int main(int argc, char** argv) {
   std::vector<std::vector<Ecart>> ecarts(apprendre.empty() ? 0 : static_cast<std::size_t>(fils));
   auto travail = [&](std::size_t t) {
     for (long g; (g = suivante++) < parties;)
-      totaux[static_cast<std::size_t>(g)] =
-          jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, ecarts.empty() ? nullptr : &ecarts[t]);
+      totaux[static_cast<std::size_t>(g)] = jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur,
+                                                         politique == "master", ecarts.empty() ? nullptr : &ecarts[t]);
   };
   std::vector<std::thread> aides;
   for (int t = 1; t < fils; ++t) aides.emplace_back(travail, static_cast<std::size_t>(t));

@@ -239,6 +239,7 @@ TEST_F(Feuille1LayoutTest, MenuTreeHasItsItemsInOrderWithTheirInitialStates) {
       {3, "M_SepNiveau", "-", "", "inert"},
       {3, "M_Débutant", "Dé&butant", "", ""},
       {3, "M_Expert", "&Expert", "", "checked"},
+      {3, "M_Maître", "&Maître", "", ""},
       {2, "M_nom", "N&om(s)..", "", ""},
       {2, "M_Sep2", "-", "", "inert"},
       {2, "M_Enregistrer", "&Enregistrer", "", "disabled"},
