@@ -22,16 +22,18 @@ std::vector<CoutCoup> AnalysePartie::plus_couteux(std::size_t n) const {
   return x;
 }
 
-AnalysePartie analyser_partie(const Historique& h, int nb_coups, int nb_joueurs, int joueur,
-                              const Evaluateur& expert) {
+AnalysePartie analyser_partie(const Historique& h, int nb_coups, int nb_joueurs, int joueur, const Evaluateur& expert) {
   AnalysePartie a;
   Position p;
   for (int n = 0; n < nb_coups; ++n) {
     if (auteur(n, nb_joueurs) != joueur) continue;
     const Coup& coup = h[static_cast<std::size_t>(n)];
     const SolutionTour tour(p, expert);
-    CoutCoup c{n, static_cast<int>(a.coups.size()) + 1, coup.valeurs[static_cast<std::size_t>(coup.lancers - 1)],
-               coup.case_jouee % 39, 0, 0};
+    CoutCoup c;
+    c.coup = n;
+    c.tour = static_cast<int>(a.coups.size()) + 1;
+    c.des = coup.valeurs[static_cast<std::size_t>(coup.lancers - 1)];
+    c.cellule = coup.case_jouee % 39;
     auto compter = [&](double cout) {
       c.cout += cout;
       ++a.choix;

@@ -19,9 +19,9 @@ struct CoutCoup {
 };
 
 struct AnalysePartie {
-  std::vector<CoutCoup> coups;  // in the order played
-  double perdu = 0;             // the costs added
-  int choix = 0, meilleurs = 0; // the keeps and cells chosen, and those that were the best
+  std::vector<CoutCoup> coups;   // in the order played
+  double perdu = 0;              // the costs added
+  int choix = 0, meilleurs = 0;  // the keeps and cells chosen, and those that were the best
   // The costliest moves, the costliest first (at most n, each costing something).
   std::vector<CoutCoup> plus_couteux(std::size_t n) const;
   // The share of choices that were the best, in percent.

@@ -20,15 +20,19 @@ std::vector<int> cases_contestees(const Analyse& analyse, const Reglage& reglage
 
 int jouer_la_suite(Position p, const Evaluateur& expert, std::uint64_t graine) {
   std::mt19937_64 rng(graine);
-  auto de = [&] { return static_cast<int>(rng() % 6) + 1; };
   while (!terminee(p)) {
+    // Each turn draws the faces of its three rolls die by die whatever is kept, so that the games
+    // played on from different cells with one seed meet the same dice turn after turn.
+    std::array<Des, 3> faces;
+    for (Des& f : faces)
+      for (int& d : f) d = static_cast<int>(rng() % 6) + 1;
     const SolutionTour tour(p, expert);
-    for (int& d : p.des) d = de();
+    p.des = faces[0];
     p.lancers = 1;
     Decision d = tour.meilleure(p.des, p.lancers);
     while (!d.est_case()) {
       for (std::size_t k = 0; k < 5; ++k)
-        if (!d.garde[k]) p.des[k] = de();
+        if (!d.garde[k]) p.des[k] = faces[static_cast<std::size_t>(p.lancers)][k];
       d = tour.meilleure(p.des, ++p.lancers);
     }
     p = jouer(p, d.cellule);
@@ -47,8 +51,8 @@ std::optional<int> meilleure_jouee(const Position& p, const std::vector<int>& ca
   return cases[static_cast<std::size_t>(std::max_element(sommes.begin(), sommes.end()) - sommes.begin())];
 }
 
-Decision decision_maitre(const Position& p, const SolutionTour& tour, const Evaluateur& expert,
-                         std::uint64_t graine, const Reglage& reglage) {
+Decision decision_maitre(const Position& p, const SolutionTour& tour, const Evaluateur& expert, std::uint64_t graine,
+                         const Reglage& reglage) {
   const Analyse a = tour.analyser(p.des, p.lancers);
   const std::vector<int> cases = cases_contestees(a, reglage);
   if (cases.empty()) return *a.meilleure();

@@ -17,9 +17,9 @@
 namespace zok::strategie {
 
 struct Reglage {
-  int candidats = 4;   // cells played on at most
-  double ecart = 5;    // points behind the expert's best cell, at most
-  int parties = 256;   // games played on from each cell (at most, within a time)
+  int candidats = 4;  // cells played on at most
+  double ecart = 5;   // points behind the expert's best cell, at most
+  int parties = 256;  // games played on from each cell (at most, within a time)
 };
 
 // The cells worth playing on, the expert's best first: none unless its best decision is a cell with
@@ -27,7 +27,7 @@ struct Reglage {
 std::vector<int> cases_contestees(const Analyse& analyse, const Reglage& reglage = {});
 
 // The final total of the game played on by the expert from p (at the start of a turn), its dice drawn
-// from this seed.
+// from this seed: the same seed gives the same faces to the same roll of the same die of each turn.
 int jouer_la_suite(Position p, const Evaluateur& expert, std::uint64_t graine);
 
 // The cell of `cases` (usable with p's dice) whose games played on do best, game g of every cell
@@ -38,8 +38,8 @@ std::optional<int> meilleure_jouee(const Position& p, const std::vector<int>& ca
 
 // The master's cell with p's dice after roll p.lancers, `tour` the expert's solution of the turn:
 // played on here, on this thread.
-Decision decision_maitre(const Position& p, const SolutionTour& tour, const Evaluateur& expert,
-                         std::uint64_t graine, const Reglage& reglage = {});
+Decision decision_maitre(const Position& p, const SolutionTour& tour, const Evaluateur& expert, std::uint64_t graine,
+                         const Reglage& reglage = {});
 
 // The cells of a position played on by a thread of its own, for at most `duree` (or `parties` games
 // from each cell); destroyed, it stops at once.

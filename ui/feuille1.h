@@ -209,6 +209,7 @@ class Feuille1 : public Form {
   // The engine's policy now: the expert one once the tables are ready (their build starts at the
   // first call), the greedy one before and for the beginner level.
   strategie::Evaluateur evaluateur(bool expert = true);
+  void m_analyse();  // ui/feuille8.cpp: the analysis window of the game ended or replayed
 
   // ---- ui/feuille1_ordinateur.cpp: the game against the computer ----
   bool contre_ordinateur = false;  // the second sheet is played by the engine

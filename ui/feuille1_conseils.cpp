@@ -1,7 +1,7 @@
 // The coach: after each roll of the player it frames the dice the engine would keep, or the cell it
 // would use now, and shows the expected final total with the best play; after each cell used it says
-// what the choice cost against the best one. Until the engine's tables are ready it frames nothing
-// and says that it waits for them.
+// what the choice cost against the best one, and in a replay what each recorded move cost. Until the
+// engine's tables are ready it frames nothing and says that it waits for them.
 
 #include <cmath>
 
@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "records/display.h"
 #include "strategy/adaptateur.h"
+#include "strategy/analyse_partie.h"
 #include "strategy/service.h"
 #include "ui/feuille1.h"
 
@@ -150,6 +151,14 @@ void Feuille1::conseiller(bool reprise) {
 
 void Feuille1::conseil_case(int i) {
   effacer_marques();
+  // In a replay, each recorded move's cost as it is stepped.
+  const MenuItem* item = find_menu("M_Conseils");
+  if (relecture && item && item->checked && !en_preparation()) {
+    const double cout = strategie::cout_coup(prog.historique, partie.nb_remplies, partie.nb_joueurs, evaluateur());
+    dire(*conseil[0], "");
+    dire(*conseil[1], texte_cout(cout, prog.platform.decimal_separator()));
+    return;
+  }
   if (!conseils_actifs()) return;
   const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
   const std::optional<double> cout = analyse.cout(strategie::cellule_moteur(i));

@@ -251,6 +251,7 @@ TEST_F(Feuille1LayoutTest, MenuTreeHasItsItemsInOrderWithTheirInitialStates) {
       {2, "M_Stat", "&Statistiques..", "F5", ""},
       {2, "M_Répartition", "&Répartition des scores...", "F6", ""},
       {2, "M_Score", "&Meilleurs scores..", "F7", ""},
+      {2, "M_Analyse", "&Analyse de la partie...", "F11", ""},
       {2, "M_Sep", "-", "", "inert"},
       {2, "M_Quitter", "&Quitter", "F4", ""},
       {1, "M_Options", "&Options", "", "inert"},

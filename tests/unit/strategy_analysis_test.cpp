@@ -66,9 +66,8 @@ TEST(StrategyAnalysis, TheExpertsGameLosesNothing) {
 // Two players choosing at random among the legal decisions: each player's moves alone, each priced
 // as the coach priced it when it was played, the costliest three first.
 TEST(StrategyAnalysis, EachMoveIsPricedAsTheCoachPricedIt) {
-  const Jouee j = jouer_partie(2, 11, [](const Analyse& a, std::mt19937_64& rng) {
-    return a.decisions()[rng() % a.decisions().size()];
-  });
+  const Jouee j = jouer_partie(
+      2, 11, [](const Analyse& a, std::mt19937_64& rng) { return a.decisions()[rng() % a.decisions().size()]; });
   for (int joueur : {0, 1}) {
     SCOPED_TRACE(joueur);
     const AnalysePartie a = analyser_partie(j.historique, 78, 2, joueur, expert());
@@ -89,8 +88,8 @@ TEST(StrategyAnalysis, EachMoveIsPricedAsTheCoachPricedIt) {
     int plus_chers = 0;
     for (const CoutCoup& c : a.coups) plus_chers += c.cout > pires[2].cout + 1e-9;
     EXPECT_LE(plus_chers, 2);
-    EXPECT_NEAR(j.couts[static_cast<std::size_t>(a.coups[5].coup)], cout_coup(j.historique, a.coups[5].coup, 2, expert()),
-                1e-3);
+    EXPECT_NEAR(j.couts[static_cast<std::size_t>(a.coups[5].coup)],
+                cout_coup(j.historique, a.coups[5].coup, 2, expert()), 1e-3);
   }
 }
 
