@@ -11,6 +11,7 @@
 #include "ui/feuille1.h"
 #include "ui/feuille5.h"
 #include "ui/feuille6.h"
+#include "ui/feuille8.h"
 
 namespace zok {
 
@@ -26,7 +27,8 @@ Program::Program(Platform& p, std::string data_path, Look l)
       feuille4_(std::make_unique<Feuille4>(*this)),
       feuille5_(std::make_unique<Feuille5>(*this)),
       feuille6_(std::make_unique<Feuille6>(*this)),
-      feuille7_(std::make_unique<Feuille7>(*this)) {
+      feuille7_(std::make_unique<Feuille7>(*this)),
+      feuille8_(std::make_unique<Feuille8>(*this)) {
   moteur = std::make_unique<strategie::Service>(strategie::dossier_cache_defaut());
   app.after_event = [this] {
     if (app.ended())

@@ -1,6 +1,6 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: its eight windows and the state they share (the module-level state of the game:
+// The program: its nine windows and the state they share (the module-level state of the game:
 // the data file, the main window's recorded position, the last ten one-player scores, the move
 // history, the record merge results, the print data and the saved-game list). Everything here
 // lives as long as the program runs; a new game reloads the main window but keeps all of it.
@@ -30,6 +30,7 @@ class Feuille4;
 class Feuille5;
 class Feuille6;
 class Feuille7;
+class Feuille8;
 
 // Which look the statistics and distribution windows have: the program's own, or the second build's.
 enum class Look { Standard, Contraste };
@@ -89,6 +90,7 @@ class Program {
   Feuille5& feuille5() { return *feuille5_; }
   Feuille6& feuille6() { return *feuille6_; }
   Feuille7& feuille7() { return *feuille7_; }
+  Feuille8& feuille8() { return *feuille8_; }
 
   // Opens the first window, the splash window.
   void start();
@@ -105,6 +107,7 @@ class Program {
   std::unique_ptr<Feuille5> feuille5_;
   std::unique_ptr<Feuille6> feuille6_;
   std::unique_ptr<Feuille7> feuille7_;
+  std::unique_ptr<Feuille8> feuille8_;
 };
 
 }  // namespace zok

@@ -65,6 +65,7 @@ void Feuille1::demarrage() {
 }
 
 void Feuille1::arret() {
+  arreter_ordinateur();
   DataFile& ini = prog.ini;
   for (int face = 1; face <= 6; ++face) {
     ini.lire_ini_si_besoin();

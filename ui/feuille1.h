@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "app/model.h"
 #include "game/partie.h"
 #include "strategy/coach.h"
+#include "strategy/maitre.h"
 
 namespace zok {
 
@@ -216,6 +218,7 @@ class Feuille1 : public Form {
   // The engine's policy now: the expert one once the tables are ready (their build starts at the
   // first call), the greedy one before and for the beginner level.
   strategie::Evaluateur evaluateur(bool expert = true);
+  void m_analyse();  // ui/feuille8.cpp: the analysis window of the game ended or replayed
 
   // ---- ui/feuille1_accessible.cpp: what a screen reader says of each element ----
   void concevoir_accessibilite();  // the roles and the sheet's table, once the elements are built
@@ -233,15 +236,24 @@ class Feuille1 : public Form {
 
   // ---- ui/feuille1_ordinateur.cpp: the game against the computer ----
   bool contre_ordinateur = false;  // the second sheet is played by the engine
-  bool niveau_expert = true;       // its level: expert, or beginner (greedy)
+  enum class Niveau { debutant, expert, maitre };  // greedy, instant expert, expert and games played on
+  Niveau niveau = Niveau::expert;
   std::optional<strategie::SolutionTour> tour_calcule;  // the computer's turn, solved at its start
+  std::unique_ptr<strategie::Reflexion> reflexion;      // the master's cell being played on
   bool garde_montree = false;      // the computer's last step showed a keep: the next one rolls
   void m_ordinateur();
   void m_debutant();
   void m_expert();
+  void m_maitre();
+  void choisir_niveau(Niveau n);
+  void arreter_ordinateur();       // the turn under way is dropped, its thinking stopped at once
   void lire_mode_ordinateur();     // at the window's load, from the data file
   void ecrire_mode_ordinateur();   // at its unload, once the mode or the level has been chosen
   bool tour_ordinateur() const;    // the computer is to play now
+  // The expert policy is asked for while its tables are still being built (the build starts now):
+  // the computer then waits before it moves, and the coach, saying so.
+  bool en_preparation(bool expert = true);
+  static constexpr const char* texte_preparation = "L'ordinateur se prépare…";
   // The player's input is ignored while the computer plays, and on the computer's sheet (cell i;
   // -1 for the dice and the roll button).
   bool entree_ignoree(int i = -1) const;

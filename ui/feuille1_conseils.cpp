@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coach: after each roll of the player it frames the dice the engine would keep, or the cell it
 // would use now, and shows the expected final total with the best play; after each cell used it says
-// what the choice cost against the best one. Until the engine's tables are ready its advice comes
-// from the greedy policy and it shows no figure, since only the expert policy knows the expected total.
+// what the choice cost against the best one, and in a replay what each recorded move cost. Until the
+// engine's tables are ready it frames nothing and says that it waits for them.
 
 #include <cmath>
 
@@ -11,6 +11,7 @@
 #include "players/data_file.h"
 #include "records/display.h"
 #include "strategy/adaptateur.h"
+#include "strategy/analyse_partie.h"
 #include "strategy/service.h"
 #include "ui/feuille1.h"
 
@@ -76,6 +77,7 @@ void Feuille1::menus_strategie() {
   MenuItem& expert = nbj.add("M_Expert", "&Expert");
   expert.on_click = [this] { m_expert(); };
   expert.checked = true;
+  nbj.add("M_Maître", "&Maître").on_click = [this] { m_maitre(); };
 }
 
 strategie::Evaluateur Feuille1::evaluateur(bool expert) {
@@ -127,6 +129,10 @@ void Feuille1::conseiller(bool reprise) {
   dire(*conseil[0], "");
   if (reprise) dire(*conseil[1], "");
   if (!conseils_actifs() || partie.lancers == 0) return;
+  if (en_preparation()) {
+    dire(*conseil[0], texte_preparation);
+    return;
+  }
   const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
   const strategie::Decision* meilleure = analyse.meilleure();
   if (!meilleure) return;
@@ -150,11 +156,19 @@ void Feuille1::conseiller(bool reprise) {
 
 void Feuille1::conseil_case(int i) {
   effacer_marques();
+  // In a replay, each recorded move's cost as it is stepped.
+  const MenuItem* item = find_menu("M_Conseils");
+  if (relecture && item && item->checked && !en_preparation()) {
+    const double cout = strategie::cout_coup(prog.historique, partie.nb_remplies, partie.nb_joueurs, evaluateur());
+    dire(*conseil[0], "");
+    dire(*conseil[1], texte_cout(cout, prog.platform.decimal_separator()));
+    return;
+  }
   if (!conseils_actifs()) return;
   const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
   const std::optional<double> cout = analyse.cout(strategie::cellule_moteur(i));
   // The expected total was that of the turn now ending; the cost is said only when it is known.
-  dire(*conseil[0], "");
+  dire(*conseil[0], en_preparation() ? texte_preparation : "");
   dire(*conseil[1], cout ? texte_cout(*cout, prog.platform.decimal_separator()) : "");
 }
 

@@ -377,6 +377,7 @@ void Feuille1::design() {
   item(m_partie, "M_Stat", "&Statistiques..", &Feuille1::m_stat, "F5");
   item(m_partie, "M_Répartition", "&Répartition des scores...", &Feuille1::m_repartition, "F6");
   item(m_partie, "M_Score", "&Meilleurs scores..", &Feuille1::m_score, "F7");
+  item(m_partie, "M_Analyse", "&Analyse de la partie...", &Feuille1::m_analyse, "F11");
   item(m_partie, "M_Sep", "-");
   item(m_partie, "M_Quitter", "&Quitter", &Feuille1::m_quitter, "F4");
 

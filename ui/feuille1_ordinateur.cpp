@@ -3,12 +3,18 @@
 // After each move of the player the computer's turn runs by itself, one step per tick of its timer
 // (a roll, the dice it keeps, the cell it uses), so the player can follow it; meanwhile the player's
 // clicks on the dice, the roll button and the cells are ignored, and the menus stay usable. The
+// expert waits for the engine's tables before its first roll, saying so in the status line. The
+// master plays as the expert but settles its close cell choices by games played on, on a thread of
+// its own, within one step: the next tick takes its cell. The
 // computer's dice count in no statistics. A replay plays no computer turn: it replays the moves.
+
+#include <random>
 
 #include "app/platform.h"
 #include "app/program.h"
 #include "players/data_file.h"
 #include "strategy/adaptateur.h"
+#include "strategy/service.h"
 #include "ui/feuille1.h"
 
 namespace zok {
@@ -17,8 +23,10 @@ namespace {
 
 const std::string nom_ordinateur = "Ordinateur";
 
-// Stored values of the level: 1 the beginner, 2 the expert (also when the key is absent).
-constexpr int debutant = 1, expert = 2;
+// Stored values of the level: 1 the beginner, 2 the expert (also when the key is absent), 3 the master.
+constexpr int debutant = 1, expert = 2, maitre = 3;
+// The master's thinking, within the 400 ms of a step.
+constexpr std::chrono::milliseconds duree_reflexion{330};
 
 }  // namespace
 
@@ -28,6 +36,12 @@ const std::string& Feuille1::nom_affiche(int p) const {
 
 bool Feuille1::tour_ordinateur() const {
   return contre_ordinateur && !relecture && partie.nb_joueurs == 2 && partie.joueur == 1 && !partie_finie();
+}
+
+bool Feuille1::en_preparation(bool expert) {
+  if (!expert) return false;
+  prog.moteur->demarrer();
+  return !prog.moteur->pret();
 }
 
 bool Feuille1::entree_ignoree(int i) const {
@@ -46,28 +60,26 @@ void Feuille1::m_ordinateur() {
   jou[1]->caption = nom_affiche(1);
   // The player's sheet counts as a one-player game, in the last ten games too.
   cmd_liste_parties->enabled = true;
-  if (niveau_expert) evaluateur();
+  en_preparation(niveau != Niveau::debutant);
 }
 
-void Feuille1::m_debutant() {
-  niveau_expert = false;
-  menu("M_Débutant").checked = true;
-  menu("M_Expert").checked = false;
-}
+void Feuille1::m_debutant() { choisir_niveau(Niveau::debutant); }
+void Feuille1::m_expert() { choisir_niveau(Niveau::expert); }
+void Feuille1::m_maitre() { choisir_niveau(Niveau::maitre); }
 
-void Feuille1::m_expert() {
-  niveau_expert = true;
-  menu("M_Débutant").checked = false;
-  menu("M_Expert").checked = true;
-  if (contre_ordinateur) evaluateur();
+void Feuille1::choisir_niveau(Niveau n) {
+  niveau = n;
+  menu("M_Débutant").checked = n == Niveau::debutant;
+  menu("M_Expert").checked = n == Niveau::expert;
+  menu("M_Maître").checked = n == Niveau::maitre;
+  if (contre_ordinateur) en_preparation(n != Niveau::debutant);
 }
 
 void Feuille1::lire_mode_ordinateur() {
   const DataFile& ini = prog.ini;
   contre_ordinateur = ini.lire_nombre("ordi  ]") == 1;
-  niveau_expert = ini.lire_nombre("niveau]") != debutant;
-  menu("M_Débutant").checked = !niveau_expert;
-  menu("M_Expert").checked = niveau_expert;
+  const long long stocke = ini.lire_nombre("niveau]");
+  choisir_niveau(stocke == debutant ? Niveau::debutant : stocke == maitre ? Niveau::maitre : Niveau::expert);
   if (!contre_ordinateur) return;
   contre_ordinateur = false;  // chosen again as from the menu
   m_ordinateur();
@@ -78,25 +90,39 @@ void Feuille1::lire_mode_ordinateur() {
 void Feuille1::ecrire_mode_ordinateur() {
   DataFile& ini = prog.ini;
   if (contre_ordinateur || ini.contient("ordi  ]")) ini.ecrire_ini("ordi  ]", champ16(contre_ordinateur ? 1 : 0));
-  if (!niveau_expert || ini.contient("niveau]")) ini.ecrire_ini("niveau]", champ16(niveau_expert ? expert : debutant));
+  const int stocke = niveau == Niveau::debutant ? debutant : niveau == Niveau::maitre ? maitre : expert;
+  if (niveau != Niveau::expert || ini.contient("niveau]")) ini.ecrire_ini("niveau]", champ16(stocke));
 }
 
 void Feuille1::commencer_tour_ordinateur() {
   if (!tour_ordinateur()) return;
   lancer_bouton->enabled = false;
-  msg->caption = nom_ordinateur + " : 1° coup";
+  const bool expert = niveau != Niveau::debutant;
+  msg->caption = en_preparation(expert) ? texte_preparation : nom_ordinateur + " : 1° coup";
   garde_montree = false;
   tour_calcule.reset();
   minuterie_ordinateur->enabled = true;
 }
 
+void Feuille1::arreter_ordinateur() {
+  minuterie_ordinateur->enabled = false;
+  reflexion.reset();
+  tour_calcule.reset();
+}
+
 void Feuille1::pas_ordinateur() {
   if (!tour_ordinateur() || prog.app.ended()) {
-    minuterie_ordinateur->enabled = false;
-    tour_calcule.reset();
+    arreter_ordinateur();
     return;
   }
-  if (!tour_calcule) tour_calcule.emplace(strategie::position(partie, 1), evaluateur(niveau_expert));
+  const bool expert = niveau != Niveau::debutant;
+  if (!tour_calcule) {
+    if (en_preparation(expert)) {
+      msg->caption = texte_preparation;
+      return;
+    }
+    tour_calcule.emplace(strategie::position(partie, 1), evaluateur(expert));
+  }
   if (partie.lancers == 0 || garde_montree) {
     const std::array<int, 7> faces = partie.compte_faces;
     montrer_lancer(lancer_des());  // the same dice as the player's, counted nowhere
@@ -106,7 +132,22 @@ void Feuille1::pas_ordinateur() {
     garde_montree = false;
     return;
   }
+  if (reflexion) {
+    if (!reflexion->prete()) return;
+    const int c = reflexion->cellule();
+    arreter_ordinateur();
+    utiliser_case(strategie::case_partie(1, c));
+    return;
+  }
   const strategie::Decision d = tour_calcule->meilleure(partie.des, partie.lancers);
+  if (d.est_case() && niveau == Niveau::maitre) {
+    std::vector<int> cases = strategie::cases_contestees(tour_calcule->analyser(partie.des, partie.lancers));
+    if (!cases.empty()) {
+      reflexion = std::make_unique<strategie::Reflexion>(strategie::position(partie, 1), std::move(cases), evaluateur(),
+                                                         std::random_device{}(), duree_reflexion);
+      return;
+    }
+  }
   if (!d.est_case()) {
     for (int k = 0; k < 5; ++k)
       if ((partie.a_relancer[static_cast<std::size_t>(k)] == 0) != d.garde[static_cast<std::size_t>(k)])
@@ -115,8 +156,7 @@ void Feuille1::pas_ordinateur() {
     garde_montree = true;
     return;
   }
-  minuterie_ordinateur->enabled = false;
-  tour_calcule.reset();
+  arreter_ordinateur();
   utiliser_case(strategie::case_partie(1, d.cellule));
 }
 
