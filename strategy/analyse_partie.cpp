@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game's moves priced against the best play.
 #include "strategy/analyse_partie.h"
 

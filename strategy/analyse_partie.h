@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis of a game: for each move of one player, what it cost against the best play, in points
 // of expected final total by the coach's figures (the dice kept at each roll and the cell used).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last turns of a game solved exactly, turn by turn.
 #include "strategy/fin_de_partie.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game solved exactly. The sum of the columns' values plays each column as if it were
 // alone; with a few cells left in more than one column, the turns left are solved instead, each over
 // every throw, down to the last cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master level: the expert's close cell choices settled by games played on to the end.
 #include "strategy/maitre.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master level: the expert's decisions, except where it hesitates between cells. There the few
 // cells within a few points of its best are each played on to the end of the game many times by the
 // expert, every cell on the same dice, and the best mean wins. A `Reflexion` does that on a thread

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feuille8, the analysis window: for each player of a finished or saved game, what his moves cost
 // against the best play by the coach's figures, the points lost, the share of best choices and the
 // three costliest moves.

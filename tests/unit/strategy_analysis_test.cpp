@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis of a whole game: replayed from its history, each move priced as the coach prices it.
 
 #include <gtest/gtest.h>

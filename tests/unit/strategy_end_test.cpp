@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's values at the end of a game, against the rest of the game solved the plain way from
 // the rules alone; and its advice in the middle of a game, against games played on to the end.
 

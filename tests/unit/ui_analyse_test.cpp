@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window: the figures of a game just ended and of the same game saved and opened again,
 // what a screen reader reads of it, and the coach's costs during a replay.
 
