@@ -40,6 +40,7 @@ constexpr const char* aide_clavier =
     "F7 : meilleurs scores\n"
     "F8 : contre l'ordinateur\n"
     "F9 : conseils\n"
+    "F11 : analyse de la partie\n"
     "Alt+Retour arrière : tout effacer";
 
 // The click of the mouse on e, at once: a key's own handler runs it, so that it can see its effect.
