@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/files.h"
-#include "app/scripted_platform.h"
-#include "players/data_file.h"
+#include "forms/files.h"
+#include "forms/scripted_platform.h"
+#include "rules/data_file.h"
 
 namespace zok {
 namespace {

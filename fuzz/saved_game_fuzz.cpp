@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "players/saved_game_record.h"
+#include "rules/saved_game_record.h"
 
 namespace {
 

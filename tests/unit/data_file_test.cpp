@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "fixture.h"
-#include "players/data_file.h"
+#include "rules/data_file.h"
 
 namespace zok {
 namespace {

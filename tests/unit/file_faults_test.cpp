@@ -17,9 +17,9 @@
 #include <map>
 #include <set>
 
-#include "app/files.h"
 #include "fixture.h"
-#include "players/data_file.h"
+#include "forms/files.h"
+#include "rules/data_file.h"
 
 namespace zok {
 namespace {

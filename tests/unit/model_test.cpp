@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/model.h"
-#include "app/scripted_platform.h"
+#include "forms/model.h"
+#include "forms/scripted_platform.h"
 
 namespace zok {
 namespace {

@@ -1,6 +1,6 @@
-#include "records/feuille2.h"
-#include "records/tables.h"
+#include "rules/tables.h"
 #include "tests/unit/fixture.h"
+#include "windows/feuille2/feuille2.h"
 
 namespace zok {
 namespace {

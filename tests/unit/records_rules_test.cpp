@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "records/display.h"
-#include "records/tables.h"
+#include "rules/display.h"
+#include "rules/tables.h"
 
 namespace zok {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "players/saved_game_record.h"
+#include "rules/saved_game_record.h"
 #include "tests/unit/saved_test_games.h"
 
 namespace zok {

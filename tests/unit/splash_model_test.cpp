@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/splash_model.h"
+#include "rules/splash_model.h"
 
 namespace zok {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/feuille0.h"
 #include "tests/unit/fixture.h"
+#include "windows/feuille0/feuille0.h"
 
 namespace zok {
 namespace {

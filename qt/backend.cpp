@@ -1,0 +1,122 @@
+#include "qt/backend.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "qt/canvas.h"
+#include "qt/form_window.h"
+#include "qt/qt_platform.h"
+
+namespace zok::qt {
+
+Backend::Backend(App& app, QtPlatform* platform) : app_(app), platform_(platform) {
+  app_.set_screen(this);
+  if (platform_) {
+    platform_->before_modal = [this] { sync(); };
+    platform_->client_area = [this](Form& form) { return client_area(form); };
+  }
+}
+
+Backend::~Backend() {
+  if (app_.screen() == this) app_.set_screen(nullptr);
+  if (platform_) {
+    platform_->before_modal = nullptr;
+    platform_->client_area = nullptr;
+  }
+}
+
+FormWindow* Backend::find(Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+FormWindow& Backend::window_for(Form& form) {
+  auto& slot = windows_[&form];
+  if (!slot) {
+    slot = std::make_unique<FormWindow>(form);
+    slot->on_activated = [this, &form] { window_activated(form); };
+  }
+  return *slot;
+}
+
+// Activations are reported late: after the program has given the focus to one window, the window
+// system may still report another one becoming active on an earlier request. Those reports are
+// dropped until the requested window is active (or the request is clearly not honoured).
+void Backend::window_activated(Form& form) {
+  if (focus_request_ && focus_request_ != &form && focus_requested_at_.elapsed() < 1000) return;
+  focus_request_ = nullptr;
+  app_.activated(form);
+}
+
+void Backend::shown(Form& form) {
+  FormWindow& w = window_for(form);
+  if (!w.built()) w.build();
+  w.set_wanted(true);
+  w.sync();
+  w.raise();
+}
+
+// The window is hidden at the next update rather than at once, so that a form unloaded and shown
+// again by the same handler keeps its window on screen.
+void Backend::unloaded(Form& form) {
+  FormWindow* w = find(form);
+  if (!w) return;
+  if (focus_request_ == &form) focus_request_ = nullptr;
+  w->discard();
+  w->set_wanted(false);
+  QTimer::singleShot(0, w, [w] { w->sync(); });
+}
+
+void Backend::focused(Form& form) {
+  FormWindow& w = window_for(form);
+  w.sync();
+  w.raise();
+  w.activateWindow();
+  focus_request_ = &form;
+  focus_requested_at_.start();
+}
+
+// The model reports changes once per user action, after its handler; the screen shows them at
+// once, so that a click answers before the next event is read. A long handler may also report
+// changes on its way, and the screen then shows its progress.
+// As with any windowed program, the program ends when its last window is unloaded.
+void Backend::changed() {
+  sync();
+  bool any_loaded = false;
+  for (auto& [form, w] : windows_) any_loaded = any_loaded || form->loaded();
+  if (!windows_.empty() && !any_loaded && !app_.ended()) app_.quit();
+}
+
+// The model tells the end once everything is saved. Every window goes at once, whichever are open:
+// Qt's own quit would first ask each window to close and give up at the first one that keeps itself
+// open, as every form window does (its close box belongs to the model).
+void Backend::quit() {
+  ended_ = true;
+  for (auto& [form, w] : windows_) w->hide();
+  QCoreApplication::exit(0);
+}
+
+// Only the places where an element's look changed are painted again.
+void Backend::sync() {
+  if (ended_) return;  // the windows are gone for good, even those whose forms stay loaded
+  for (auto& [form, w] : windows_) {
+    w->sync();
+    QRegion changed = w->canvas()->changes();
+    if (w->isVisible() && !changed.isEmpty()) w->canvas()->repaint(changed);
+  }
+}
+
+QWidget* Backend::window(Form& form) const { return find(form); }
+
+QWidget* Backend::client_area(Form& form) const {
+  FormWindow* w = find(form);
+  return w ? w->canvas() : nullptr;
+}
+
+QImage Backend::picture(Form& form) {
+  sync();
+  QWidget* area = client_area(form);
+  return area ? area->grab().toImage() : QImage();
+}
+
+}  // namespace zok::qt

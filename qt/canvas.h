@@ -1,0 +1,53 @@
+#pragma once
+// The client area of a form's window: paints every drawn element of the form from its properties
+// and turns mouse input into the form's click, double-click and pointer-move events. The real
+// widgets that stand in for buttons, text boxes and scroll bars are its children.
+
+#include <QRegion>
+#include <QWidget>
+#include <vector>
+
+#include "forms/model.h"
+
+class QPainter;
+
+namespace zok::qt {
+
+// Paints the form's background and those of its drawn elements that meet the region, bottom-up:
+// labels, shapes, lines and images in stacking order, then the picture boxes, which lie above them.
+void paint_form(QPainter& painter, const Form& form, const QRegion& region);
+
+class Canvas : public QWidget {
+ public:
+  Canvas(Form& form, QWidget* parent);
+  ~Canvas() override;
+
+  // The part of the canvas whose picture changed since the last call: the places that every
+  // changed element covered before and covers now (all of it after a reset).
+  QRegion changes();
+  // The form's elements are being replaced: a pending press is dropped and the next changes are
+  // the whole canvas.
+  void reset();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  struct Appearance;
+  Element* element_at(const QPointF& pixel) const;
+
+  Form& form_;
+  std::vector<Appearance> painted_;  // each element as last reported by changes()
+  Color painted_back_;
+  bool everything_ = true;
+  Element* pressed_ = nullptr;     // the element under a left press, until its release
+  bool after_double_ = false;      // the next release ends a double-click: it is no click
+  Element* clicked_ = nullptr;     // the element of the last click, and when it was
+  quint64 clicked_at_ = 0;
+};
+
+}  // namespace zok::qt

@@ -1,0 +1,122 @@
+// The game against the computer: the second sheet, "Ordinateur", is played by the strategy engine.
+// After each move of the player the computer's turn runs by itself, one step per tick of its timer
+// (a roll, the dice it keeps, the cell it uses), so the player can follow it; meanwhile the player's
+// clicks on the dice, the roll button and the cells are ignored, and the menus stay usable. The
+// computer's dice count in no statistics. A replay plays no computer turn: it replays the moves.
+
+#include "rules/data_file.h"
+#include "rules/platform.h"
+#include "strategy/adaptateur.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/program.h"
+
+namespace zok {
+
+namespace {
+
+const std::string nom_ordinateur = "Ordinateur";
+
+// Stored values of the level: 1 the beginner, 2 the expert (also when the key is absent).
+constexpr int debutant = 1, expert = 2;
+
+}  // namespace
+
+const std::string& Feuille1::nom_affiche(int p) const {
+  return p == 1 && contre_ordinateur && !relecture ? nom_ordinateur : noms[static_cast<std::size_t>(p)];
+}
+
+bool Feuille1::tour_ordinateur() const {
+  return contre_ordinateur && !relecture && partie.nb_joueurs == 2 && partie.joueur == 1 && !partie_finie();
+}
+
+bool Feuille1::entree_ignoree(int i) const {
+  return tour_ordinateur() || (i >= 0 && contre_ordinateur && !relecture && joueur_de(i) == 1);
+}
+
+void Feuille1::m_ordinateur() {
+  MenuItem& item = menu("M_Ordinateur");
+  if (item.checked) return;
+  menu("M_Un").checked = false;
+  menu("M_Deux").checked = false;
+  item.checked = true;
+  contre_ordinateur = true;
+  partie.nb_joueurs = 2;
+  largeur_fenetre();
+  jou[1]->caption = nom_affiche(1);
+  // The player's sheet counts as a one-player game, in the last ten games too.
+  cmd_liste_parties->enabled = true;
+  if (niveau_expert) evaluateur();
+}
+
+void Feuille1::m_debutant() {
+  niveau_expert = false;
+  menu("M_Débutant").checked = true;
+  menu("M_Expert").checked = false;
+}
+
+void Feuille1::m_expert() {
+  niveau_expert = true;
+  menu("M_Débutant").checked = false;
+  menu("M_Expert").checked = true;
+  if (contre_ordinateur) evaluateur();
+}
+
+void Feuille1::lire_mode_ordinateur() {
+  const DataFile& ini = prog.ini;
+  contre_ordinateur = ini.lire_nombre("ordi  ]") == 1;
+  niveau_expert = ini.lire_nombre("niveau]") != debutant;
+  menu("M_Débutant").checked = !niveau_expert;
+  menu("M_Expert").checked = niveau_expert;
+  if (!contre_ordinateur) return;
+  contre_ordinateur = false;  // chosen again as from the menu
+  m_ordinateur();
+}
+
+// The keys are written once the player has chosen the game against the computer or a level: until
+// then the data file stays as it was.
+void Feuille1::ecrire_mode_ordinateur() {
+  DataFile& ini = prog.ini;
+  if (contre_ordinateur || ini.contient("ordi  ]")) ini.ecrire_ini("ordi  ]", champ16(contre_ordinateur ? 1 : 0));
+  if (!niveau_expert || ini.contient("niveau]")) ini.ecrire_ini("niveau]", champ16(niveau_expert ? expert : debutant));
+}
+
+void Feuille1::commencer_tour_ordinateur() {
+  if (!tour_ordinateur()) return;
+  lancer_bouton->enabled = false;
+  msg->caption = nom_ordinateur + " : 1° coup";
+  garde_montree = false;
+  tour_calcule.reset();
+  minuterie_ordinateur->enabled = true;
+}
+
+void Feuille1::pas_ordinateur() {
+  if (!tour_ordinateur() || prog.app.ended()) {
+    minuterie_ordinateur->enabled = false;
+    tour_calcule.reset();
+    return;
+  }
+  if (!tour_calcule) tour_calcule.emplace(strategie::position(partie, 1), evaluateur(niveau_expert));
+  if (partie.lancers == 0 || garde_montree) {
+    const std::array<int, 7> faces = partie.compte_faces;
+    montrer_lancer(lancer_des());  // the same dice as the player's, counted nowhere
+    partie.compte_faces = faces;
+    lancer_bouton->enabled = false;
+    msg->caption = partie.lancers == 3 ? nom_ordinateur + " : case ?" : texte_coup(nom_ordinateur, partie.lancers + 1);
+    garde_montree = false;
+    return;
+  }
+  const strategie::Decision d = tour_calcule->meilleure(partie.des, partie.lancers);
+  if (!d.est_case()) {
+    for (int k = 0; k < 5; ++k)
+      if ((partie.a_relancer[static_cast<std::size_t>(k)] == 0) != d.garde[static_cast<std::size_t>(k)])
+        basculer_de(partie, k);
+    colorer_des();
+    garde_montree = true;
+    return;
+  }
+  minuterie_ordinateur->enabled = false;
+  tour_calcule.reset();
+  utiliser_case(strategie::case_partie(1, d.cellule));
+}
+
+}  // namespace zok

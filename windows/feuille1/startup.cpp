@@ -1,0 +1,92 @@
+// The main window's life: the start of a game, its end, the window's position and width, and Quitter.
+
+#include "game/texte.h"
+#include "rules/position.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/feuille2/feuille2.h"
+#include "windows/feuille3/feuille3.h"
+#include "windows/feuille4/feuille4.h"
+#include "windows/feuille5/feuille5.h"
+#include "windows/program.h"
+
+namespace zok {
+
+void Feuille1::demarrage() {
+  sans_confirmation = 0;
+  nbj_avant_relecture = 0;
+
+  menu("M_Ouvrir").enabled = true;
+
+  for (int k = 0; k < 5; ++k) {
+    const Color face = forme4[k]->back;
+    forme1[k]->back = face;
+    for (int n = 0; n < 7; ++n) forme3[7 * k + n]->border_color = face;
+  }
+
+  relecture = false;
+  relance = 0;
+
+  DataFile& ini = prog.ini;
+  ini.lire_ini();
+  const long long haut = ini.lire_nombre("f.top ]");
+  const long long gauche = ini.lire_nombre("f.left]");
+  noms[0] = sans_espaces(ini.lire_champ("nom  1]"));
+  noms[1] = sans_espaces(ini.lire_champ("nom  2]"));
+  // Only 1 and 2 are ever stored; anything else plays as the one-player game the window shows.
+  partie = nouvelle_partie(ini.lire_nombre("nbj   ]") == 2 ? 2 : 1);
+
+  largeur_fenetre();
+  const Position place = position_visible(gauche, haut, width, height, prog.platform.screen_area());
+  left = place.left;
+  top = place.top;
+
+  const bool deux = partie.nb_joueurs == 2;
+  jou[0]->caption = noms[0];
+  jou[1]->caption = deux ? noms[1] : "";
+  menu("M_Un").checked = !deux;
+  menu("M_Deux").checked = deux;
+
+  msg->caption = jou[0]->caption + " : 1° coup";
+  afficher_feuille();
+  lire_mode_ordinateur();
+}
+
+void Feuille1::arret() {
+  DataFile& ini = prog.ini;
+  for (int face = 1; face <= 6; ++face) {
+    ini.lire_ini();
+    ini.ecrire_ini(cle_face(face), champ16(ini.lire_nombre(cle_face(face)) + partie.compte_faces[face]));
+    partie.compte_faces[face] = 0;
+  }
+  const int nb_joueurs = nbj_avant_relecture != 0 ? nbj_avant_relecture : partie.nb_joueurs;
+  memorise_position();
+  ini.lire_ini();
+  ini.ecrire_ini("f.top ]", champ16(prog.haut_fenetre));
+  ini.ecrire_ini("f.left]", champ16(prog.gauche_fenetre));
+  ini.ecrire_ini("nom  1]", texte16(noms[0]));
+  ini.ecrire_ini("nom  2]", texte16(noms[1]));
+  ini.ecrire_ini("nbj   ]", champ16(nb_joueurs));
+  ecrire_mode_ordinateur();
+  if (relance == 0) prog.app.quit();
+}
+
+void Feuille1::activation() {
+  for (Form* f : std::initializer_list<Form*>{&prog.feuille2(), &prog.feuille3(), &prog.feuille4(), &prog.feuille5()})
+    prog.app.unload(*f);
+}
+
+void Feuille1::memorise_position() {
+  prog.haut_fenetre = top;
+  prog.gauche_fenetre = left;
+}
+
+void Feuille1::largeur_fenetre() {
+  width = partie.nb_joueurs == 2 ? 10000 : 7340;
+}
+
+void Feuille1::m_quitter() {
+  relance = 0;
+  arret();
+}
+
+}  // namespace zok
