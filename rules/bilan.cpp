@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/texte.h"
+#include "rules/cles.h"
 #include "rules/data_file.h"
 #include "rules/tables.h"
 
@@ -54,16 +55,16 @@ Bilan bilan_partie(const Partie& partie, const std::array<std::string, 2>& noms,
   const std::array<int, 2> totaux{totaux_joueur(partie, 0).total, totaux_joueur(partie, 1).total};
 
   // Game statistics: grids counted, points per grid line over every column, sum of the final totals.
-  ecrire("nbpart]", champ16(nombre("nbpart]") + nb_joueurs));
+  ecrire(cle_nb_parties, champ16(nombre(cle_nb_parties) + nb_joueurs));
   for (int l = 1; l <= 13; ++l) {
     long long points = nombre(cle_ligne(l));
     for (int p = 0; p < nb_joueurs; ++p)
       for (int c = 0; c < 3; ++c) points += partie.valeur_case(indice_case(p, c, l - 1));
     ecrire(cle_ligne(l), champ16(points));
   }
-  long long score_total = nombre("totsco]");
+  long long score_total = nombre(cle_score_total);
   for (int p = 0; p < nb_joueurs; ++p) score_total += totaux[p];
-  ecrire("totsco]", champ16(score_total));
+  ecrire(cle_score_total, champ16(score_total));
 
   for (int face = 1; face <= 6; ++face) ecrire(cle_face(face), champ16(nombre(cle_face(face)) + partie.compte_faces[face]));
 

@@ -17,8 +17,6 @@ constexpr std::size_t decalage = 8;  // from the key's first character to its fi
 constexpr std::size_t largeur = 16;
 constexpr std::string_view fin_de_ligne = "\r\n";
 
-// The number's text as the key table spells it: a leading space before a positive number.
-
 std::string entree(const EntreeIni& e) { return e.cle + " " + e.defaut + std::string(fin_de_ligne); }
 
 // Every key the reader knows: the table's, then the optional ones.
@@ -142,19 +140,14 @@ std::string texte16(std::string_view text) {
   return t;
 }
 
-std::string cle_rang(std::string_view prefixe, int rang) { return std::string(prefixe) + avec_signe(rang) + "]"; }
-std::string cle_ligne(int ligne) { return "tot" + std::string(ligne < 10 ? " " : "") + avec_signe(ligne) + "]"; }
-std::string cle_face(int face) { return "*" + avec_signe(face) + "***]"; }
-std::string cle_tranche(int tranche) { return "tra " + avec_signe(tranche) + "]"; }
-
 const std::vector<EntreeIni>& table_des_cles() {
   static const std::vector<EntreeIni> table = [] {
     const std::string blanc = texte16("");
     const std::string x = texte16("X");
-    std::vector<EntreeIni> t = {{"f.top ]", champ16(1440)}, {"f.left]", champ16(1440)}, {"nom  1]", blanc},
-                                {"nom  2]", blanc},         {"nbj   ]", champ16(1)},    {"nbpart]", blanc}};
+    std::vector<EntreeIni> t = {{cle_haut, champ16(1440)},  {cle_gauche, champ16(1440)}, {cle_nom[0], blanc},
+                                {cle_nom[1], blanc},         {cle_nb_joueurs, champ16(1)}, {cle_nb_parties, blanc}};
     for (int l = 1; l <= 13; ++l) t.push_back({cle_ligne(l), blanc});
-    t.push_back({"totsco]", blanc});
+    t.push_back({cle_score_total, blanc});
     for (int f = 1; f <= 6; ++f) t.push_back({cle_face(f), blanc});
     for (int b = 0; b <= 9; ++b) t.push_back({cle_tranche(b), blanc});
     for (const Categorie& c : categorie)
@@ -168,7 +161,7 @@ const std::vector<EntreeIni>& table_des_cles() {
 }
 
 const std::vector<EntreeIni>& cles_facultatives() {
-  static const std::vector<EntreeIni> cles = {{"ordi  ]", champ16(0)}, {"niveau]", champ16(2)}};
+  static const std::vector<EntreeIni> cles = {{cle_ordinateur, champ16(0)}, {cle_niveau, champ16(2)}};
   return cles;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/texte.h"
+#include "rules/cles.h"
 
 namespace zok {
 
@@ -18,12 +19,6 @@ class Platform;
 std::string champ16(long long n);
 // A text padded with spaces (or cut) to exactly 16 characters.
 std::string texte16(std::string_view text);
-
-// Keys built from a prefix and a number: the number's text follows with one leading space.
-std::string cle_rang(std::string_view prefixe, int rang);  // "rn  ", 1 -> "rn   1]"
-std::string cle_ligne(int ligne);                          // 1 -> "tot  1]", 10 -> "tot 10]"
-std::string cle_face(int face);                            // 1 -> "* 1***]"
-std::string cle_tranche(int tranche);                      // 0 -> "tra  0]"
 
 // Every key of the file, in file order, with the value a fresh file holds.
 struct EntreeIni {

@@ -4,6 +4,7 @@
 // clicks on the dice, the roll button and the cells are ignored, and the menus stay usable. The
 // computer's dice count in no statistics. A replay plays no computer turn: it replays the moves.
 
+#include "rules/cles.h"
 #include "rules/data_file.h"
 #include "rules/platform.h"
 #include "strategy/adaptateur.h"
@@ -63,8 +64,8 @@ void Feuille1::m_expert() {
 
 void Feuille1::lire_mode_ordinateur() {
   const DataFile& ini = prog.ini;
-  contre_ordinateur = ini.lire_nombre("ordi  ]") == 1;
-  niveau_expert = ini.lire_nombre("niveau]") != debutant;
+  contre_ordinateur = ini.lire_nombre(cle_ordinateur) == 1;
+  niveau_expert = ini.lire_nombre(cle_niveau) != debutant;
   menu("M_Débutant").checked = !niveau_expert;
   menu("M_Expert").checked = niveau_expert;
   if (!contre_ordinateur) return;
@@ -76,8 +77,8 @@ void Feuille1::lire_mode_ordinateur() {
 // then the data file stays as it was.
 void Feuille1::ecrire_mode_ordinateur() {
   DataFile& ini = prog.ini;
-  if (contre_ordinateur || ini.contient("ordi  ]")) ini.ecrire_ini("ordi  ]", champ16(contre_ordinateur ? 1 : 0));
-  if (!niveau_expert || ini.contient("niveau]")) ini.ecrire_ini("niveau]", champ16(niveau_expert ? expert : debutant));
+  if (contre_ordinateur || ini.contient(cle_ordinateur)) ini.ecrire_ini(cle_ordinateur, champ16(contre_ordinateur ? 1 : 0));
+  if (!niveau_expert || ini.contient(cle_niveau)) ini.ecrire_ini(cle_niveau, champ16(niveau_expert ? expert : debutant));
 }
 
 void Feuille1::commencer_tour_ordinateur() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "rules/categories.h"
+#include "rules/cles.h"
 #include "rules/platform.h"
 #include "windows/feuille1/feuille1.h"
 #include "windows/program.h"
@@ -84,15 +85,15 @@ void Feuille1::m_etoutes() {
 }
 
 void Feuille1::m_estatp() {
-  effacer(*this, "Etes vous sûr de vouloir effacer les statistiques des parties ?", {"nbpart]", "tot"});
+  effacer(*this, "Etes vous sûr de vouloir effacer les statistiques des parties ?", {cle_nb_parties, prefixe_lignes, cle_score_total});
 }
 
 void Feuille1::m_estatd() {
-  effacer(*this, "Etes vous sûr de vouloir effacer les statistiques des dés ?", {"* "}, false);
+  effacer(*this, "Etes vous sûr de vouloir effacer les statistiques des dés ?", {prefixe_faces}, false);
 }
 
 void Feuille1::m_erepartition() {
-  effacer(*this, "Etes vous sûr de vouloir effacer la répartition des scores ?", {"tra "});
+  effacer(*this, "Etes vous sûr de vouloir effacer la répartition des scores ?", {prefixe_tranches});
 }
 
 void Feuille1::m_etout() {

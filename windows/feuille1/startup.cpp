@@ -1,6 +1,7 @@
 // The main window's life: the start of a game, its end, the window's position and width, and Quitter.
 
 #include "game/texte.h"
+#include "rules/cles.h"
 #include "rules/position.h"
 #include "windows/feuille1/feuille1.h"
 #include "windows/feuille2/feuille2.h"
@@ -28,12 +29,12 @@ void Feuille1::demarrage() {
 
   DataFile& ini = prog.ini;
   ini.lire_ini();
-  const long long haut = ini.lire_nombre("f.top ]");
-  const long long gauche = ini.lire_nombre("f.left]");
-  noms[0] = sans_espaces(ini.lire_champ("nom  1]"));
-  noms[1] = sans_espaces(ini.lire_champ("nom  2]"));
+  const long long haut = ini.lire_nombre(cle_haut);
+  const long long gauche = ini.lire_nombre(cle_gauche);
+  noms[0] = sans_espaces(ini.lire_champ(cle_nom[0]));
+  noms[1] = sans_espaces(ini.lire_champ(cle_nom[1]));
   // Only 1 and 2 are ever stored; anything else plays as the one-player game the window shows.
-  partie = nouvelle_partie(ini.lire_nombre("nbj   ]") == 2 ? 2 : 1);
+  partie = nouvelle_partie(ini.lire_nombre(cle_nb_joueurs) == 2 ? 2 : 1);
 
   largeur_fenetre();
   const Position place = position_visible(gauche, haut, width, height, prog.platform.screen_area());
@@ -61,11 +62,11 @@ void Feuille1::arret() {
   const int nb_joueurs = nbj_avant_relecture != 0 ? nbj_avant_relecture : partie.nb_joueurs;
   memorise_position();
   ini.lire_ini();
-  ini.ecrire_ini("f.top ]", champ16(prog.haut_fenetre));
-  ini.ecrire_ini("f.left]", champ16(prog.gauche_fenetre));
-  ini.ecrire_ini("nom  1]", texte16(noms[0]));
-  ini.ecrire_ini("nom  2]", texte16(noms[1]));
-  ini.ecrire_ini("nbj   ]", champ16(nb_joueurs));
+  ini.ecrire_ini(cle_haut, champ16(prog.haut_fenetre));
+  ini.ecrire_ini(cle_gauche, champ16(prog.gauche_fenetre));
+  ini.ecrire_ini(cle_nom[0], texte16(noms[0]));
+  ini.ecrire_ini(cle_nom[1], texte16(noms[1]));
+  ini.ecrire_ini(cle_nb_joueurs, champ16(nb_joueurs));
   ecrire_mode_ordinateur();
   if (relance == 0) prog.app.quit();
 }

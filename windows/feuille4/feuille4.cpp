@@ -3,6 +3,7 @@
 #include "game/sheet.h"
 
 #include "game/texte.h"
+#include "rules/cles.h"
 #include "rules/display.h"
 #include "rules/platform.h"
 #include "rules/tables.h"
@@ -200,12 +201,12 @@ void Feuille4::on_load() {
   for (int f = 1; f <= 6; ++f)
     pourcent_[f - 1]->caption = avec_signe(f) + " : " + affichage(100.0 * static_cast<double>(faces[f]) / static_cast<double>(des), sep) + " %";
 
-  long long parties = ini.lire_nombre("nbpart]");
+  long long parties = ini.lire_nombre(cle_nb_parties);
   nbpartie_->caption += avec_signe(parties) + " parties";
   if (parties == 0) parties = 1;
   const double n = static_cast<double>(parties);
 
-  const long long score_total = ini.lire_nombre("totsco]");
+  const long long score_total = ini.lire_nombre(cle_score_total);
   long long bonus = score_total;
   for (int l = 1; l <= 13; ++l) {
     const long long points = ini.lire_nombre(cle_ligne(l));
