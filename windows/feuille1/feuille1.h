@@ -24,7 +24,7 @@ class Feuille1 : public Form {
   explicit Feuille1(Program& program);
   Program& prog;
 
-  // ---- Elements (bound by ui/feuille1_layout.cpp when the window is built) ----
+  // ---- Elements (bound by feuille1_layout.cpp when the window is built) ----
   std::array<Element*, 78> cas{};          // the cells: 39 × player + 13 × column + line
   std::array<Element*, 12> tot{};          // column totals: 6 × player + 3 × row + column
   std::array<Element*, 2> total{};         // grand totals
@@ -69,10 +69,10 @@ class Feuille1 : public Form {
   bool partie_finie() const { return partie.partie_finie(); }
   bool affiche_jeu() const;  // false while a replay in mode "2" runs without showing its moves
 
-  // ---- ui/feuille1_vue.cpp: the sheets, their totals and the turn marks, shown from the game ----
+  // ---- feuille1_vue.cpp: the sheets, their totals and the turn marks, shown from the game ----
   void afficher_feuille();
 
-  // ---- ui/feuille1_des.cpp: the roll button, the choice of dice to keep, how the dice are drawn ----
+  // ---- feuille1_des.cpp: the roll button, the choice of dice to keep, how the dice are drawn ----
   void lancer();
   void interrupteur_click(int k);
   void interrupteur_dblclick(int k);
@@ -86,25 +86,25 @@ class Feuille1 : public Form {
   void colorer_des();  // the kept / to-roll bars from the game's choice
   void bloquer_menus();
 
-  // ---- ui/feuille1_cases.cpp: cell choice, striking and taking a move back ----
+  // ---- feuille1_cases.cpp: cell choice, striking and taking a move back ----
   void cas_click(int i);
   // Uses free cell i with the window's questions; false when a question was answered No.
   bool utiliser_case(int i);
   void reprendre(int i, Reprise reprise);
 
-  // ---- ui/feuille1_totaux.cpp: the sums shown by the row labels, the last ten games ----
+  // ---- feuille1_totaux.cpp: the sums shown by the row labels, the last ten games ----
   void etiquette1_click(int n);
   void cmd_liste_parties_click();
   void liste_parties_click();
 
-  // ---- ui/feuille1_aides.cpp: assistance texts, possible-score hint, the sheet picture ----
+  // ---- feuille1_aides.cpp: assistance texts, possible-score hint, the sheet picture ----
   void construire_aides();
   void cas_mouse_move(int i, int buttons);
   void cacher_indication();
   void dessin1_click();
   void ranger_noms();  // puts the name boxes away when they are open
 
-  // ---- players/startup.cpp: start-up, shut-down, activation, position ----
+  // ---- startup.cpp: start-up, shut-down, activation, position ----
   void demarrage();  // the window's load
   void arret();      // the window's unload
   void activation();
@@ -112,7 +112,7 @@ class Feuille1 : public Form {
   void largeur_fenetre();
   void m_quitter();
 
-  // ---- players/new_game.cpp: new game, players and names ----
+  // ---- new_game.cpp: new game, players and names ----
   void m_nouvelle();
   void m_un();
   void m_deux();
@@ -121,7 +121,7 @@ class Feuille1 : public Form {
   void texte_change(int i);
   void texte_dblclick(int i);
 
-  // ---- players/options.cpp ----
+  // ---- options.cpp ----
   void m_comptes();
   void m_combinaisons();
   void m_couleurs();
@@ -129,7 +129,7 @@ class Feuille1 : public Form {
   void m_barrer();
   void m_valider();
 
-  // ---- players/resets.cpp ----
+  // ---- resets.cpp ----
   void m_eparties();
   void m_e3pc();
   void m_e1pc();
@@ -143,7 +143,7 @@ class Feuille1 : public Form {
   void m_erepartition();
   void m_etout();
 
-  // ---- players/saved_games.cpp ----
+  // ---- saved_games.cpp ----
   void m_enregistrer();
   void benregistrer_change();
   void ok_click();
@@ -163,22 +163,22 @@ class Feuille1 : public Form {
   bool rejouer_case(int i);   // the cell of a replayed move; false when it was not used
   void choisir_mode(bool lancer_par_lancer);  // the replay mode and its button
 
-  // ---- records/end_of_game.cpp ----
+  // ---- end_of_game.cpp ----
   void bilan_partie();
 
-  // ---- records/commands.cpp: the commands that open the statistics windows ----
+  // ---- records_commands.cpp: the commands that open the statistics windows ----
   void m_stat();
   void m_repartition();
   void m_score();
 
-  // ---- ui/commands.cpp: the rules window and printing ----
+  // ---- commands.cpp: the rules window and printing ----
   void m_regle();
   void m_ip1();
   void m_ip2();
   // Copies player p's sheet into the print data and shows it in the print window.
   void imprimer(int p);
 
-  // ---- ui/keyboard.cpp: play by keyboard and the cell frame ----
+  // ---- keyboard.cpp: play by keyboard and the cell frame ----
   std::array<int, 2> cadre{0, 39};    // the framed cell of each player's sheet
   int cadre_reprise = Partie::aucune;  // a cell Enter has just used, framed until the next event
   bool reprise_neuve = false;          // cadre_reprise was set by the event that runs now
@@ -189,7 +189,7 @@ class Feuille1 : public Form {
   bool touche(std::string_view nom);
   void m_clavier();
 
-  // ---- ui/feuille1_conseils.cpp: the coach's advice after each roll, the cost of each choice ----
+  // ---- feuille1_conseils.cpp: the coach's advice after each roll, the cost of each choice ----
   std::array<Element*, 2> conseil{};       // "Espérance : 612", then the cost of the last choice
   std::array<Element*, 5> marque_de{};     // frames of the dice the coach would keep
   Element* marque_case = nullptr;          // frame of the cell the coach would use now
@@ -208,7 +208,7 @@ class Feuille1 : public Form {
   // first call), the greedy one before and for the beginner level.
   strategie::Evaluateur evaluateur(bool expert = true);
 
-  // ---- ui/feuille1_ordinateur.cpp: the game against the computer ----
+  // ---- feuille1_ordinateur.cpp: the game against the computer ----
   bool contre_ordinateur = false;  // the second sheet is played by the engine
   bool niveau_expert = true;       // its level: expert, or beginner (greedy)
   std::optional<strategie::SolutionTour> tour_calcule;  // the computer's turn, solved at its start
@@ -227,7 +227,7 @@ class Feuille1 : public Form {
   const std::string& nom_affiche(int p) const;  // the name plate of player p in play
 
  protected:
-  // ---- ui/feuille1_layout.cpp: every element and menu with its design properties ----
+  // ---- feuille1_layout.cpp: every element and menu with its design properties ----
   void design() override;
   void on_load() override { demarrage(); }
   void on_unload() override { arret(); }
