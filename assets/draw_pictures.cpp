@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures: the die icon of every window (32 x 32, the 16 standard colours), the
 // same die in full colour at the sizes of the desktop's icon theme, and the feathered swirl behind the
 // main window's dice (360 x 430, 256 greys). Each is painted large with antialiasing, reduced, then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strategy engine's decision time: one analysis (the turn solved for every throw, then every
 // decision of the dice ranked) from a mid-game position, with the expert tables ready.
 

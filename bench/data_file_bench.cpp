@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game updates about a hundred fields of the data file in one user action. With the
 // file holding 49 saved games, this measures the whole action: the field updates in memory and the
 // one atomic write that follows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole one-player game, on the rules engine alone and through the click path of the headless main
 // window: 39 turns of one roll and the first legal cell. The data file is never written.
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt application that benchmarks of the backend need, on the offscreen platform. Made on first
 // use and kept to the end of the program.
 

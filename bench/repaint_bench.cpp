@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the main window on the offscreen platform: a full repaint of its client area, canvas and
 // widgets, and the update after a click that changes one cell, which paints only that cell again.
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file access on the POSIX system calls, and the lock that keeps a second copy of the program
 // away from the data folder.
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element model: every window is a form holding named elements (labels, shapes, buttons...) in
 // stacking order, and a menu tree. Window logic reads and writes element properties; the backend
 // paints them and feeds user input back as events. Nothing here knows any windowing toolkit.

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dice's random source: a 64-bit generator reseeded from the high-resolution clock before every
 // roll. The clock reading is mixed with a running count, so two reseeds within one clock tick still
 // give different sequences.

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A platform for tests: questions answered from a queue, every message recorded, dice from a fixed
 // sequence, a manual clock, and real files that can be made to fail on demand.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the data file reader as the file's content, then writes one field. The
 // reader may only add (spaces that complete an entry, missing keys with their defaults): every byte
 // of the file stays, in order; what it makes needs no second repair; a field write changes its own

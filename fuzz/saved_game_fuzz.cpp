@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the saved-game reader. Whatever it accepts must be safe to replay (every
 // number within the range the replay indexes with) and must be exactly what the writer makes of it.
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One move of a game: its rolls (the five dice after each, and which dice each roll threw) and the
 // cell it used. The move history, the saved games, the replay and the strategy engine all speak it.
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in progress as a value, and the rules of play as functions on it: rolls and the dice kept
 // between them, the use of a cell with its column order, scoring, striking and counters, taking the
 // last move back, totals. Nothing here knows a window: an operation returns what happened, and the

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Combination scoring: each face maps to a distinct prime; the product of the five dice's primes (the
 // signature) identifies the multiset of faces and is looked up in small tables. Also the other pure
 // rules of the score sheet: line scores, the counters a move adds, combination and strike colours,

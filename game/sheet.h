@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vocabulary of the score sheet: cell indices, line names and numbers, and the rows of the sheet.
 //
 // cell = 39 × player + 13 × column + line: player 0..1, column 0 descending, 1 ascending, 2 free,

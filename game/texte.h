@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers and names as the program writes and reads them in its texts and data file fields.
 
 #include <string>

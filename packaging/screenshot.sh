@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes packaging/screenshot.png, the picture that the AppStream metadata shows, from the end-to-end
 # run's screen at the end of a two-player game: the game window cut out of the black screen, on 64
 # colours to stay small. Its size is written in the metadata's <image> element.

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every program on this backend sets up once: the faces that stand in for the fonts the
 // windows name, and the French texts of Qt's own dialogs.
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen on Qt: one top-level window per shown form, with a menu bar built from the form's menu
 // tree, a canvas that paints the drawn elements, and real widgets for buttons, text boxes and scroll
 // bars. Every user action goes to the model as an event; after every event the windows are brought

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client area of a form's window: paints every drawn element of the form from its properties
 // and turns mouse input into the form's click, double-click and pointer-move events. The real
 // widgets that stand in for buttons, text boxes and scroll bars are its children.

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the element model's values and Qt's: texts (Windows-1252 bytes and QString),
 // colours, fonts and twips (15 per pixel).
 

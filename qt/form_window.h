@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-level window of one form: its menu bar, its canvas and the widgets and timers that stand
 // in for the form's window elements, rebuilt every time the form is loaded. Signals of the widgets
 // of an earlier load are ignored, since their elements no longer exist.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the game's windows on the Qt backend.
 
 #include <filesystem>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   zok::qt::QtPlatform platform;
   zok::qt::Application app(argc, argv, platform);
   zok::qt::prepare_application(app);
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZOK_DESKTOP_ID));
 #ifdef ZOK_SECOND_LOOK
   constexpr zok::Look look = zok::Look::Contraste;
 #else

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform on Qt: message boxes, the beep, printing, the screen area and the regional decimal
 // separator; the clock, the random source and files come from the standard library.
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-of-game accounting as a function: from a finished game and the data file's stored values,
 // the fields it changes (statistics, dice faces, score distribution, the nine record tables) and the
 // record results that the record window shows.

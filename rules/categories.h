@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record catalogue: the nine record tables, each with its text in the record window, the key
 // prefixes of its holder names and values in the data file, how many entries it keeps and the values
 // a fresh file holds. The data file's key table, the record windows and the reset commands are all

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as the windows use them: RGB values and the standard 16-colour palette.
 
 #include <cstdint>

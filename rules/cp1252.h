@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 text, the program's own encoding, and its conversion to and from UTF-8.
 
 #include <string>

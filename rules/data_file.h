@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file: one fixed-width keyed text held whole in memory (contenu_ini) and written back whole.
 // A key is 7 characters ending in "]"; its value is the 16 characters that start 8 characters after
 // the key's first entry. Saved games follow the key entries, each starting with "<".

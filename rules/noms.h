@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player name may hold. Names are stored in the data file and in saved games, where "<" opens
 // a saved game and "]" ends a key; a character the file's encoding cannot hold, or a control
 // character, would not come back as typed.

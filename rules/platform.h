@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program asks of the system around it: message boxes, the beep, printing a window, the
 // random source and the clock, and the data file on disk. The real implementation sits on Qt and the
 // standard library; tests use ScriptedPlatform.

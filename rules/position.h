@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window reopens: at its saved place, unless too little of it would show on the
 // screen to be seen and dragged back; it is then moved wholly onto the screen.
 

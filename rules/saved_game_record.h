@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games as they are stored at the end of the data file: one record per game, appended once and
 // never changed. A record is one line of items, each item ending with a space:
 //

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wire-frame demonstration of the splash window: the model text, its parser, and the camera that
 // projects the model for one frame as seen from an eye turning around it.
 

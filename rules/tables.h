@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the end-of-game accounting that know nothing of windows: the score buckets, the average of the last games and the merge of a game into a record table. The
 // data-file keys come with the data file.
 

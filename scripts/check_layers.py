@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Fails when a source includes a header from a floor above its own.
 
 Each folder of the code is one floor, from the ground up: 1 game/ (the rules engine), 2 rules/ (the

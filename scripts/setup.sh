@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the game and the tests need; only what is missing.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-ebgaramond
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth xdotool imagemagick poppler-utils x11-utils
-          dpkg-dev file desktop-file-utils appstream lintian)
+          dpkg-dev devscripts file desktop-file-utils appstream lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sheet to the engine's position and the engine's decisions back.
 #include "strategy/adaptateur.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's sheet of a game in progress as the strategy engine's position, and the engine's
 // decisions back in the game's terms (cell indices of that player, dice to roll).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranking the decisions of a turn under the greedy or the expert policy.
 #include "strategy/coach.h"
 

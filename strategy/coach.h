@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decisions for one position of a sheet, ranked by value: which dice to keep after roll 1 or 2, or
 // which cell to use now, under a policy. The greedy policy ranks by the points of this turn and needs
 // no tables; the expert policy ranks by the expected final total of the sheet (exact over the dice of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learned correction of the expert policy: its traits and its value for a state.
 #include "strategy/correction.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The correction the expert policy adds to the sum of the columns' single-column values: what the
 // columns' competition for the remaining turns is worth. A table by the number of cells each column
 // has left, plus weights of binary traits of the free column: each of its lines still open, by band

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learned correction, written by zok_selfplay --learn from 200000 expert games (seed 1000000), --blend 0.5.
 #include "strategy/correction.h"
 

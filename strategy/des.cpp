@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multisets of dice: the numbering of throws and keeps and the links between them.
 #include "strategy/des.h"
 

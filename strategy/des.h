@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multisets of dice for the turn computation: the 252 distinct throws of five dice and the 462
 // distinct keeps of zero to five dice, with the links the computation walks (a keep plus one die,
 // the distinct keeps of a throw) and the translation to and from five positioned dice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet of the strategy engine: column orders, scores, totals and the score table of the throws.
 #include "strategy/feuille.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One player's sheet as the strategy engine sees it: the 39 cells (13 × column + line) used or not
 // with their scores, the five dice and the rolls made this turn; the cells the column orders allow,
 // and the score of every line for every distinct throw.

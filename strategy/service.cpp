@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cache file of the expert tables and their background build.
 #include "strategy/service.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expert tables' life: built in a background thread on first use and cached in a file of the
 // user's cache folder, checked when read (magic, version, size, checksum): a damaged cache is built
 // again, never trusted. Until the tables are ready the service hands out the greedy policy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact computation of one turn over the distinct throws and keeps.
 #include "strategy/tour.h"
 

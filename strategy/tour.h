@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact computation of one turn: from the value of ending the turn with each of the 252 throws,
 // the value of every keep before the second and the third roll, of every throw after the first and
 // the second roll, and of the whole turn before its first roll.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-column dynamic programmes of the expert policy and the column states they are over.
 #include "strategy/valeurs.h"
 

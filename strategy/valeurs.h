@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value tables of the expert policy: each column of the sheet solved alone by dynamic
 // programming (each of its remaining cells taking one turn), as the expected points its remaining
 // cells and its bonus will still bring. The numbering of the column states, the states of a sheet,

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "OK" labels that act as the buttons of the record and statistics windows.
 
 #include <string>

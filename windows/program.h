@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: its eight windows and the state they share (the module-level state of the game:
 // the data file, the main window's recorded position, the last ten one-player scores, the move
 // history, the record merge results, the print data and the saved-game list). Everything here

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Smoke check of the self-play tool: a few hundred games of each policy; the greedy mean must be
 # plausible and the expert one higher. $1 is zok_selfplay, $2 a cache folder of the build tree.
 set -euo pipefail

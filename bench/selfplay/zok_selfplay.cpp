@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Self-play of one-player games on the strategy engine: zok_selfplay --games N --seed S
 // --policy greedy|expert [--threads T] [--cache DIR] [--learn FILE [--blend W]]. Game g rolls its dice from seed
 // S + g, so a run is the same whatever the number of threads. The last line printed is "mean M sd D games G".
@@ -147,7 +148,8 @@ void ecrire_correction(const std::string& fichier, const std::vector<Ecart>& eca
   for (std::size_t k = 0; k < poids.size(); ++k) poids[k] = melanger(poids[k], zs::poids_correction[k]);
   FILE* f = std::fopen(fichier.c_str(), "w");
   if (!f) return;
-  std::fprintf(f, "// The learned correction, written by zok_selfplay --learn from %ld expert games (seed %llu)"
+  std::fprintf(f, "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+               "// The learned correction, written by zok_selfplay --learn from %ld expert games (seed %llu)"
                ", --blend %g.\n"
                "#include \"strategy/correction.h\"\n\nnamespace zok::strategie {\n\n"
                "const std::array<float, 14 * 14 * 14> table_correction = {\n",

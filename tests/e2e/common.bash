@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts: each runs the real program under its own virtual X server with
 # a fresh data folder, and keeps its screenshots and the program's output in ARTIFACT_DIR.
 # Source it from a script called as: SCRIPT BINARY ARTIFACT_DIR.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Real mouse clicks at the layout's positions play the first move of a game: the roll button
 # shows the dice, a click on a die marks it kept, a click on a cell of the free column uses it.
 # Each step must change what the screen shows there. Usage: first_moves.sh BINARY ARTIFACT_DIR

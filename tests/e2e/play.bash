@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Playing whole games with real clicks: where the cells, dice and buttons of the game window lie,
 # waiting for the screen to show the effect of each click, and reading the data file.
 # Source it after common.bash, once open_game and find_origin have run.

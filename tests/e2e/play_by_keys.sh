@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole one-player game, then a whole two-player game, played with keys only: after the click
 # on the splash window no pointer event reaches the program. Each turn is Space (roll), sometimes a
 # die key and Space again, the arrow keys to frame the turn's cell, and Enter; one move of each game

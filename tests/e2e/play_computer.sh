@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game against the computer played with the mouse: F8 gives the second sheet to the computer,
 # whose turns run by themselves after each move of the player; a click on the roll button during
 # them does nothing. At the end both sheets are full, the verdicts show on both sides, and only the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole one-player game played with the mouse: each turn rolls, sometimes keeps a die and rolls
 # again, and uses one cell in the columns' order; one move is taken back by a second click on its
 # cell and played again. The end of the game must be counted in the data file.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole two-player game: F2 widens the window to both sheets, the players take turns on their
 # own sheets, a move is taken back by its player before the other rolls, and the end of the game
 # counts two grids and shows the verdict. Usage: play_two_players.sh BINARY ARTIFACT_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A finished one-player game is saved under a name through the menu, a new game is started, and
 # the saved game is opened and replayed move by move with "Continuer": the replay ends on the same
 # sheet as the game, and counts nothing in the data file. Usage: save_replay.sh BINARY ARTIFACT_DIR

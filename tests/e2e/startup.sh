@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program starts and opens the game window (through the splash window when there is one); a
 # screenshot of the screen is kept. Usage: startup.sh BINARY ARTIFACT_DIR
 source "$(dirname "$0")/common.bash"

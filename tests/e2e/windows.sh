@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The statistics, distribution, best-scores and rules windows open from the game window's keys and
 # menu, each where it belongs next to the game window, show the figures of a data file written
 # before the start, and close with their OK button; the game window's activation closes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backend on Qt's offscreen platform: what a small form of each kind of element looks like on
 // screen, and user input delivered as real Qt events reaching the model.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on screen, as its layout builds it.
 
 #include <QWidget>

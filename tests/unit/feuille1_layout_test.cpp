@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it is built, before its start-up runs: element states, stacking and menus.
 
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer under the faults a real disk and a real desktop produce: every system call of a read
 // and of a write made to fail in turn, the program killed at every step of a write, links planted in
 // the data folder, the file's mode and links, and a second copy of the program.

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program on the scripted platform with its data file in a fresh temporary folder.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/unit/game_fixture.h"
 
 namespace zok::testing {

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window ready for a game, driven through its elements as a player's mouse drives it, with
 // the dice scripted.
 

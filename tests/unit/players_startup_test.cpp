@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up and shut-down, new games, the number of players and the names.
 
 #include <gtest/gtest.h>
@@ -70,6 +71,7 @@ struct Demarrage {
   const char* nbj;
   int nb_joueurs, largeur;
   const char* jou1;
+  friend void PrintTo(const Demarrage& d, std::ostream* os) { *os << "nbpart=" << d.nbj; }
 };
 
 class StartUpTest : public PlayersTest, public ::testing::WithParamInterface<Demarrage> {};
@@ -259,6 +261,7 @@ struct NouvellePartie {
   std::int16_t score_du_jeu, score_garde;
   int pos_suivante;
   bool relecture = false;
+  friend void PrintTo(const NouvellePartie& n, std::ostream* os) { *os << n.nom; }
 };
 
 class NewGameTest : public PlayersTest, public ::testing::WithParamInterface<NouvellePartie> {};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-of-game pass on a main window whose sheets are filled: what it shows, and every byte it
 // changes in the data file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-scores, statistics and distribution windows, opened by their commands on a data file set
 // up for each case.
 

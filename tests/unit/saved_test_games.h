@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games that follow every rule of play, for the saved-game tests: every move kind (one, two
 // and three rolls), cells and masks below 10, the three columns of each sheet in turn.
 

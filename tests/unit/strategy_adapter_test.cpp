@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sheets seen by the strategy engine: at every step of whole two-player games with random
 // dice and random legal moves, each player's position has the same used cells, the same legal cells,
 // the same score for every cell with the dice (the Maxi/Mini pairing included) and the same total as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expert tables' cache file and background build: a file that fails any check is built again
 // and rewritten, never used; the service hands out the greedy policy until its tables are ready.
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with the strategy engine's service replaced: real expert tables handed out at once
 // (built once and kept in a cache folder of the temporary directory between runs), or only once the
 // test releases them.

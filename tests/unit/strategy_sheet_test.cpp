@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strategy engine's sheet: the cells the column orders allow, the Maxi/Mini pairing, and the
 // column states of a sheet agreeing with the transitions the value tables were built on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strategy engine's exact turn computation and its decisions, on positions small enough to
 // check by hand: every cell used but one or two.
 

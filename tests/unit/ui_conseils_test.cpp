@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coach on the main window: off until chosen, then after every roll the dice to keep or the
 // cell to use framed as the engine ranks them, the expected total, and the cost of every cell used;
 // no figure before the engine's tables are ready.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the main window from the keyboard: each key is the click it stands for, the cell frame
 // moves over the current player's sheet, and the keys do nothing where the clicks do nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game against the computer on the main window: the menu items, the computer's turn run by its
 // timer one step per tick while the player's input is ignored, a whole game counted as the player's
 // one-player game, the stop at a new game or at the end of the program, the replay of a saved game,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/feuille0/feuille0.h"
 
 #include <algorithm>

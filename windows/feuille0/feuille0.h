@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feuille0, the splash window "Zok (Présentation)": the title over a dark blue design, a rotating
 // wire-frame demonstration in the black drawing area, and a click almost anywhere opens the game.
 

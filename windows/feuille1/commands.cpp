@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that open other windows: the rules, and printing a sheet.
 
 #include "windows/feuille1/feuille1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game on the main window: the verdict, the ring of the last ten scores, the accounting
 // written to the data file, and the record window when a record was beaten.
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feuille1, the main window "Zok (Jeu)": the two score sheets, the dice and the menu bar.
 //
 // The window is a view of the game value `partie`: its handlers turn clicks into the rules engine's

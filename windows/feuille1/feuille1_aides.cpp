@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The aids of the main window: the combinations and the sum of the dice after each roll, the score a
 // cell would get under the pointer, and the click on the sheet picture that closes the pop-ups.
 

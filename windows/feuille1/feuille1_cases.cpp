@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on a cell: the turn ends by filling or striking one free cell of the player's own sheet, or
 // the last move is taken back by clicking its cell again before the next roll.
 

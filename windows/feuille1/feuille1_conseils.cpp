@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coach: after each roll of the player it frames the dice the engine would keep, or the cell it
 // would use now, and shows the expected final total with the best play; after each cell used it says
 // what the choice cost against the best one. Until the engine's tables are ready its advice comes

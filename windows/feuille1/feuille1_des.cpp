@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roll button, the choice of dice to keep between rolls, and how the dice are drawn.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's elements and menus: where each one stands, its look, and what its events call.
 
 #include "windows/feuille1/feuille1.h"

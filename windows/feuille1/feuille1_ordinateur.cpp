@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game against the computer: the second sheet, "Ordinateur", is played by the strategy engine.
 // After each move of the player the computer's turn runs by itself, one step per tick of its timer
 // (a roll, the dice it keeps, the cell it uses), so the player can follow it; meanwhile the player's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sums shown by a click on a row label, and the list of the last ten one-player games.
 
 #include "windows/feuille1/feuille1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheets as the game holds them: each cell shows the text and colour of its state, the totals
 // show from the player's first move, and the turn marks light the player to play.
 

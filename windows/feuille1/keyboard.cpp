@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing from the keyboard: each key stands for a click on the element it names, so it obeys every
 // rule and question of that click and is ignored whenever the click would be. A frame shows the cell
 // that Enter uses on the current player's sheet; the arrow keys move it.

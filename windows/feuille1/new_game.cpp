@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new game, the number of players and the players' names, from the main window's menus.
 
 #include "rules/noms.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Options menu: each check item turns its option over.
 
 #include "windows/feuille1/feuille1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that open the statistics windows. Each records the main window's
 // position first: the windows place themselves from it when they load.
 

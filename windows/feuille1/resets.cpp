@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Effacer menu: each command asks its question, then writes its keys of the data file back to
 // their defaults.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a finished game at the end of the data file, listing the saved games, and replaying one on
 // the main window: the game value steps through the recorded moves, with relecture set so that
 // nothing is counted, recorded or written to the data file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's life: the start of a game, its end, the window's position and width, and Quitter.
 
 #include "game/texte.h"

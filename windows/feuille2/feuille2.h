@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feuille2, the record entry window: congratulates the players on the records of the game that has
 // just ended, one record at a time, each "OK" showing the next.
 

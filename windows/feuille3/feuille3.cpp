@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/feuille3/feuille3.h"
 
 #include "game/texte.h"

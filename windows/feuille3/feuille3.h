@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feuille3, the best-scores window: the nine record tables of the data file, as they were when the
 // window was opened.
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feuille4, the statistics window: averages over every game counted in the data file.
 
 #include <array>

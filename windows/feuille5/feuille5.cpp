@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/feuille5/feuille5.h"
 
 #include "game/sheet.h"

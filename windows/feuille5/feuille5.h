@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feuille5, the rules window "Zok (Règle du jeu)": one sample sheet in blue shades with short notes
 // joined to it by pointer lines. It shows the same picture whatever the state of the game; its only
 // behaviour is placing itself beside the main window and closing.

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feuille6, the print window "Zok/I": a copy of one score sheet (values, colours, totals and the
 // player's name, without the row labels) and a button that prints the window's picture.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/feuille7/feuille7.h"
 
 #include <cmath>

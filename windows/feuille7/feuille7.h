@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feuille7, the score distribution window: one bar per score bucket, as long as the bucket's share of
 // all counted grids.
 
