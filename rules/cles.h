@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key of the data file, spelled in one place. A key is 7 characters, the last one "]"; the code
 // names the single keys by the constants below and builds the others from their family's prefix, so
 // a key spelled wrong does not compile. The record tables' prefixes are in the record catalogue

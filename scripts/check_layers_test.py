@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The floor check on small trees: one source including one header, and whether that is refused."""
 import pathlib
 import sys
