@@ -79,5 +79,21 @@ void BM_FinDePartieEnMemoire(benchmark::State& state) {
 }
 BENCHMARK(BM_FinDePartieEnMemoire)->Unit(benchmark::kMicrosecond);
 
+// The repair of a damaged file of the given size in MB: the key area, then the line of one key cut
+// short repeated to the end, as a program that appends instead of replacing leaves it.
+void BM_Reparation(benchmark::State& state) {
+  const std::string ligne = "nbpart] 1\r\n";
+  std::string damaged = contenu_initial();
+  const auto taille = static_cast<std::size_t>(state.range(0)) << 20;
+  while (damaged.size() < taille) damaged += ligne;
+  for (auto _ : state) {
+    std::string texte = damaged;
+    Disposition disposition;
+    benchmark::DoNotOptimize(reparer(texte, disposition));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * damaged.size()));
+}
+BENCHMARK(BM_Reparation)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
 }  // namespace
 }  // namespace zok

@@ -27,5 +27,27 @@ void BM_SplashFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SplashFrame);
 
+// A click on the splash window while its demonstration runs, up to the game's window loaded in its
+// place: the click no longer waits for the demonstration's end.
+void BM_SplashClickDuringDemonstration(benchmark::State& state) {
+  ScriptedPlatform platform;
+  Program program(platform, (std::filesystem::temp_directory_path() / "zok-bench-splash.ini").string());
+  for (auto _ : state) {
+    state.PauseTiming();
+    program.start();
+    Feuille0& splash = program.feuille0();
+    splash.tick(*splash.minuterie1);
+    splash.tick(*splash.cadence);
+    state.ResumeTiming();
+    splash.click_at(100, 100);
+    benchmark::DoNotOptimize(program.jeu().loaded());
+    state.PauseTiming();
+    if (splash.loaded() || !program.jeu().loaded()) state.SkipWithError("the click did not open the game");
+    program.app.unload(program.jeu());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SplashClickDuringDemonstration);
+
 }  // namespace
 }  // namespace zok

@@ -50,20 +50,34 @@ std::string name_of(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file a path names once its symbolic links are followed (a missing target included), so that
-// the new content replaces the target and the link stays a link. A loop of links is given up on.
-std::string link_target(std::string path) {
+// A link may be followed when it and the folder that holds it belong to the user: another user who
+// may write in a shared folder could plant one there to aim the program at a file of the user's.
+bool link_may_be_followed(const std::string& link, const struct stat& st) {
+  struct stat folder;
+  return st.st_uid == ::geteuid() && ::stat(folder_of(link).c_str(), &folder) == 0 && folder.st_uid == ::geteuid();
+}
+
+}  // namespace
+
+std::optional<std::string> followed_path(std::string path) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    if (!link_may_be_followed(path, st)) {
+      errno = EACCES;
+      return std::nullopt;
+    }
     std::string target(static_cast<std::size_t>(st.st_size) + 1, '\0');
     ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
     if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
     target.resize(static_cast<std::size_t>(n));
     path = target.front() == '/' ? target : folder_of(path) + "/" + target;
   }
-  return path;
+  errno = ELOOP;
+  return std::nullopt;
 }
+
+namespace {
 
 // Temporary files are named "." + the file's name + "." + six letters or digits.
 constexpr std::size_t temp_suffix = 6;
@@ -138,11 +152,20 @@ void set_system_calls(SystemCalls* calls) { calls_in_use = calls ? calls : &real
 
 std::optional<std::string> read_whole_file(const std::string& path) {
   SystemCalls& sys = system_calls();
-  int fd = again_if_interrupted([&] { return sys.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0); });
+  const std::optional<std::string> target = followed_path(path);
+  if (!target) return std::nullopt;
+  // Opening never waits (a FIFO would wait for a writer); what is not a regular file is refused.
+  int fd = again_if_interrupted(
+      [&] { return sys.open(target->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0); });
   if (fd < 0) return std::nullopt;
   struct stat st;
   std::optional<std::string> content;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  int error = 0;
+  if (::fstat(fd, &st) != 0) {
+    error = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
+  } else {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
@@ -150,14 +173,18 @@ std::optional<std::string> read_whole_file(const std::string& path) {
     while ((n = again_if_interrupted([&] { return sys.read(fd, buffer, sizeof buffer); })) > 0)
       bytes.append(buffer, static_cast<std::size_t>(n));
     if (n == 0) content = std::move(bytes);
+    error = errno;
   }
   sys.close(fd);
+  if (!content) errno = error;
   return content;
 }
 
 bool write_file_atomically(const std::string& path, const std::string& bytes) {
   SystemCalls& sys = system_calls();
-  const std::string target = link_target(path);
+  const std::optional<std::string> followed = followed_path(path);
+  if (!followed) return false;
+  const std::string& target = *followed;
   const std::string folder = folder_of(target);
   const std::string name = name_of(target);
   remove_stale_temps(folder, name);
@@ -174,17 +201,36 @@ bool write_file_atomically(const std::string& path, const std::string& bytes) {
   ok = (sys.close(fd) == 0 || errno == EINTR) && ok;
   ok = ok && again_if_interrupted([&] { return sys.rename(temp.c_str(), target.c_str()); }) == 0;
   if (!ok) {
+    const int error = errno;
     sys.unlink(temp.c_str());
+    errno = error;
     return false;
   }
-  return sync_folder(folder);
+  // The file holds the new content from the rename on: a folder that cannot be flushed only leaves
+  // the new name less sure to survive a power failure, and the next write flushes it again.
+  sync_folder(folder);
+  return true;
 }
+
+std::string folder_to_lock(const std::string& path) { return folder_of(followed_path(path).value_or(path)); }
 
 FolderLock::FolderLock(const std::string& folder) {
   fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ < 0) return;
+  if (fd_ < 0) {
+    // A folder that is not there holds nothing to protect; one that cannot be opened may be another
+    // copy's all the same.
+    if (errno != ENOENT) {
+      held_elsewhere_ = true;
+      error_ = errno;
+    }
+    return;
+  }
   if (again_if_interrupted([&] { return ::flock(fd_, LOCK_EX | LOCK_NB); }) == 0) return;
-  held_elsewhere_ = errno == EWOULDBLOCK;
+  // A file system without locks cannot keep a second copy out; any other failure keeps this one out.
+  if (errno != ENOLCK && errno != EOPNOTSUPP && errno != ENOSYS) {
+    held_elsewhere_ = true;
+    error_ = errno == EWOULDBLOCK ? 0 : errno;
+  }
   ::close(fd_);
   fd_ = -1;
 }

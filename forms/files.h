@@ -30,8 +30,15 @@ class SystemCalls {
 SystemCalls& system_calls();
 void set_system_calls(SystemCalls* calls);
 
-// The whole content of a regular file; nothing when it is missing, is not a regular file, or a read
-// fails. An interrupted read is taken up again.
+// The file a path names once its symbolic links are followed (a missing target included). A link is
+// followed only when it and the folder that holds it belong to the user, as the system's own rule for
+// shared folders does: a link another user planted is never followed (nothing, errno EACCES), nor a
+// loop of links (ELOOP).
+std::optional<std::string> followed_path(std::string path);
+
+// The whole content of a regular file; nothing when it is missing, is not a regular file (EISDIR for
+// a folder, ENOTSUP for a FIFO, a device or a socket, which are never waited on), is a link that may
+// not be followed, or a read fails; errno then says why. An interrupted read is taken up again.
 std::optional<std::string> read_whole_file(const std::string& path);
 
 // Replaces a file's content so that it holds either its old or its new content, never a part, even
@@ -39,9 +46,15 @@ std::optional<std::string> read_whole_file(const std::string& path);
 // created exclusively in the same folder (never through a link), with the mode of the file it
 // replaces; the temporary file is flushed to disk and renamed over the target, then the folder is
 // flushed too. A target that is a symbolic link is written through to the file it points to.
-// Temporary files left by an earlier write that was killed are removed. False on any failure; the
+// Temporary files left by an earlier write that was killed are removed. A link that may not be
+// followed (see followed_path) is not written through. False on any failure, errno saying why; the
 // old file then stays as it was and no temporary file remains.
 bool write_file_atomically(const std::string& path, const std::string& bytes);
+
+// The folder to lock for the data file a path names: the folder of the file it is written to once
+// its links are followed (two folders whose files link to one file share it), or the path's own
+// folder when a link may not be followed.
+std::string folder_to_lock(const std::string& path);
 
 // An exclusive lock on a folder, held as long as the object lives and let go by the system when the
 // program ends in any way.
@@ -52,13 +65,17 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  // Another process (or another lock of this one) holds the folder. A folder that cannot be opened
-  // or locked at all (missing, or on a file system without locks) is not held by anyone.
+  // Another process (or another lock of this one) holds the folder, or the lock cannot be taken (a
+  // folder the user may write but not read): either way this copy must keep out. A missing folder,
+  // or one on a file system without locks, is not held by anyone.
   bool held_elsewhere() const { return held_elsewhere_; }
+  // Why the lock could not be taken (errno); 0 when another copy holds it.
+  int error() const { return error_; }
 
  private:
   int fd_ = -1;
   bool held_elsewhere_ = false;
+  int error_ = 0;
 };
 
 }  // namespace zok

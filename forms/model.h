@@ -209,8 +209,9 @@ class Form {
   bool press_shortcut(std::string_view key);       // runs the item with that shortcut, if reachable
   void request_close();                            // the close box
 
-  // The keyboard. Keys are named "0".."9", "A".."Z", "Space", "Enter", "Left", "Right", "Up",
-  // "Down", "Tab" and "Backtab" (Tab with Shift); the backend sends only keys that no text box takes.
+  // The keyboard. Keys are named "0".."9", "A".."Z", "Space", "Enter", "Escape", "Left", "Right",
+  // "Up", "Down", "Tab" and "Backtab" (Tab with Shift); the backend sends only keys that no text box
+  // takes.
   // Tab and Backtab move the keyboard between the text boxes in reach, when there are any; every
   // other key goes to on_key. True when the form used the key.
   bool key(std::string_view key_name);

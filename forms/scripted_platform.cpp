@@ -2,6 +2,8 @@
 
 #include "forms/scripted_platform.h"
 
+#include <cerrno>
+
 #include "forms/files.h"
 #include "forms/model.h"
 
@@ -34,12 +36,18 @@ double ScriptedPlatform::random() {
 }
 
 std::optional<std::string> ScriptedPlatform::read_file(const std::string& path) {
-  if (fail_reads) return std::nullopt;
+  if (fail_reads) {
+    errno = EIO;
+    return std::nullopt;
+  }
   return read_whole_file(path);
 }
 
 bool ScriptedPlatform::write_file(const std::string& path, const std::string& bytes) {
-  if (fail_writes) return false;
+  if (fail_writes) {
+    errno = EIO;
+    return false;
+  }
   ++writes;
   return write_file_atomically(path, bytes);
 }

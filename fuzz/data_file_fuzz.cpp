@@ -3,7 +3,10 @@
 // reader may only add (spaces that complete an entry, missing keys with their defaults): every byte
 // of the file stays, in order; what it makes needs no second repair; a field write changes its own
 // 16 characters and nothing else, and keeps them on their line; the disk gets exactly the text.
-// The first input byte picks the key written, the next 16 are its value, the rest is the file.
+// The first input byte picks the key written, the next 16 are its value, the rest is the file; from
+// 0xFC on, that first byte also makes the file its rest repeated to some megabytes, where a repair
+// that grows faster than the file's size runs out of time. The value also goes into a fresh file
+// whose separating characters are all line breaks: it reads as the same file with spaces there.
 
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +53,27 @@ bool garde_tout(std::string_view avant, std::string_view apres) {
   return true;
 }
 
+// A fresh file with the value in the key's field, and the same file with a line break (CR or LF as
+// `cr` says) as every separating character: when the first needs no repair, the second needs none
+// either and reads the same fields.
+void separateurs_en_fin_de_ligne(const std::string& cle, std::string_view valeur, bool cr) {
+  constexpr std::size_t ligne = 7 + 1 + 16 + 2;  // key, separator, field, CR-LF
+  const auto& cles = zok::table_des_cles();
+  std::string espaces = zok::contenu_initial(), sauts;
+  for (std::size_t k = 0; k < cles.size(); ++k)
+    if (cles[k].cle == cle)
+      for (std::size_t c = 0; c < 16; ++c)
+        espaces[k * ligne + 8 + c] = valeur[c] == '\r' || valeur[c] == '\n' ? ' ' : valeur[c];
+  sauts = espaces;
+  for (std::size_t k = 0; k < cles.size(); ++k) sauts[k * ligne + 7] = cr ? '\r' : '\n';
+  zok::Disposition d_espaces, d_sauts;
+  std::string repare = espaces;
+  if (zok::reparer(repare, d_espaces)) return;
+  repare = sauts;
+  verifier(!zok::reparer(repare, d_sauts));
+  verifier(d_sauts.champs == d_espaces.champs && d_sauts.debut_parties == d_espaces.debut_parties);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -57,9 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& cles = zok::table_des_cles();
   const std::string& cle = cles[data[0] % cles.size()].cle;
   std::string_view valeur(reinterpret_cast<const char*>(data) + 1, 16);
+  separateurs_en_fin_de_ligne(cle, valeur, data[0] & 1);
 
   Disque disque;
   disque.fichier.assign(reinterpret_cast<const char*>(data) + 17, size - 17);
+  constexpr std::size_t grand = 4 << 20;
+  if (data[0] >= 0xFC && !disque.fichier.empty()) {
+    const std::string motif = disque.fichier;
+    while (disque.fichier.size() < grand) disque.fichier += motif;
+  }
   zok::DataFile fichier(disque, "zok.ini");
   fichier.lire_ini();
   const std::string lu = fichier.contenu_ini();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the saved-game reader. Whatever it accepts must be safe to replay (every
-// number within the range the replay indexes with) and must be exactly what the writer makes of it.
+// number within the range the replay indexes with) and must be exactly what the writer makes of it,
+// but for what the writer drops from the names.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/noms.h"
 #include "rules/saved_game_record.h"
 
 namespace {
@@ -43,8 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!partie) return 0;
   verifier_coups(*partie);
   std::string record = zok::ecrire_partie(*partie);
+  // The writer drops from the names what a name may not hold (a control character, say): the record
+  // is then the text without them.
+  bool noms_permis = true;
+  for (std::string& nom : partie->joueurs) {
+    std::string permis = zok::nom_permis(nom);
+    noms_permis = noms_permis && permis == nom;
+    nom = permis;
+  }
   std::size_t sans_fin = record.size() - 2;  // a record ends with ">" and two spaces
-  verifier(texte.substr(0, sans_fin) == std::string_view(record).substr(0, sans_fin));
+  if (noms_permis) verifier(texte.substr(0, sans_fin) == std::string_view(record).substr(0, sans_fin));
   verifier(zok::lire_partie(record) == partie);
   return 0;
 }

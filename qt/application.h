@@ -4,9 +4,11 @@
 // windows name, and the French texts of Qt's own dialogs.
 
 #include <QApplication>
+#include <functional>
 #include <string>
 
 namespace zok {
+class FolderLock;
 class Platform;
 }
 
@@ -25,11 +27,36 @@ class Application : public QApplication {
 
 void prepare_application(QApplication& app);
 
+// Ends the program as Quitter does when something other than the player ends it, so that the game
+// in progress, the window's place and the names are saved as at Quitter: SIGTERM, SIGHUP and SIGINT
+// (each caught into a pipe and answered from the event loop, never inside the signal handler), the
+// desktop session ending (Qt's commitDataRequest), and the X connection going away (Qt says so in a
+// warning, then calls exit()). `quitter` runs from the event loop; `quitter_sans_ecran` runs when
+// the connection is gone, before Qt's exit(), with no screen left to ask on. One object at a time;
+// its end gives the signals their default and Qt's messages their handler back.
+class EndRequests : public QObject {
+ public:
+  EndRequests(QGuiApplication& app, std::function<void()> quitter, std::function<void()> quitter_sans_ecran);
+  ~EndRequests() override;
+  EndRequests(const EndRequests&) = delete;
+  EndRequests& operator=(const EndRequests&) = delete;
+
+ private:
+  static void on_signal(int signal);
+  static void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+  std::function<void()> quitter_, quitter_sans_ecran_;
+  int pipe_[2] = {-1, -1};
+};
+
 // The data file: $XDG_DATA_HOME/zok/zok.ini, else ~/.local/share/zok/zok.ini. Creates its folder.
 std::string data_file_path();
 
 // What a second copy of the program says before it ends without opening a window: one copy at a
 // time works on a data folder, so that neither overwrites the other's changes.
 extern const char* const deja_ouvert;
+// What a copy says when it cannot lock the data folder: deja_ouvert when another copy holds it, else
+// the folder and the reason.
+std::string lock_refused(const FolderLock& lock, const std::string& folder);
 
 }  // namespace zok::qt

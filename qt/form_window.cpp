@@ -40,6 +40,7 @@ QString key_name(const QKeyEvent& event) {
     case Qt::Key_Space: return QStringLiteral("Space");
     case Qt::Key_Return:
     case Qt::Key_Enter: return QStringLiteral("Enter");
+    case Qt::Key_Escape: return QStringLiteral("Escape");
     case Qt::Key_Left: return QStringLiteral("Left");
     case Qt::Key_Right: return QStringLiteral("Right");
     case Qt::Key_Up: return QStringLiteral("Up");

@@ -2,15 +2,26 @@
 // The program: the game's windows on the Qt backend.
 
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "forms/files.h"
 #include "qt/application.h"
 #include "qt/backend.h"
 #include "qt/qt_platform.h"
+#include "rules/command_line.h"
 #include "windows/program.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::string nom = std::filesystem::path(argc > 0 ? argv[0] : "zokgame").filename().string();
+  const zok::CommandLine line = zok::read_command_line(nom, args, ZOK_VERSION);
+  if (!line.play) {
+    std::cout << line.out;
+    std::cerr << line.err;
+    return line.exit_code;
+  }
   zok::qt::QtPlatform platform;
   zok::qt::Application app(argc, argv, platform);
   zok::qt::prepare_application(app);
@@ -21,13 +32,18 @@ int main(int argc, char** argv) {
   constexpr zok::Look look = zok::Look::Standard;
 #endif
   const std::string data_path = zok::qt::data_file_path();
-  zok::FolderLock lock(std::filesystem::path(data_path).parent_path().string());
+  const std::string folder = zok::folder_to_lock(data_path);
+  zok::FolderLock lock(folder);
   if (lock.held_elsewhere()) {
-    platform.message(zok::qt::deja_ouvert, "Zok");
+    platform.message(zok::qt::lock_refused(lock, folder), "Zok");
     return 0;
   }
   zok::Program program(platform, data_path, look);
   zok::qt::Backend backend(program.app, &platform);
+  zok::qt::EndRequests end_requests(app, [&] { program.quitter(); }, [&] {
+    platform.lose_screen();
+    program.quitter();
+  });
   program.start();
   return app.exec();
 }

@@ -22,6 +22,7 @@ namespace zok::qt {
 QWidget* QtPlatform::dialog_parent() const { return QApplication::activeWindow(); }
 
 void QtPlatform::message(const std::string& text, const std::string& title) {
+  if (screen_lost_) return;
   if (before_modal) before_modal();
   QMessageBox box(QMessageBox::NoIcon, to_qstring(title), to_display_text(text), QMessageBox::Ok, dialog_parent());
   box.setTextFormat(Qt::PlainText);
@@ -30,6 +31,7 @@ void QtPlatform::message(const std::string& text, const std::string& title) {
 }
 
 bool QtPlatform::ask(const std::string& text, const std::string& title) {
+  if (screen_lost_) return false;
   if (before_modal) before_modal();
   QMessageBox box(QMessageBox::Question, to_qstring(title), to_display_text(text),
                   QMessageBox::Yes | QMessageBox::No, dialog_parent());

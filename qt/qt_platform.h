@@ -27,6 +27,10 @@ class QtPlatform : public Platform {
   char decimal_separator() override;
   Area screen_area() override;
 
+  // From now on no box is shown: a message is dropped and a question answered No (the screen is
+  // gone, as when the program ends from exit()).
+  void lose_screen() { screen_lost_ = true; }
+
   // Prints straight into this PDF file, with no dialog (for tests and scripts). An empty path
   // restores the print dialog, unless the environment variable ZOK_PRINT_PDF names a file.
   void print_to_pdf(const QString& path) { pdf_path_ = path; }
@@ -42,6 +46,7 @@ class QtPlatform : public Platform {
 
   ClockRandom random_;
   QString pdf_path_;
+  bool screen_lost_ = false;
 };
 
 }  // namespace zok::qt

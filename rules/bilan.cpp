@@ -3,6 +3,7 @@
 #include "rules/bilan.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/texte.h"
 #include "rules/cles.h"
@@ -12,6 +13,10 @@
 namespace zok {
 
 namespace {
+
+// The value of a player who is absent or did not reach 600: below every stored value, even the
+// negative ones a damaged file may hold, so that he enters no table.
+constexpr int hors_concours = std::numeric_limits<int>::min();
 
 // The value player p brings to record category k.
 int valeur_joueur(const Partie& partie, const DernieresParties& dernieres, int p, int k) {
@@ -77,7 +82,8 @@ Bilan bilan_partie(const Partie& partie, const std::array<std::string, 2>& noms,
     if (compte != avant) ecrire(cle_tranche(b), champ16(compte));
   }
 
-  // Records: only a final total of 600 or more may enter a table, whatever the category.
+  // Records: only a player of the game with a final total of 600 or more may enter a table, whatever
+  // the category.
   RecordResults& res = bilan.records;
   res.nb_joueurs = nb_joueurs;
   res.record_battu = 0;
@@ -89,7 +95,10 @@ Bilan bilan_partie(const Partie& partie, const std::array<std::string, 2>& noms,
   for (int k = 0; k < traitees; ++k) {
     const Categorie& cat = categorie[k];
     std::array<int, 2> valeurs{};
-    for (int p = 0; p < 2; ++p) valeurs[p] = totaux[p] >= 600 ? seize_bits(valeur_joueur(partie, dernieres, p, k)) : 0;
+    for (int p = 0; p < 2; ++p) {
+      const bool qualifie = p < nb_joueurs && totaux[p] >= 600;
+      valeurs[p] = qualifie ? seize_bits(valeur_joueur(partie, dernieres, p, k)) : hors_concours;
+    }
     std::vector<EntreeRecord> anciennes;
     for (int j = 1; j <= cat.taille_record; ++j)
       anciennes.push_back({champ(cle_rang(cat.cle_nom, j)), seize_bits(nombre(cle_rang(cat.cle_valeur, j)))});

@@ -20,6 +20,7 @@ inline constexpr char cle_score_total[] = "totsco]";  // the sum of their final 
 // Keys a file holds only once the program has written them.
 inline constexpr char cle_ordinateur[] = "ordi  ]";  // 1 while the second sheet is the computer's
 inline constexpr char cle_niveau[] = "niveau]";      // the computer's level
+inline constexpr char cle_conseils[] = "consei]";    // 1 while the coach is on
 
 // The families of keys, by the prefix their keys start with.
 inline constexpr char prefixe_lignes[] = "tot ";    // the points scored on each line of the sheet
@@ -29,7 +30,8 @@ inline constexpr char prefixe_tranches[] = "tra ";  // how many games ended in e
 constexpr bool cle_bien_formee(std::string_view cle) { return cle.size() == 7 && cle.back() == ']'; }
 static_assert(cle_bien_formee(cle_haut) && cle_bien_formee(cle_gauche) && cle_bien_formee(cle_nom[0]) &&
               cle_bien_formee(cle_nom[1]) && cle_bien_formee(cle_nb_joueurs) && cle_bien_formee(cle_nb_parties) &&
-              cle_bien_formee(cle_score_total) && cle_bien_formee(cle_ordinateur) && cle_bien_formee(cle_niveau));
+              cle_bien_formee(cle_score_total) && cle_bien_formee(cle_ordinateur) && cle_bien_formee(cle_niveau) &&
+              cle_bien_formee(cle_conseils));
 
 // Keys built from a prefix and a number.
 std::string cle_rang(std::string_view prefixe, int rang);  // "rn  ", 1 -> "rn   1]"

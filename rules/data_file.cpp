@@ -2,14 +2,18 @@
 
 #include "rules/data_file.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
 #include "rules/categories.h"
 #include "rules/cp1252.h"
 #include "rules/platform.h"
+#include "rules/system_reason.h"
 
 namespace zok {
 
@@ -45,31 +49,34 @@ int cle_en(std::string_view texte, std::size_t i) {
   return it == index.end() ? -1 : it->second;
 }
 
-// Reads the entries of a text in order, completing those cut short as it goes.
+bool fin_de_ligne_en(std::string_view texte, std::size_t j) { return texte[j] == '\r' || texte[j] == '\n'; }
+
+// Reads the entries of a text in order and builds the repaired text in one pass: what the text
+// holds is copied, and the spaces that complete an entry cut short are added on the way.
 class Lecteur {
  public:
-  Lecteur(std::string& texte, Disposition& disposition)
+  Lecteur(std::string_view texte, Disposition& disposition)
       : texte_(texte), d_(disposition), vues_(toutes_les_cles().size(), false) {
     d_.champs.assign(toutes_les_cles().size(), std::string::npos);
+    repare_.reserve(texte.size());
   }
 
-  bool lire() {
+  // The repaired text, or nothing when the text needs no repair.
+  std::optional<std::string> lire() {
     std::size_t i = 0;
     while (i < texte_.size() && !(texte_[i] == '<' && i > 0)) {
-      int k = cle_en(texte_, i);
+      const int k = cle_en(texte_, i);
       if (k < 0) {
-        ++i;
+        repare_ += texte_[i++];
         continue;
       }
-      const auto n = static_cast<std::size_t>(k);
-      if (!vues_[n]) d_.champs[n] = i + decalage;
-      vues_[n] = true;
-      completer_entree(i);
-      i += decalage + largeur;
+      i = lire_entree(i, static_cast<std::size_t>(k));
     }
-    d_.debut_parties = i;
+    d_.debut_parties = repare_.size();
     ajouter_manquantes();
-    return change_;
+    if (!change_) return std::nullopt;
+    repare_.append(texte_.substr(i));
+    return std::move(repare_);
   }
 
  private:
@@ -77,61 +84,80 @@ class Lecteur {
   // that has no entry yet and is written nowhere further on (the next entry, run into this one).
   // A key text that the file holds again further on is only a piece of a name.
   bool fin_d_entree(std::size_t j) const {
-    if (j >= texte_.size() || texte_[j] == '\r' || texte_[j] == '\n') return true;
-    int k = cle_en(texte_, j);
+    if (j >= texte_.size() || fin_de_ligne_en(texte_, j)) return true;
+    const int k = cle_en(texte_, j);
     if (k < 0 || vues_[static_cast<std::size_t>(k)]) return false;
     const std::string& cle = toutes_les_cles()[static_cast<std::size_t>(k)].cle;
-    return texte_.find(cle, j + cle.size()) == std::string::npos;
+    return texte_.find(cle, j + cle.size()) == std::string_view::npos;
   }
 
-  // Gives the entry of the key at i its separating character and 16 characters of field.
-  void completer_entree(std::size_t i) {
+  // The separating character may be a line break (the value then stands at the start of the next
+  // line) when the field after it is whole; otherwise a line break there cuts the entry short.
+  bool separateur_en(std::size_t j) const {
+    if (j >= texte_.size()) return false;
+    if (!fin_de_ligne_en(texte_, j)) return !fin_d_entree(j);
+    for (std::size_t c = 1; c <= largeur; ++c)
+      if (fin_d_entree(j + c)) return false;
+    return true;
+  }
+
+  // Copies the entry of key k that starts at i and says where the text goes on. The first entry of
+  // a key is the one read and written: it gets its separating character and 16 characters of field,
+  // spaces standing in for what is missing. A later entry of the same key is copied as it is.
+  std::size_t lire_entree(std::size_t i, std::size_t k) {
+    const bool premiere = !vues_[k];
+    vues_[k] = true;
     std::size_t j = i + decalage - 1;
-    if (fin_d_entree(j)) inserer(j, 1);
-    ++j;
+    repare_.append(texte_.substr(i, decalage - 1));
+    if (separateur_en(j)) {
+      repare_ += texte_[j++];
+    } else if (premiere) {
+      completer(1);
+    }
+    if (premiere) d_.champs[k] = repare_.size();
     std::size_t lus = 0;
-    for (; lus < largeur && !fin_d_entree(j); ++lus) ++j;
-    if (lus < largeur) inserer(j, largeur - lus);
+    for (; lus < largeur && !fin_d_entree(j); ++lus) repare_ += texte_[j++];
+    if (premiere && lus < largeur) completer(largeur - lus);
+    return j;
   }
 
   void ajouter_manquantes() {
     std::string manquantes;
-    std::size_t p = d_.debut_parties;
-    bool saut = p > 0 && texte_[p - 1] != '\n';
-    if (saut) p += fin_de_ligne.size();
+    const std::size_t p = repare_.size();
+    const bool saut = p > 0 && repare_.back() != '\n';
+    if (saut) manquantes += fin_de_ligne;
     const std::vector<EntreeIni>& table = table_des_cles();
     for (std::size_t k = 0; k < table.size(); ++k) {
       if (vues_[k]) continue;
       d_.champs[k] = p + manquantes.size() + decalage;
       manquantes += entree(table[k]);
     }
-    if (manquantes.empty()) return;
-    if (saut) manquantes.insert(0, fin_de_ligne);
-    texte_.insert(d_.debut_parties, manquantes);
-    d_.debut_parties += manquantes.size();
+    if (manquantes.size() == (saut ? fin_de_ligne.size() : 0)) return;
+    repare_ += manquantes;
+    d_.debut_parties = repare_.size();
     change_ = true;
   }
 
-  void inserer(std::size_t j, std::size_t espaces) {
-    texte_.insert(j, espaces, ' ');
+  void completer(std::size_t espaces) {
+    repare_.append(espaces, ' ');
     change_ = true;
   }
 
-  std::string& texte_;
+  std::string_view texte_;
   Disposition& d_;
   std::vector<bool> vues_;  // keys met so far
+  std::string repare_;
   bool change_ = false;
 };
 
-bool fichier_absent(const std::string& path) {
-  std::error_code erreur;
-  return std::filesystem::status(path, erreur).type() == std::filesystem::file_type::not_found;
-}
 
 }  // namespace
 
 std::string champ16(long long n) {
-  std::string t = std::to_string(n);
+  // The widest numbers a field holds: a sum that outgrows them stays at the end of the range rather
+  // than lose its last digits.
+  constexpr long long plus_grand = 9'999'999'999'999'999, plus_petit = -999'999'999'999'999;
+  std::string t = std::to_string(std::clamp(n, plus_petit, plus_grand));
   if (t.size() < largeur) t.resize(largeur, ' ');
   return t;
 }
@@ -163,7 +189,8 @@ const std::vector<EntreeIni>& table_des_cles() {
 }
 
 const std::vector<EntreeIni>& cles_facultatives() {
-  static const std::vector<EntreeIni> cles = {{cle_ordinateur, champ16(0)}, {cle_niveau, champ16(2)}};
+  static const std::vector<EntreeIni> cles = {{cle_ordinateur, champ16(0)}, {cle_niveau, champ16(2)},
+                                                {cle_conseils, champ16(0)}};
   return cles;
 }
 
@@ -173,7 +200,11 @@ std::string contenu_initial() {
   return texte;
 }
 
-bool reparer(std::string& texte, Disposition& disposition) { return Lecteur(texte, disposition).lire(); }
+bool reparer(std::string& texte, Disposition& disposition) {
+  std::optional<std::string> repare = Lecteur(texte, disposition).lire();
+  if (repare) texte = std::move(*repare);
+  return repare.has_value();
+}
 
 DataFile::DataFile(Platform& platform, std::string path) : platform_(platform), path_(std::move(path)) {}
 
@@ -184,7 +215,9 @@ void DataFile::prendre(std::string contenu) {
 
 void DataFile::lire_ini() {
   if (dirty_ && source_ == Source::Fichier) return;
-  if (std::optional<std::string> lu = platform_.read_file(path_)) {
+  std::optional<std::string> lu = platform_.read_file(path_);
+  const int erreur = errno;
+  if (lu) {
     // Changes made while the file was unreadable were computed from the defaults, not from its data:
     // writing them would destroy what the file holds, so they are dropped.
     source_ = Source::Fichier;
@@ -193,12 +226,12 @@ void DataFile::lire_ini() {
     prendre(std::move(*lu));
     return;
   }
-  if (fichier_absent(path_)) {
+  if (erreur == ENOENT || erreur == ENOTDIR) {
     // Created with the defaults, or written back from memory when it went away after a read.
     if (source_ == Source::Aucune) prendre(contenu_initial());
     source_ = Source::Fichier;
-    std::error_code erreur;
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), erreur);
+    std::error_code ignore;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignore);
     changer();
     return;
   }
@@ -208,7 +241,8 @@ void DataFile::lire_ini() {
   }
   if (lecture_signalee_) return;
   lecture_signalee_ = true;
-  platform_.message("Impossible de lire le fichier de données\n" + utf8_to_cp1252(path_) + "\n\n" +
+  platform_.message("Impossible de lire le fichier de données\n" + utf8_to_cp1252(path_) + "\n" +
+                        system_reason(erreur) + "\n\n" +
                         (source_ == Source::Defauts
                              ? "Le jeu continue avec les valeurs par défaut ; ce fichier ne sera pas modifié."
                              : "Le jeu continue avec les données déjà lues."),
@@ -275,8 +309,8 @@ bool DataFile::flush() {
   }
   if (!ecriture_signalee_) {
     ecriture_signalee_ = true;
-    platform_.message("Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(path_) +
-                          "\n\nLes changements sont gardés et seront enregistrés dès que possible.",
+    platform_.message("Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(path_) + "\n" +
+                          system_reason(errno) + "\n\nLes changements sont gardés et seront enregistrés dès que possible.",
                       "Zok");
   }
   return false;
@@ -286,8 +320,8 @@ bool DataFile::flush_before_exit() {
   if (!dirty_) return true;
   if (source_ != Source::Fichier) return false;  // the defaults of an unreadable file are never written
   while (!platform_.write_file(path_, contenu_))
-    if (!platform_.ask("Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(path_) +
-                           "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
+    if (!platform_.ask("Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(path_) + "\n" +
+                           system_reason(errno) + "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
                            "\nVoulez-vous réessayer ?",
                        "Zok"))
       return false;

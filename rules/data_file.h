@@ -16,7 +16,8 @@ namespace zok {
 class Platform;
 
 // A number as a field value: its decimal text ("-" before a negative number), padded with spaces to
-// 16 characters.
+// 16 characters. A number wider than the field is held at the nearest one it holds
+// (9999999999999999 or -999999999999999).
 std::string champ16(long long n);
 // A text padded with spaces (or cut) to exactly 16 characters.
 std::string texte16(std::string_view text);
@@ -47,10 +48,12 @@ struct Disposition {
 // entry by entry: a key of the table, one separating character and its 16-character field; what lies
 // between entries is kept as it is, and the first "<" there (after the text's first character)
 // starts the saved games. A field is never looked into for keys or for a "<", so that a name holding
-// one moves nothing. An entry cut short, by a line end, the end of the text or the next key, is
-// completed with spaces; a key of the table that is absent is inserted with its default after the
-// last entry, before the saved games. Nothing else changes: every byte of the text stays, in order.
-// True when the text changed.
+// one moves nothing. The separating character may be a line break when the 16 characters after it
+// hold no line end. The first entry of a key cut short, by a line end, the end of the text or the
+// next key, is completed with spaces (a later entry of the same key is never read, and stays as it
+// is); a key of the table that is absent is inserted with its default after the last entry, before
+// the saved games. Nothing else changes: every byte of the text stays, in order. The time taken
+// grows with the text's size, not faster. True when the text changed.
 bool reparer(std::string& texte, Disposition& disposition);
 
 class DataFile {

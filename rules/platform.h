@@ -32,9 +32,11 @@ class Platform {
   // Seconds since midnight, with a fraction.
   virtual double time_of_day() = 0;
 
-  // The whole content of a file, or nothing when it cannot be read (missing, unreadable).
+  // The whole content of a file, or nothing when it cannot be read (missing, unreadable), errno then
+  // saying why (ENOENT for a missing file).
   virtual std::optional<std::string> read_file(const std::string& path) = 0;
-  // Replaces a file's content atomically; false when it cannot be written (the old file stays).
+  // Replaces a file's content atomically; false when it cannot be written (the old file stays), errno
+  // then saying why.
   virtual bool write_file(const std::string& path, const std::string& bytes) = 0;
 
   // The decimal separator of the user's regional settings ("," in French settings).

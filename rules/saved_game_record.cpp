@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "rules/noms.h"
+
 namespace zok {
 
 namespace {
@@ -38,7 +40,10 @@ std::string ecrire_coup(const Coup& coup) {
   return texte + ' ';
 }
 
-std::string coder_nom(std::string nom) {
+// A name holds only what a player's name may hold, whatever it comes from: a "<" would start another
+// record and a "]" would read back as a space.
+std::string coder_nom(std::string_view permis_ou_non) {
+  std::string nom = nom_permis(permis_ou_non);
   std::replace(nom.begin(), nom.end(), ' ', espace_dans_un_nom);
   return nom;
 }

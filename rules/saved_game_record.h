@@ -34,7 +34,8 @@ struct PartieEnregistree {
   bool operator==(const PartieEnregistree&) const = default;
 };
 
-// The record of a finished game. The name is padded with spaces or cut to 12 characters.
+// The record of a finished game. The name is padded with spaces or cut to 12 characters; the players'
+// names lose what a player's name may not hold (nom_permis), so that the record always reads back.
 std::string ecrire_partie(const PartieEnregistree& partie);
 
 // Reads the record that starts at the "<" of text; the record ends at the next "<" or at the end of

@@ -2,10 +2,16 @@
 // The cache file of the expert tables and their background build.
 #include "strategy/service.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <random>
+#include <string_view>
 
 namespace zok::strategie {
 namespace {
@@ -29,6 +35,35 @@ std::uint64_t somme_controle(const std::vector<const std::vector<float>*>& parts
   return h;
 }
 
+bool tout_ecrire(int fd, std::string_view octets) {
+  while (!octets.empty()) {
+    const ssize_t n = ::write(fd, octets.data(), octets.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    octets.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// The temporary files of writes that never ended: "." + the cache's name + "." + six characters, and
+// the cache's name + ".tmp" + digits that earlier versions used.
+bool temporaire_de(const std::string& entree, const std::string& nom) {
+  const std::string prefixe = "." + nom + ".";
+  if (entree.size() == prefixe.size() + 6 && entree.starts_with(prefixe))
+    return std::all_of(entree.begin() + static_cast<std::ptrdiff_t>(prefixe.size()), entree.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  const std::string ancien = nom + ".tmp";
+  return entree.size() > ancien.size() && entree.starts_with(ancien) &&
+         std::all_of(entree.begin() + static_cast<std::ptrdiff_t>(ancien.size()), entree.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+void supprimer_temporaires(const std::filesystem::path& fichier) {
+  std::error_code err;
+  for (const auto& e : std::filesystem::directory_iterator(fichier.parent_path(), err))
+    if (temporaire_de(e.path().filename().string(), fichier.filename().string())) ::unlink(e.path().c_str());
+}
+
 }  // namespace
 
 std::filesystem::path dossier_cache_defaut() {
@@ -40,23 +75,39 @@ std::filesystem::path dossier_cache_defaut() {
 std::filesystem::path fichier_cache(const std::filesystem::path& dossier) { return dossier / "strategie.bin"; }
 
 std::optional<Valeurs> lire_cache(const std::filesystem::path& fichier) {
-  std::ifstream in(fichier, std::ios::binary);
-  if (!in) return std::nullopt;
-  char m[8];
+  const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  const std::size_t taille = taille_entete + nb_flottants * sizeof(float);
+  std::string octets;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == taille) {
+    octets.resize(taille);
+    std::size_t lus = 0;
+    while (lus < taille) {
+      const ssize_t n = ::read(fd, octets.data() + lus, taille - lus);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      lus += static_cast<std::size_t>(n);
+    }
+    octets.resize(lus);
+  }
+  ::close(fd);
+  if (octets.size() != taille) return std::nullopt;
   std::uint32_t ver = 0;
   std::uint64_t n = 0, controle = 0;
-  in.read(m, 8);
-  in.read(reinterpret_cast<char*>(&ver), sizeof ver);
-  in.read(reinterpret_cast<char*>(&n), sizeof n);
-  in.read(reinterpret_cast<char*>(&controle), sizeof controle);
-  if (!in || std::memcmp(m, magie, 8) != 0 || ver != version || n != nb_flottants) return std::nullopt;
+  std::memcpy(&ver, octets.data() + 8, sizeof ver);
+  std::memcpy(&n, octets.data() + 12, sizeof n);
+  std::memcpy(&controle, octets.data() + 20, sizeof controle);
+  if (std::memcmp(octets.data(), magie, 8) != 0 || ver != version || n != nb_flottants) return std::nullopt;
   Valeurs v;
   v.tables[descendante].resize(taille_ordonnee);
   v.tables[montante].resize(taille_ordonnee);
   v.tables[libre].resize(taille_libre);
-  for (auto* p : {&v.tables[0], &v.tables[1], &v.tables[2]})
-    in.read(reinterpret_cast<char*>(p->data()), static_cast<std::streamsize>(p->size() * sizeof(float)));
-  if (!in || in.peek() != std::ifstream::traits_type::eof()) return std::nullopt;
+  std::size_t p = taille_entete;
+  for (auto* t : {&v.tables[0], &v.tables[1], &v.tables[2]}) {
+    std::memcpy(t->data(), octets.data() + p, t->size() * sizeof(float));
+    p += t->size() * sizeof(float);
+  }
   if (somme_controle({&v.tables[0], &v.tables[1], &v.tables[2]}) != controle) return std::nullopt;
   return v;
 }
@@ -64,29 +115,22 @@ std::optional<Valeurs> lire_cache(const std::filesystem::path& fichier) {
 bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& v) {
   std::error_code err;
   std::filesystem::create_directories(fichier.parent_path(), err);
-  std::random_device alea;
-  auto temporaire = fichier;
-  temporaire += ".tmp" + std::to_string(alea());
-  {
-    std::ofstream out(temporaire, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    const std::uint64_t n = nb_flottants, controle = somme_controle({&v.tables[0], &v.tables[1], &v.tables[2]});
-    out.write(magie, 8);
-    out.write(reinterpret_cast<const char*>(&version), sizeof version);
-    out.write(reinterpret_cast<const char*>(&n), sizeof n);
-    out.write(reinterpret_cast<const char*>(&controle), sizeof controle);
-    for (const auto* p : {&v.tables[0], &v.tables[1], &v.tables[2]})
-      out.write(reinterpret_cast<const char*>(p->data()), static_cast<std::streamsize>(p->size() * sizeof(float)));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temporaire, err);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporaire, fichier, err);
-  if (err) std::filesystem::remove(temporaire, err);
-  return !err;
+  supprimer_temporaires(fichier);
+  std::string temporaire = (fichier.parent_path() / ("." + fichier.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  const std::uint64_t n = nb_flottants, controle = somme_controle({&v.tables[0], &v.tables[1], &v.tables[2]});
+  std::string octets(magie, 8);
+  octets.append(reinterpret_cast<const char*>(&version), sizeof version);
+  octets.append(reinterpret_cast<const char*>(&n), sizeof n);
+  octets.append(reinterpret_cast<const char*>(&controle), sizeof controle);
+  for (const auto* p : {&v.tables[0], &v.tables[1], &v.tables[2]})
+    octets.append(reinterpret_cast<const char*>(p->data()), p->size() * sizeof(float));
+  bool ok = tout_ecrire(fd, octets) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temporaire.c_str(), fichier.c_str()) == 0;
+  if (!ok) ::unlink(temporaire.c_str());
+  return ok;
 }
 
 Calcul calcul_normal(int fils) {
@@ -108,28 +152,38 @@ Service::Service(std::filesystem::path dossier, int fils) : Service(std::move(do
 Service::Service(std::filesystem::path dossier, Calcul calcul) : dossier_(std::move(dossier)), calcul_(std::move(calcul)) {}
 
 Service::~Service() {
-  arret_ = true;
-  if (fil_.joinable()) fil_.join();
+  {
+    std::lock_guard verrou(partage_->rappel);
+    partage_->arret = true;
+  }
+  if (!fil_.joinable()) return;
+  if (partage_->fini)
+    fil_.join();
+  else
+    fil_.detach();
 }
 
 void Service::demarrer(std::function<void()> quand_pret) {
   std::lock_guard verrou(mutex_);
-  if (fil_.joinable() || pret_) return;
-  fil_ = std::thread([this, rappel = std::move(quand_pret)] {
-    auto v = charger_ou_calculer(dossier_, calcul_, &arret_);
-    if (!v) return;
-    {
-      std::lock_guard garde(mutex_);
-      valeurs_ = std::move(v);
+  if (fil_.joinable() || pret()) return;
+  fil_ = std::thread([partage = partage_, dossier = dossier_, calcul = calcul_, rappel = std::move(quand_pret)] {
+    auto v = charger_ou_calculer(dossier, calcul, &partage->arret);
+    if (v) {
+      {
+        std::lock_guard garde(partage->mutex);
+        partage->valeurs = std::move(v);
+      }
+      partage->pret.store(true, std::memory_order_release);
+      std::lock_guard garde(partage->rappel);
+      if (rappel && !partage->arret) rappel();
     }
-    pret_.store(true, std::memory_order_release);
-    if (rappel) rappel();
+    partage->fini = true;
   });
 }
 
 std::shared_ptr<const Valeurs> Service::valeurs() const {
-  std::lock_guard verrou(mutex_);
-  return valeurs_;
+  std::lock_guard verrou(partage_->mutex);
+  return partage_->valeurs;
 }
 
 }  // namespace zok::strategie

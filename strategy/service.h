@@ -21,9 +21,13 @@ namespace zok::strategie {
 std::filesystem::path dossier_cache_defaut();
 std::filesystem::path fichier_cache(const std::filesystem::path& dossier);
 
-// The tables of a cache file, nothing when it is missing or fails any check.
+// The tables of a cache file, nothing when it is missing, is not a regular file (a FIFO is never
+// waited on) or fails any check.
 std::optional<Valeurs> lire_cache(const std::filesystem::path& fichier);
-// Writes a temporary file beside it and renames it over the old one; false on failure.
+// Writes the tables to a temporary file of a unique name created beside it (exclusively, never
+// through a link), flushes it to disk and renames it over the old one, so that the cache is whole or
+// absent whenever the program ends; temporary files of a write that was killed are removed first.
+// False on failure, leaving no temporary file.
 bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& valeurs);
 // How the tables are built when the cache has none: Valeurs::calculer, or a stand-in in tests.
 using Calcul = std::function<std::optional<Valeurs>(const std::atomic<bool>* arret)>;
@@ -38,24 +42,34 @@ class Service {
  public:
   explicit Service(std::filesystem::path dossier, int fils = 1);
   Service(std::filesystem::path dossier, Calcul calcul);
-  ~Service();  // stops a build under way and waits for it
+  // Asks a build under way to stop, and does not wait for it: the program ends at once. The build
+  // then ends on its own without calling back.
+  ~Service();
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
 
   // Starts the background build (the first call only). `quand_pret` runs on the build thread once
   // the tables are ready: a window hands it on to its own event queue.
   void demarrer(std::function<void()> quand_pret = {});
-  bool pret() const { return pret_.load(std::memory_order_acquire); }
+  bool pret() const { return partage_->pret.load(std::memory_order_acquire); }
   std::shared_ptr<const Valeurs> valeurs() const;
   // The expert policy once the tables are ready, the greedy one until then.
   Evaluateur evaluateur() const { return Evaluateur::expert(valeurs()); }
 
  private:
+  // What the build thread shares with the service: it outlives the service while a build that was
+  // asked to stop has not ended yet.
+  struct Partage {
+    std::atomic<bool> pret{false}, arret{false}, fini{false};
+    std::mutex mutex;
+    std::shared_ptr<const Valeurs> valeurs;
+    std::mutex rappel;  // held while the build calls back, and while the service stops it
+  };
+
   std::filesystem::path dossier_;
   Calcul calcul_;
-  std::atomic<bool> pret_{false}, arret_{false};
+  std::shared_ptr<Partage> partage_ = std::make_shared<Partage>();
   mutable std::mutex mutex_;
-  std::shared_ptr<const Valeurs> valeurs_;
   std::thread fil_;
 };
 

@@ -44,4 +44,15 @@ void Program::start() {
   app.dispatch([this] { app.focus(*feuille0_); });
 }
 
+void Program::quitter() {
+  app.dispatch([this] {
+    if (app.ended()) return;
+    if (feuille1_->loaded()) {
+      feuille1_->m_quitter();
+    } else {
+      app.quit();
+    }
+  });
+}
+
 }  // namespace zok

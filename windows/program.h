@@ -90,6 +90,9 @@ class Program {
 
   // Opens the first window, the splash window.
   void start();
+  // Ends the program as the Quitter command does, whichever window is open: the main window's
+  // shut-down saves the game when it is loaded, else the program ends at once. Once ended, nothing.
+  void quitter();
 
  private:
   std::unique_ptr<Feuille0> feuille0_;

@@ -52,8 +52,8 @@ game_title='^Zok \(Jeu\)$'
 splash_title='^Zok \(Pr.+sentation\)$'
 
 # Waits for the game window, through the splash window when the program starts on it: a click near
-# its top left corner, on its design area away from the demonstration's controls, opens the game
-# (once a running demonstration has ended). Sets game_window.
+# its top left corner, on its design area away from the demonstration's controls, opens the game,
+# during a demonstration too. Sets game_window.
 open_game() {
   local first
   first=$(wait_for_window "$game_title|$splash_title" 20)
@@ -61,7 +61,6 @@ open_game() {
     eval "$(xdotool getwindowgeometry --shell "$first")"
     xdotool mousemove $((X + 100)) $((Y + 40)) click 1
   fi
-  # A click held by a running demonstration takes effect when it ends, up to 24 s after start.
   game_window=$(wait_for_window "$game_title" 45)
 }
 

@@ -73,7 +73,7 @@ rules='^Zok \(R.+gle du jeu\)$'
 
 open_window "$statistics" 2780 2240 send_key F5
 screenshot statistics
-press 3960 5040 480 375   # ok4
+press 3900 5040 480 375   # ok4
 wait_closed "$statistics" "$window"
 
 open_window "$distribution" 2775 1190 send_key F6

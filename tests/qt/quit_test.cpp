@@ -11,16 +11,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <signal.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "forms/files.h"
+#include "qt/application.h"
 #include "qt/backend.h"
 #include "qt/convert.h"
 #include "qt/qt_platform.h"
 #include "rules/data_file.h"
+#include "rules/system_reason.h"
 #include "windows/feuille1/feuille1.h"
 #include "windows/feuille6/feuille6.h"
 #include "windows/feuille7/feuille7.h"
@@ -110,8 +115,8 @@ TEST_F(QuitTest, OneActionEndsTheProgramWhateverWindowsAreOpen) {
 // The box that says the last write failed stays until it is answered: Yes tries again (here once
 // the disk has room), No ends the program with the old file as it was.
 TEST_F(QuitTest, FailedWriteAtQuitIsAnsweredBeforeTheEnd) {
-  const QString question = qt::to_qstring("Zok|Impossible d'enregistrer le fichier de données\n" + path +
-                                          "\n\nLes changements de cette partie seront perdus si le jeu se ferme "
+  const QString question = qt::to_qstring("Zok|Impossible d'enregistrer le fichier de données\n" + path + "\n" +
+                                          system_reason(ENOSPC) + "\n\nLes changements de cette partie seront perdus si le jeu se ferme "
                                           "maintenant.\nVoulez-vous réessayer ?");
   for (bool reessayer : {false, true}) {
     Jeu jeu(path);
@@ -138,6 +143,39 @@ TEST_F(QuitTest, FailedWriteAtQuitIsAnsweredBeforeTheEnd) {
     }
     set_system_calls(nullptr);
   }
+}
+
+// The system asking the program to end (a session logging out, a terminal closed, Ctrl+C) ends it
+// as Quitter does: the faces of the unfinished game are written before the end.
+TEST_F(QuitTest, EndSignalsEndAsQuitter) {
+  long long six = 0;
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    Jeu jeu(path);
+    qt::EndRequests fin(*qApp, [&] { jeu.program.quitter(); }, [] {});
+    EXPECT_EQ(run([signal] { ::raise(signal); }), 0) << signal;
+    EXPECT_TRUE(jeu.program.app.ended()) << signal;
+    EXPECT_EQ(champ(disque(), "* 6***]"), champ16(six += 4)) << signal;
+  }
+}
+
+// The X connection going away, which Qt tells in a warning before it calls exit(), saves as Quitter
+// does first, without a box to ask on.
+TEST_F(QuitTest, LostDisplayEndsAsQuitter) {
+  EXPECT_EXIT(
+      {
+        Jeu jeu(path);
+        qt::EndRequests fin(*qApp, [] {}, [&] {
+          jeu.platform.lose_screen();
+          jeu.program.quitter();
+        });
+        QTimer::singleShot(0, [] {
+          qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+          std::exit(1);
+        });
+        QApplication::exec();
+      },
+      ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(champ(disque(), "* 6***]"), champ16(4));
 }
 
 }  // namespace

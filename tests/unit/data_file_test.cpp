@@ -41,7 +41,13 @@ TEST(DataFileCodec, NumbersAndTexts) {
   EXPECT_EQ(champ16(2), "2               ");
   EXPECT_EQ(champ16(-1440), "-1440           ");
   EXPECT_EQ(champ16(0), "0               ");
-  EXPECT_EQ(champ16(12345678901234567), "12345678901234567");
+  // A number wider than the field (a sum over a hostile file's value) is held at the widest one the
+  // field holds, never cut to its first 16 digits.
+  EXPECT_EQ(champ16(9999999999999999), "9999999999999999");
+  EXPECT_EQ(champ16(12345678901234567), "9999999999999999");
+  EXPECT_EQ(champ16(-999999999999999), "-999999999999999");
+  EXPECT_EQ(champ16(-1000000000000000), "-999999999999999");
+  EXPECT_EQ(champ16(std::numeric_limits<long long>::min()), "-999999999999999");
   EXPECT_EQ(texte16("Ana"), "Ana             ");
   EXPECT_EQ(texte16("12345678901234567890"), "1234567890123456");
 }
@@ -68,7 +74,8 @@ TEST(DataFileCodec, NamedKeysKeepTheirBytes) {
   const std::pair<std::string_view, std::string_view> cles[] = {
       {cle_haut, "f.top ]"},        {cle_gauche, "f.left]"},       {cle_nom[0], "nom  1]"},
       {cle_nom[1], "nom  2]"},      {cle_nb_joueurs, "nbj   ]"},   {cle_nb_parties, "nbpart]"},
-      {cle_score_total, "totsco]"}, {cle_ordinateur, "ordi  ]"},   {cle_niveau, "niveau]"}};
+      {cle_score_total, "totsco]"}, {cle_ordinateur, "ordi  ]"},   {cle_niveau, "niveau]"},
+      {cle_conseils, "consei]"}};
   for (const auto& [cle, octets] : cles) EXPECT_EQ(cle, octets);
   const struct {
     std::string_view prefixe;
@@ -306,6 +313,11 @@ TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
     return t;
   };
   const std::string cles = type.substr(0, type.find('<'));
+  auto repete = [](const std::string& t, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += t;
+    return r;
+  };
   const std::string rogne = sans_blancs_de_fin(type);
   struct Cas {
     const char* nom;
@@ -323,6 +335,13 @@ TEST_F(DataFileTest, DamagedEntriesAreCompletedAndFieldsStayOnTheirLines) {
        {{"rn   1]", "Ana<Bob"}}},
       {"a key inside a name", testing::avec(type, "nom  2]", "xtot  1]nbpart]"),
        testing::avec(type, "nom  2]", "xtot  1]nbpart]"), {{"nom  2]", "xtot  1]nbpart]"}}},
+      // A line break is a separating character like any other when a whole field follows it, so
+      // that a value written on the line after its key is read, and the file is left as it is.
+      {"LF as the separator", remplacer(cles, "] ", "]\n") + partie_sauvee, remplacer(cles, "] ", "]\n") + partie_sauvee, {}},
+      {"CR as the separator", remplacer(cles, "] ", "]\r") + partie_sauvee, remplacer(cles, "] ", "]\r") + partie_sauvee, {}},
+      // Only the first entry of a key is read and written: the later ones are left as they are.
+      {"an entry repeated", cles + repete("nbpart] 1\r\n", 200) + partie_sauvee,
+       cles + repete("nbpart] 1\r\n", 200) + partie_sauvee, {}},
   };
   for (const Cas& c : cas) {
     write_data_file(c.octets);

@@ -21,6 +21,7 @@
 #include "fixture.h"
 #include "forms/files.h"
 #include "rules/data_file.h"
+#include "rules/system_reason.h"
 
 namespace zok {
 namespace {
@@ -366,6 +367,166 @@ TEST_F(FileFaultsTest, FolderLockKeepsASecondCopyOut) {
   ::waitpid(enfant, nullptr, 0);
   EXPECT_FALSE(FolderLock(dossier()).held_elsewhere());
   EXPECT_FALSE(FolderLock(dossier() + "/absent").held_elsewhere());
+}
+
+// The reasons the file layer meets are told in French whether or not a French locale is installed:
+// never the C library's English text, nor the bare number.
+TEST(SystemReason, FileErrorsAreToldInFrench) {
+  for (int erreur : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, EIO, ENOENT, ENOTDIR, EISDIR, ELOOP, ENAMETOOLONG, EXDEV,
+                     ENOTSUP, EMFILE}) {
+    const std::string raison = system_reason(erreur);
+    EXPECT_NE(raison, std::strerror(erreur)) << erreur;
+    EXPECT_EQ(raison.find("Erreur système"), std::string::npos) << erreur << " " << raison;
+  }
+}
+
+// A FIFO, a device or a folder at the data file's name (or a link to one) is never waited on: the
+// read gives up at once with the reason on a line of its own, the game goes on with the defaults
+// and nothing is written over it.
+TEST_F(FileFaultsTest, WhatIsNotARegularFileIsRefusedAtOnce) {
+  const std::string fifo = dossier() + "/tube";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(dossier() + "/dossier");
+  struct Cas {
+    const char* nom;
+    std::function<void()> poser;
+    int erreur;
+  } cas[] = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(data_path().c_str(), 0600), 0); }, ENOTSUP},
+      {"link to a FIFO", [&] { fs::create_symlink(fifo, data_path()); }, ENOTSUP},
+      {"device", [&] { fs::create_symlink("/dev/zero", data_path()); }, ENOTSUP},
+      {"folder", [&] { fs::create_directories(data_path()); }, EISDIR},
+  };
+  for (const Cas& c : cas) {
+    fs::remove(data_path());
+    c.poser();
+    platform.shown.clear();
+    pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      ::alarm(5);  // a read that waits for a writer ends the child by SIGALRM
+      DataFile ini(platform, data_path());
+      ini.lire_ini();
+      ini.ecrire_ini("nbpart]", champ16(3));
+      ini.flush();
+      const std::string attendu = "Impossible de lire le fichier de données\n" + data_path() + "\n" +
+                                  system_reason(c.erreur) + "\n\n";
+      std::_Exit(platform.shown.size() == 1 && platform.shown[0].text.rfind(attendu, 0) == 0 ? 0 : 1);
+    }
+    int etat = 0;
+    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(etat)) << c.nom << ": the read waited";
+    EXPECT_EQ(WIFEXITED(etat) ? WEXITSTATUS(etat) : -1, 0) << c.nom << ": one message with the reason";
+    struct stat st {};
+    ::lstat(data_path().c_str(), &st);
+    EXPECT_FALSE(S_ISREG(st.st_mode)) << c.nom << ": written over";
+  }
+  fs::remove(data_path());
+}
+
+// A link at the data file's name is followed only when it and its folder belong to the user: one
+// that another user planted (here, owned by nobody) is neither read, nor written through, nor made
+// to create its missing target; the game says so and goes on with the defaults.
+TEST_F(FileFaultsTest, LinksPlantedByAnotherUserAreNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "planting a link of another user takes root";
+  const std::string victime = dossier() + "/victime";
+  const std::string sous_dossier = dossier() + "/partage";
+  fs::create_directories(sous_dossier);
+  struct Cas {
+    const char* nom;
+    std::string lien;
+    bool cible_existe;
+    bool lien_a_autrui, dossier_a_autrui;
+  } cas[] = {
+      {"link of another user", data_path(), true, true, false},
+      {"dangling link of another user", data_path(), false, true, false},
+      {"own link in another user's folder", sous_dossier + "/zok.ini", true, false, true},
+  };
+  for (const Cas& c : cas) {
+    fs::remove(c.lien);
+    fs::remove(victime);
+    if (c.cible_existe) std::ofstream(victime) << "intact";
+    fs::create_symlink(victime, c.lien);
+    if (c.lien_a_autrui) ASSERT_EQ(::lchown(c.lien.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(sous_dossier.c_str(), c.dossier_a_autrui ? 65534 : 0, 0), 0);
+    platform.shown.clear();
+    DataFile ini(platform, c.lien);
+    ini.lire_ini();
+    ini.ecrire_ini("nbpart]", champ16(3));
+    EXPECT_FALSE(ini.flush()) << c.nom;
+    EXPECT_FALSE(write_file_atomically(c.lien, "x")) << c.nom;
+    ASSERT_EQ(platform.shown.size(), 1u) << c.nom;
+    EXPECT_EQ(platform.shown[0].text.rfind("Impossible de lire le fichier de données\n" + c.lien + "\n" +
+                                               system_reason(EACCES) + "\n",
+                                           0),
+              0u)
+        << c.nom;
+    EXPECT_EQ(ini.lire_nombre("rv   1]"), 775) << c.nom;
+    EXPECT_EQ(fs::exists(victime), c.cible_existe) << c.nom;
+    if (c.cible_existe) {
+      std::ifstream in(victime);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "intact") << c.nom;
+    }
+  }
+}
+
+// The folder flushed after a rename that succeeded: its failure leaves the new file on disk, so the
+// write is a success and nothing is said.
+TEST_F(FileFaultsTest, FolderThatCannotBeFlushedAfterTheRenameIsNoFailure) {
+  auto ini = avec_changements();
+  Appels faute;
+  faute.cible = Call::Fsync;
+  faute.rang = 2;
+  faute.erreur = EIO;
+  {
+    AvecAppels pose(faute);
+    EXPECT_TRUE(ini->flush());
+  }
+  EXPECT_EQ(data_file(), nouveau);
+  EXPECT_TRUE(platform.shown.empty());
+  EXPECT_FALSE(ini->pending());
+}
+
+// A lock that cannot be taken keeps this copy out as a lock held elsewhere does, with the reason; a
+// data file that links to another folder's file is locked there, so that two folders linked to one
+// file never let two copies work on it.
+TEST_F(FileFaultsTest, LockIsOnTheFileWrittenAndALockNotTakenKeepsOut) {
+  const std::string commun = dossier() + "/commun";
+  const std::string autre = dossier() + "/autre";
+  fs::create_directories(commun);
+  fs::create_directories(autre);
+  std::ofstream(commun + "/zok.ini") << contenu_initial();
+  fs::create_symlink(commun + "/zok.ini", data_path());
+  fs::create_symlink(commun + "/zok.ini", autre + "/zok.ini");
+  EXPECT_EQ(folder_to_lock(data_path()), commun);
+  {
+    FolderLock premier(folder_to_lock(data_path()));
+    EXPECT_FALSE(premier.held_elsewhere());
+    FolderLock second(folder_to_lock(autre + "/zok.ini"));
+    EXPECT_TRUE(second.held_elsewhere());
+    EXPECT_EQ(second.error(), 0);
+  }
+  ::chmod(autre.c_str(), 0333);
+  struct Resultat {
+    bool tenu;
+    int erreur;
+  };
+  int tube[2];
+  ASSERT_EQ(::pipe(tube), 0);
+  pid_t enfant = ::fork();
+  if (enfant == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+    FolderLock verrou(autre);
+    Resultat r{verrou.held_elsewhere(), verrou.error()};
+    (void)!::write(tube[1], &r, sizeof r);
+    std::_Exit(0);
+  }
+  ::waitpid(enfant, nullptr, 0);
+  Resultat r{};
+  ASSERT_EQ(::read(tube[0], &r, sizeof r), static_cast<ssize_t>(sizeof r));
+  EXPECT_TRUE(r.tenu) << "a folder that may be written but not read";
+  EXPECT_EQ(r.erreur, EACCES);
+  ::chmod(autre.c_str(), 0755);
 }
 
 }  // namespace

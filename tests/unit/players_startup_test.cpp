@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "fixture.h"
 #include "rules/cp1252.h"
 #include "rules/data_file.h"
 #include "rules/position.h"
+#include "rules/system_reason.h"
 #include "windows/feuille2/feuille2.h"
 #include "windows/feuille3/feuille3.h"
 #include "windows/feuille4/feuille4.h"
@@ -208,7 +210,7 @@ TEST_F(PlayersTest, UnwritableFileIsReportedOnceAndWrittenLater) {
 // save: each Yes tries again, No ends the program with the old file left as it was.
 TEST_F(PlayersTest, FailedWriteAtQuitAsksBeforeTheEnd) {
   const std::string question = "Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(data_path()) +
-                               "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
+                               "\n" + system_reason(EIO) + "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
                                "\nVoulez-vous réessayer ?";
   for (int oui : {0, 2}) {
     platform.shown.clear();

@@ -233,6 +233,27 @@ TEST_F(EndOfGameTest, OnePlayerSeriesEnterTheirTables) {
   EXPECT_EQ(file.substr(file.find("r0pv 1]") + 8, 16), texte16("655"));
 }
 
+// A damaged file may hold record values below 0: still only a player of the game who reached 600
+// enters a table, never the absent second player nor a lower score, both of which bring nothing.
+TEST_F(EndOfGameTest, NegativeStoredRecordsTakeOnlyPlayersWhoQualify) {
+  const struct {
+    int total;
+    int rang, valeur_rang_7, battu;
+  } cases[] = {{590, 10, -5, 0}, {640, 6, -5, 1}};
+  for (const auto& c : cases) {
+    write_data_file(with(before, {{"rv   6]", "-5"}, {"rv   7]", "-5"}}));
+    program().ini.lire_ini();
+    Feuille1& f = main_window();
+    f.partie = nouvelle_partie(1);
+    finish({sheet(c.total)});
+    const RecordResults& r = program().records;
+    EXPECT_EQ(r.rang_joueur[0][0], c.rang) << c.total;
+    EXPECT_EQ(r.rang_joueur[1][0], 10) << c.total;
+    EXPECT_EQ(r.tab_valeurs[6][0], c.valeur_rang_7) << c.total;
+    EXPECT_EQ(r.record_battu, c.battu) << c.total;
+  }
+}
+
 // The series of the last ten scores holds one-player games only: a two-player game, finished or
 // abandoned, takes no slot, so the score ten one-player games old (900) leaves the list and the
 // averages at the next one-player game, and no other score is pushed out.
@@ -261,6 +282,31 @@ TEST_P(SeriesAfterTwoPlayers, TakesNoPlaceInTheSeries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EndOfGame, SeriesAfterTwoPlayers, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Finished" : "Abandoned"; });
+
+// A game against the computer takes its own slot in the series, like a one-player game: finished it
+// holds the player's score, abandoned it holds 0, and the next one-player game takes the next slot.
+class SeriesAfterTheComputer : public EndOfGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SeriesAfterTheComputer, TakesItsOwnPlaceInTheSeries) {
+  const bool finished = GetParam();
+  Program& p = program();
+  p.dernieres_parties.fill(700);
+  Feuille1& w = main_window();
+  w.choose("M_Ordinateur");
+  if (finished)
+    finish({sheet(610), sheet(645)});
+  else
+    w.partie.nb_remplies = 10;
+  w.choose("M_Nouvelle");
+  w.choose("M_Un");
+  finish({sheet(640)});
+  const std::int16_t slot = finished ? 610 : 0;
+  EXPECT_EQ(p.dernieres_parties, (std::array<std::int16_t, 10>{slot, 640, 700, 700, 700, 700, 700, 700, 700, 700}));
+  EXPECT_EQ(p.pos_partie, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndOfGame, SeriesAfterTheComputer, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Finished" : "Abandoned"; });
 
 TEST_F(EndOfGameTest, AReplayShowsTheVerdictAndWritesNothing) {

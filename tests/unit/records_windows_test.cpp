@@ -148,6 +148,20 @@ TEST_F(StatisticsTest, OneGameOf640) {
                         "4,5"}));
 }
 
+// A damaged file's negative game and dice counts are shown and used as 0: no "-0" average, no
+// negative number of games, and the faces share the dice that were counted.
+TEST_F(StatisticsTest, NegativeCountsAreShownAndUsedAsZero) {
+  set("nbpart]", -3);
+  set("* 1***]", -5);
+  set("* 2***]", 5);
+  const Statistics s = open_statistics();
+  EXPECT_EQ(s.nbpartie, "Moyenne sur 0 parties");
+  EXPECT_EQ(s.etis, Texts(13, "0"));
+  EXPECT_EQ(s.etitm, "0");
+  EXPECT_EQ(s.pourcent[0], " 1 : 0 %");
+  EXPECT_EQ(s.pourcent[1], " 2 : 100 %");
+}
+
 TEST_F(StatisticsTest, AveragesAreTakenOverTheGamesInTheUsersNotation) {
   set("nbpart]", 3);
   set("totsco]", 1000);
@@ -182,6 +196,25 @@ TEST_F(StatisticsTest, FiguresTakeTheColourOfTheirLegendInBothLooks) {
     EXPECT_EQ(f.at("colm").fore, f.at("explic", 1).fore);
     EXPECT_EQ(f.at("Dessin2").picture, ":/swirl.png");
     EXPECT_EQ(f.at("Dessin2").kind, Kind::Image);
+  }
+}
+
+// OK shows whole inside the window and covers no text or figure, in both looks.
+TEST_F(StatisticsTest, OkShowsWholeAndCoversNothingInBothLooks) {
+  for (Look look : {Look::Standard, Look::Contraste}) {
+    SCOPED_TRACE(look == Look::Standard ? "standard" : "contraste");
+    Program p(platform, data_path(), look);
+    p.app.dispatch([&p] { p.app.focus(p.feuille1()); });
+    p.app.dispatch([&p] { p.feuille1().m_stat(); });
+    Feuille4& f = p.feuille4();
+    const Element& ok = f.at("ok4");
+    EXPECT_LE(ok.left + ok.width, f.width);
+    EXPECT_LE(ok.top + ok.height, f.height);
+    for (const auto& e : f.elements())
+      if (e.get() != &ok && e->kind == Kind::Label && e->visible)
+        EXPECT_TRUE(e->left + e->width <= ok.left || ok.left + ok.width <= e->left ||
+                    e->top + e->height <= ok.top || ok.top + ok.height <= e->top)
+            << e->name << "(" << e->index << ") at " << e->left << "," << e->top << " " << e->width << "x" << e->height;
   }
 }
 
@@ -248,6 +281,17 @@ TEST_F(DistributionTest, BarsGrowWithTheirShareOfTheGrids) {
     EXPECT_EQ(f.at("Etiquette1", 1).caption, c.games);
     f.click("ok7");
   }
+}
+
+// A damaged file's negative count is shown and used as 0: no bar grows upwards over the title and
+// the other bars keep their share of the games that were counted.
+TEST_F(DistributionTest, ANegativeCountIsShownAndUsedAsZero) {
+  set("tra  0]", -2);
+  set("tra  4]", 1);
+  Feuille7& f = open_distribution();
+  EXPECT_EQ(f.at("nombre", 0).caption, "0");
+  EXPECT_EQ(heights(f), (std::vector<int>{420, 420, 420, 420, 13920, 420, 420, 420, 420, 420}));
+  EXPECT_EQ(f.at("Etiquette1", 1).caption, " 1 parties");
 }
 
 TEST_F(DistributionTest, SecondLookChangesOnlyColours) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/noms.h"
 #include "rules/saved_game_record.h"
 #include "tests/unit/saved_test_games.h"
 
@@ -50,6 +51,8 @@ TEST(SavedGameRecord, ReadsBackWhatItWrote) {
       {2, "Soirée du 12", "Zoé", "Benoît", " 2 Zoé Benoît 3"},
       {2, "", "Jean Luc", "Marie  Claire", " 2 Jean]Luc Marie]]Claire 3"},
       {2, "vide", "", "", " 2   3"},
+      // A name that was never checked loses what a name may not hold, rather than break the record.
+      {2, "marques", "Ana<Bob", "x]y\x81", " 2 AnaBob xy 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nom);
@@ -58,6 +61,7 @@ TEST(SavedGameRecord, ReadsBackWhatItWrote) {
     EXPECT_EQ(record.substr(13, c.joueurs_ecrits.size()), c.joueurs_ecrits);
     std::optional<PartieEnregistree> lue = lire_partie(record + "<suivante");
     ASSERT_TRUE(lue.has_value());
+    for (std::string& nom : partie.joueurs) nom = nom_permis(nom);
     EXPECT_EQ(*lue, partie);
   }
 }

@@ -120,6 +120,26 @@ TEST_F(SavedGames, SaveAppendsExactlyTheRecordOfTheGame) {
   EXPECT_EQ(w.benregistrer->left, 5205);
 }
 
+// A name read from the data file with a "<" in it (the file edited by hand) loses it at start-up,
+// with the name box's message, so that the game saved under it reads back and replays.
+TEST_F(SavedGames, StoredNameWithAMarkIsCheckedAtStartUp) {
+  Feuille1& w = fenetre(1, "Ana<Bob");
+  EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Message,
+                                                 "Un nom ne peut pas contenir les caractères < et ]",
+                                                 "Message d'erreur"}}));
+  EXPECT_EQ(w.jou[0]->caption, "AnaBob");
+  const PartieEnregistree partie = partie_type(1, "abc", "AnaBob");
+  jouer(w, partie);
+  const std::string avant = data_file();
+  enregistrer(w, "abc");
+  EXPECT_EQ(data_file(), avant + ecrire_partie(partie));
+
+  Feuille1& relue = autre_partie();
+  charger(relue);
+  EXPECT_TRUE(relue.relecture);
+  EXPECT_EQ(relue.jou[0]->caption, "AnaBob ");
+}
+
 TEST_F(SavedGames, GameNameIsCheckedBeforeSaving) {
   Feuille1& w = fenetre(1, "Ann");
   jouer(w, partie_type(1, "", "Ann"));
@@ -158,9 +178,12 @@ TEST_P(SavedGamesList, ShowsTheLastGameAndBrowsesToEitherEnd) {
   Feuille1& w = fenetre(1, "Ann", "", parties);
   w.choose("M_Ouvrir");
 
-  // The newest 49 games are listed, by the first 10 characters of their names.
+  // The newest 49 games are listed, by the first 10 characters of their names. A list that holds 49
+  // has stopped at its limit: it opens on its 48th game, and the 49th is the next one.
   const int premiere = std::max(1, nombre - 48);
   auto affiche = [&](int n) { return n == 0 ? std::string() : nom(n).substr(0, 10); };
+  EXPECT_EQ(w.benregistrer->caption, affiche(nombre >= 49 ? nombre - 1 : nombre));
+  w.click(*w.boutd);
   EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
   w.click(*w.boutd);
   EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
@@ -174,7 +197,7 @@ TEST_P(SavedGamesList, ShowsTheLastGameAndBrowsesToEitherEnd) {
   EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
 }
 
-INSTANTIATE_TEST_SUITE_P(SavedGames, SavedGamesList, ::testing::Values(0, 1, 3, 52));
+INSTANTIATE_TEST_SUITE_P(SavedGames, SavedGamesList, ::testing::Values(0, 1, 3, 48, 49, 52));
 
 TEST_F(SavedGames, OpeningMovesTheControlsOutOnce) {
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie_type(1, "une", "Ann")));
@@ -267,6 +290,11 @@ TEST_F(SavedGames, TwoPlayerGameReplaysInAOnePlayerRun) {
   for (int n = 0; n < 78; ++n) w.click(*w.continuer);
   EXPECT_EQ(feuilles(w), attendues);
   EXPECT_EQ(data_file(), fichier);
+  // Retour at the end of a two-player replay empties the status line and takes no move back.
+  EXPECT_EQ(w.msg->caption, "Fin de partie.");
+  w.click(*w.retour);
+  EXPECT_EQ(w.msg->caption, "");
+  EXPECT_EQ(feuilles(w), attendues);
 }
 
 // The early-fill question is asked for the replayed moves; a move declined is offered again by the
@@ -299,6 +327,9 @@ TEST_F(SavedGames, ModeOneShowsOneRollPerStep) {
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie));
   charger(w);
   w.click(*w.mode);
+  // The first replay of a run stands at no end of a move before its first step: mode "1" stays.
+  w.click(*w.mode);
+  EXPECT_EQ(w.mode->caption, "1");
   const Coup& premier = partie.coups[0];  // three rolls
   for (int r = 0; r < premier.lancers; ++r) {
     w.click(*w.continuer);

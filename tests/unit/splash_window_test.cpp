@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "tests/unit/fixture.h"
@@ -181,20 +183,40 @@ TEST_F(SplashTest, TheTimeLimitHoldsAcrossMidnight) {
   EXPECT_FALSE(f.cadence->enabled);
 }
 
-TEST_F(SplashTest, ClicksDuringTheDemonstrationWaitForItsEndInOrder) {
+// The window answers during a demonstration: a click on it, Return, Space or Escape opens the game
+// at once instead of when the demonstration ends, up to twenty seconds later.
+TEST_F(SplashTest, DuringTheDemonstrationAClickOrAKeyOpensTheGameAtOnce) {
+  const std::pair<const char*, std::function<void(Feuille0&)>> ways[] = {
+      {"jouer", [](Feuille0& f) { f.click_at(100, 100); }},
+      {"Image1", [](Feuille0& f) { f.click("Image1"); }},
+      {"Enter", [](Feuille0& f) { EXPECT_TRUE(f.key("Enter")); }},
+      {"Space", [](Feuille0& f) { EXPECT_TRUE(f.key("Space")); }},
+      {"Escape", [](Feuille0& f) { EXPECT_TRUE(f.key("Escape")); }},
+  };
+  for (const auto& [what, act] : ways) {
+    Feuille0& f = splash();
+    f.tick(*f.minuterie1);
+    for (int frame = 0; frame < 10; ++frame) f.tick(*f.cadence);
+    ASSERT_TRUE(f.demo_en_cours) << what;
+    EXPECT_FALSE(f.key("A")) << what;
+    act(f);
+    EXPECT_TRUE(game_open()) << what;
+    EXPECT_FALSE(f.loaded()) << what;
+    program().app.unload(program().feuille1());
+  }
+}
+
+TEST_F(SplashTest, APresentationClickDuringTheDemonstrationRunsItAgainOnceItEnds) {
   Feuille0& f = splash();
   f.click("présentation");
   f.click("présentation");
-  f.click_at(100, 100);
-  f.click("Image1");
   run_to_end(f, 0.5);
-  EXPECT_TRUE(f.loaded());  // the held présentation runs the demonstration again, from the start
   EXPECT_TRUE(f.cadence->enabled);
   EXPECT_EQ(f.j, first_frame);
-  EXPECT_FALSE(game_open());
   run_to_end(f, 0.5);
-  EXPECT_TRUE(game_open());
-  EXPECT_FALSE(f.loaded());
+  EXPECT_FALSE(f.cadence->enabled);
+  EXPECT_TRUE(f.loaded());
+  EXPECT_FALSE(game_open());
 }
 
 TEST_F(SplashTest, ADemonstrationStartedByHandKeepsTheTimerFromStartingAnother) {

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <thread>
 
 #include "strategy/service.h"
 
@@ -143,6 +148,69 @@ TEST_F(StrategyCache, ServiceIsGreedyUntilReady) {
   EXPECT_TRUE(service.pret());
   EXPECT_EQ(Politique::expert, service.evaluateur().politique());
   EXPECT_TRUE(analyser(p, service.evaluateur()).esperance().has_value());
+}
+
+// A FIFO (or a link to a device) at the cache's name is never waited on: it reads as no cache, and
+// the tables built are written in its place.
+TEST_F(StrategyCache, WhatIsNotARegularFileIsNoCache) {
+  for (const char* cas : {"FIFO", "device"}) {
+    SCOPED_TRACE(cas);
+    fs::remove_all(dossier_);
+    fs::create_directories(dossier_);
+    const fs::path f = fichier_cache(dossier_);
+    if (std::string_view(cas) == "FIFO") {
+      ASSERT_EQ(0, ::mkfifo(f.c_str(), 0600));
+    } else {
+      fs::create_symlink("/dev/zero", f);
+    }
+    EXPECT_EXIT(std::_Exit((::alarm(5), lire_cache(f).has_value()) ? 1 : 0), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit((::alarm(5), charger_ou_calculer(dossier_, calcul(4)) != nullptr) ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(f)));
+    EXPECT_TRUE(lire_cache(f).has_value());
+  }
+}
+
+// The temporary files of a cache write that was killed are removed by the next write, those of the
+// names earlier versions used too; other files of the folder stay, and a write leaves none behind.
+TEST_F(StrategyCache, StaleTemporaryFilesAreRemoved) {
+  fs::create_directories(dossier_);
+  for (const char* e : {".strategie.bin.Ab12Cd", "strategie.bin.tmp123456", "strategie.bin.tmpx", "notes",
+                        ".strategie.bin.Ab12C"})
+    std::ofstream(dossier_ / e) << "x";
+  ASSERT_TRUE(ecrire_cache(fichier_cache(dossier_), motif(2)));
+  std::set<std::string> noms;
+  for (const auto& e : fs::directory_iterator(dossier_)) noms.insert(e.path().filename().string());
+  EXPECT_EQ((std::set<std::string>{".strategie.bin.Ab12C", "notes", "strategie.bin", "strategie.bin.tmpx"}), noms);
+}
+
+// Ending the program never waits for a build under way: the service goes at once, and the build,
+// once it ends, does not call back into what is gone.
+TEST_F(StrategyCache, StoppingNeverWaitsForTheBuild) {
+  struct Porte {
+    std::mutex m;
+    std::condition_variable cv;
+    bool ouverte = false, finie = false;
+  };
+  auto porte = std::make_shared<Porte>();
+  std::atomic<bool> rappele{false};
+  {
+    Service service(dossier_, [porte](const std::atomic<bool>*) {
+      std::unique_lock verrou(porte->m);
+      porte->cv.wait(verrou, [&] { return porte->ouverte; });
+      porte->finie = true;
+      porte->cv.notify_all();
+      return std::optional<Valeurs>(motif(1));
+    });
+    service.demarrer([&] { rappele = true; });
+  }
+  std::unique_lock verrou(porte->m);
+  porte->ouverte = true;
+  porte->cv.notify_all();
+  porte->cv.wait(verrou, [&] { return porte->finie; });
+  verrou.unlock();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(rappele);
 }
 
 }  // namespace

@@ -113,9 +113,9 @@ TEST_F(CoachTest, BeforeTheTablesAreReadyNoFigureIsSaid) {
   EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*a.esperance())));
 }
 
-// In a two-player game the coach advises whoever is to play, on his own sheet; it is not stored, so a
-// new game starts without it.
-TEST_F(CoachTest, AdvisesThePlayerToPlayAndIsNotStored) {
+// In a two-player game the coach advises whoever is to play, on his own sheet; it stays on for the
+// next game.
+TEST_F(CoachTest, AdvisesThePlayerToPlayAndStaysOnForTheNextGame) {
   Feuille1& w = start_with_tables(true, 2);
   w.choose("M_Conseils");
   roll({1, 2, 3, 4, 5});
@@ -133,10 +133,33 @@ TEST_F(CoachTest, AdvisesThePlayerToPlayAndIsNotStored) {
   EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*a.esperance())));
 
   w.choose("M_Nouvelle");
-  EXPECT_FALSE(f().menu("M_Conseils").checked);
-  EXPECT_EQ(data_file().find("onseil"), std::string::npos);
+  EXPECT_TRUE(f().menu("M_Conseils").checked);
   roll({6, 6, 6, 6, 5});
-  EXPECT_EQ(marked_dice() + f().marque_case->visible, 0);
+  expect_advice(analyse());
+}
+
+// A data file never told of the coach stays byte for byte as it was; once the coach is turned on,
+// its key is inserted before the saved games and the next run starts with the coach on.
+TEST_F(CoachTest, IsRememberedByAKeyOfItsOwn) {
+  const std::string saved = "<vieille       1 Ana >  ";
+  write_data_file(contenu_initial() + saved);
+  start_with_tables(true).choose("M_Quitter");
+  const std::string untouched = data_file();
+  EXPECT_EQ(untouched.find("consei]"), std::string::npos);
+  const std::string keys = untouched.substr(0, untouched.find(saved));
+  ASSERT_EQ(keys + saved, untouched);
+
+  for (const int on : {1, 0}) {
+    Program next(platform, data_path());
+    next.moteur = std::move(program().moteur);
+    next.app.dispatch([&next] { next.app.focus(next.feuille1()); });
+    Feuille1& w = next.feuille1();
+    EXPECT_EQ(w.menu("M_Conseils").checked, on == 0) << on;  // as the last run left it
+    w.choose("M_Conseils");
+    w.choose("M_Quitter");
+    EXPECT_EQ(data_file(), keys + "consei] " + champ16(on) + "\r\n" + saved) << on;
+    program().moteur = std::move(next.moteur);
+  }
 }
 
 }  // namespace

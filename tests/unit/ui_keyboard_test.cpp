@@ -172,6 +172,43 @@ TEST_F(Keyboard, TwoPlayersEachKeepTheirFrameAndEnterAgainTakesTheMoveBack) {
   EXPECT_EQ(26, framed());
 }
 
+// The frame follows the mouse: Enter acts on the cell the player last used or pointed at, not on the
+// one the keys left the frame on.
+TEST_F(Keyboard, TheFrameFollowsTheCellTheMouseUsedOrPointedAt) {
+  start();
+  keys({"Down"});
+  hover(20);
+  EXPECT_EQ(20, framed());
+  roll_key({1, 1, 1, 1, 2});
+  click_cell(33);
+  EXPECT_EQ("", cell(33));  // "Full" struck
+  EXPECT_EQ(33, framed());
+  keys({"Enter"});
+  EXPECT_EQ(" ", cell(33));  // Enter on the cell just used takes the move back
+}
+
+// Against the computer the frame stays on the player's sheet, during the computer's turn too, and
+// the mouse over the computer's sheet does not take it there.
+TEST_F(Keyboard, AgainstTheComputerTheFrameStaysOnThePlayersSheet) {
+  Feuille1& w = start();
+  w.choose("M_Débutant");
+  w.choose("M_Ordinateur");
+  roll_key({1, 1, 1, 1, 2});
+  keys({"Enter"});
+  EXPECT_EQ("4", cell(0));
+  ASSERT_TRUE(w.minuterie_ordinateur->enabled);
+  platform.dice.insert(platform.dice.end(), 15, 6);
+  w.tick(*w.minuterie_ordinateur);
+  EXPECT_EQ(0, framed());
+  hover(45);
+  EXPECT_EQ(0, framed());
+  hover(5);
+  EXPECT_EQ(5, framed());
+  for (int k = 0; k < 20 && w.minuterie_ordinateur->enabled; ++k) w.tick(*w.minuterie_ordinateur);
+  EXPECT_EQ(0, w.partie.joueur);
+  EXPECT_EQ(5, framed());
+}
+
 TEST_F(Keyboard, KeysAreIgnoredDuringAReplayAndAfterTheGame) {
   Feuille1& w = start();
   keys({"Down"});
@@ -214,6 +251,19 @@ TEST_F(Keyboard, HelpMenuListsTheKeys) {
   EXPECT_EQ("Zok", platform.shown[0].title);
   for (const char* k : {"Espace", "1 à 5", "G :", "R :", "I :", "Flèches", "Entrée", "Tab"})
     EXPECT_NE(std::string::npos, platform.shown[0].text.find(k)) << k;
+  // Every shortcut of the menus is listed too, under its French name, so that none is forgotten.
+  std::vector<const MenuItem*> items{&w.menu_bar()};
+  int shortcuts = 0;
+  while (!items.empty()) {
+    const MenuItem* m = items.back();
+    items.pop_back();
+    for (const auto& sub : m->items) items.push_back(sub.get());
+    if (m->shortcut.empty()) continue;
+    ++shortcuts;
+    const std::string key = m->shortcut == "Alt+Backspace" ? "Alt+Retour arrière" : m->shortcut;
+    EXPECT_NE(std::string::npos, platform.shown[0].text.find("\n" + key + " : ")) << m->name;
+  }
+  EXPECT_GE(shortcuts, 10);
 }
 
 }  // namespace

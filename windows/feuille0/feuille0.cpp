@@ -155,7 +155,7 @@ void Feuille0::on_load() {
   j = j_fin = v = 0;
   t0 = 0;
   demo_en_cours = false;
-  clics_retenus.clear();
+  demos_retenues = 0;
 }
 
 // The maximised window is usually larger than the design: the design goes to its middle, on whole
@@ -210,21 +210,25 @@ void Feuille0::image_suivante() {
 void Feuille0::fin_demo() {
   cadence->enabled = false;
   demo_en_cours = false;
-  if (clics_retenus.empty()) return;
-  Clic next = clics_retenus.front();
-  clics_retenus.erase(clics_retenus.begin());
-  clic(next);
+  if (demos_retenues == 0) return;
+  --demos_retenues;
+  demonstration();
 }
 
 void Feuille0::clic(Clic c) {
-  if (demo_en_cours) {
-    clics_retenus.push_back(c);
-    return;
-  }
-  if (c == Clic::Presentation)
-    demonstration();
-  else
+  if (c == Clic::Jouer)
     jouer();
+  else if (demo_en_cours)
+    ++demos_retenues;
+  else
+    demonstration();
+}
+
+// Return (or Enter), Space and Escape open the game as a click on the window does.
+bool Feuille0::on_key(std::string_view nom) {
+  if (nom != "Enter" && nom != "Space" && nom != "Escape") return false;
+  clic(Clic::Jouer);
+  return true;
 }
 
 void Feuille0::jouer() {

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feuille0, the splash window "Zok (Présentation)": the title over a dark blue design, a rotating
 // wire-frame demonstration in the black drawing area, and a click almost anywhere opens the game.
+// The demonstration runs one frame per tick of a timer, so the window answers the player meanwhile:
+// a click that opens the game does so at once, even during a demonstration.
 
+#include <string_view>
 #include <vector>
 
 #include "forms/model.h"
@@ -46,11 +49,12 @@ class Feuille0 : public Form {
  protected:
   void design() override;
   void on_load() override;
+  bool on_key(std::string_view nom) override;
 
  private:
   enum class Clic { Jouer, Presentation };
-  // Clicks made while the demonstration runs, handled in order when it ends.
-  std::vector<Clic> clics_retenus;
+  // Clicks on présentation made while the demonstration runs: each runs it again once it ends.
+  int demos_retenues = 0;
 
   void centre_sur_ecran();
   void clic(Clic c);

@@ -16,7 +16,7 @@ void Feuille1::bilan_partie() {
   // Against the computer, the player's sheet counts as a one-player game and the computer's nowhere.
   const Partie comptee = contre_ordinateur ? partie_du_premier_joueur(partie) : partie;
 
-  if (comptee.nb_joueurs == 1 && !relecture) prog.dernieres_parties[prog.pos_partie] = seize_bits(totaux[0]);
+  if (compte_dans_la_serie()) prog.dernieres_parties[prog.pos_partie] = seize_bits(totaux[0]);
   if (!relecture) menu("M_Enregistrer").enabled = true;
   msg->caption = "Fin de partie.";
   if (nb_joueurs == 2) {

@@ -68,6 +68,9 @@ class Feuille1 : public Form {
   int sans_confirmation = 0;
 
   bool partie_finie() const { return partie.partie_finie(); }
+  // The game takes a slot in the series of the last ten scores: the first player's sheet is counted
+  // alone (one player, or against the computer) and it is not a replay.
+  bool compte_dans_la_serie() const { return (partie.nb_joueurs == 1 || contre_ordinateur) && !relecture; }
   bool affiche_jeu() const;  // false while a replay in mode "2" runs without showing its moves
 
   // ---- feuille1_vue.cpp: the sheets, their totals and the turn marks, shown from the game ----
@@ -107,6 +110,7 @@ class Feuille1 : public Form {
 
   // ---- startup.cpp: start-up, shut-down, activation, position ----
   void demarrage();  // the window's load
+  std::string nom_lu(std::string_view champ);  // a name read from the data file
   void arret();      // the window's unload
   void activation();
   void memorise_position();
@@ -186,6 +190,8 @@ class Feuille1 : public Form {
   bool clavier_utilise = false;        // the frame shows once a play key was pressed
   std::array<Element*, 2> cadre_traits{};  // the frame: an outer dark and an inner light outline
   void construire_cadre();             // the frame's elements (a new game frames line 0 again)
+  int feuille_cadre() const;           // the sheet the frame stands on
+  void suivre_souris(int i);           // the mouse used or pointed at cell i
   void placer_cadre();
   bool touche(std::string_view nom);
   void m_clavier();
@@ -199,6 +205,8 @@ class Feuille1 : public Form {
   void concevoir_strategie();              // the elements above, built with the window
   void menus_strategie();                  // "Co&nseils" and the items of the computer opponent
   void m_conseils();
+  void lire_conseils();                    // at the window's load, from the data file
+  void ecrire_conseils();                  // at its unload, once the coach has been used
   bool conseils_actifs();                  // the coach advises the player whose turn it is
   // After a roll, or a move taken back (whose cost is no longer said).
   void conseiller(bool reprise = false);

@@ -15,6 +15,7 @@ void Feuille1::construire_aides() {
 // The hint stays where it is until the pointer reaches another cell, so it does not follow a roll
 // by itself. It is not shown while the left button alone is held.
 void Feuille1::cas_mouse_move(int i, int buttons) {
+  suivre_souris(i);
   if (partie.autre_feuille(i)) return;
   const Element& cellule = *cas[i];
   const bool deja_la = cassh->left == cellule.left && cassh->top == cellule.top;

@@ -10,6 +10,7 @@
 namespace zok {
 
 void Feuille1::cas_click(int i) {
+  suivre_souris(i);
   cacher_indication();
   if (entree_ignoree(i)) return;
   switch (examiner_case(partie, i)) {

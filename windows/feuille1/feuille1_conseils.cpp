@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "rules/cles.h"
+#include "rules/data_file.h"
 #include "rules/display.h"
 #include "rules/platform.h"
 #include "strategy/adaptateur.h"
@@ -100,6 +102,18 @@ void Feuille1::m_conseils() {
     effacer_marques();
     for (Element* e : conseil) dire(*e, "");
   }
+}
+
+// The coach stays on from one game and one run to the next, until the player turns it off. Its key
+// is written once the coach has been turned on: until then the data file stays as it was.
+void Feuille1::lire_conseils() {
+  if (prog.ini.lire_nombre(cle_conseils) == 1) m_conseils();
+}
+
+void Feuille1::ecrire_conseils() {
+  DataFile& ini = prog.ini;
+  const bool actifs = menu("M_Conseils").checked;
+  if (actifs || ini.contient(cle_conseils)) ini.ecrire_ini(cle_conseils, champ16(actifs ? 1 : 0));
 }
 
 // The advice given from the greedy policy while the tables were on their way is given again by the

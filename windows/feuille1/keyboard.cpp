@@ -27,7 +27,20 @@ constexpr const char* aide_clavier =
     "I : inverser le choix des dés\n"
     "Flèches : déplacer le cadre d'une case sur la feuille\n"
     "Entrée : remplir ou barrer la case encadrée ; une seconde fois, reprendre le coup\n"
-    "Tab : passer d'un nom à l'autre quand les noms sont ouverts";
+    "Tab : passer d'un nom à l'autre quand les noms sont ouverts\n"
+    "\n"
+    "Les touches des menus :\n"
+    "\n"
+    "F1 : un joueur\n"
+    "F2 : deux joueurs\n"
+    "F3 : nouvelle partie\n"
+    "F4 : quitter\n"
+    "F5 : statistiques\n"
+    "F6 : répartition des scores\n"
+    "F7 : meilleurs scores\n"
+    "F8 : contre l'ordinateur\n"
+    "F9 : conseils\n"
+    "Alt+Retour arrière : tout effacer";
 
 // The click of the mouse on e, at once: a key's own handler runs it, so that it can see its effect.
 void cliquer(Element& e) {
@@ -52,11 +65,21 @@ void Feuille1::construire_cadre() {
   }
 }
 
-// The frame stands on the current player's sheet, or on the cell Enter has just used until the next
-// key; it is shown from the first play key on, while a game is played (not replayed).
+// The current player's sheet; against the computer, the player's own sheet all the time.
+int Feuille1::feuille_cadre() const { return contre_ordinateur && !relecture ? 0 : partie.joueur; }
+
+// The frame of a sheet follows the mouse, so that Enter acts on the cell the player last used or
+// pointed at; the computer's sheet has no frame to follow.
+void Feuille1::suivre_souris(int i) {
+  const int p = joueur_de(i);
+  if (p == 0 || !contre_ordinateur || relecture) cadre[static_cast<std::size_t>(p)] = i;
+}
+
+// The frame stands on its sheet's cell, or on the cell Enter has just used until the next event; it
+// is shown from the first play key on, while a game is played (not replayed).
 void Feuille1::placer_cadre() {
   if (!std::exchange(reprise_neuve, false)) cadre_reprise = Partie::aucune;
-  const int i = cadre_reprise != Partie::aucune ? cadre_reprise : cadre[static_cast<std::size_t>(partie.joueur)];
+  const int i = cadre_reprise != Partie::aucune ? cadre_reprise : cadre[static_cast<std::size_t>(feuille_cadre())];
   const Element& cellule = *cas[static_cast<std::size_t>(i)];
   const bool montre = clavier_utilise && !relecture && !partie_finie();
   const int marges[2] = {bord_ext, bord_int};
@@ -99,11 +122,12 @@ bool Feuille1::touche(std::string_view nom) {
   cadre_reprise = Partie::aucune;
   if (relecture || partie_finie()) return true;
 
-  int& i = cadre[static_cast<std::size_t>(partie.joueur)];
+  const int feuille = feuille_cadre();
+  int& i = cadre[static_cast<std::size_t>(feuille)];
   if (deplacement_ligne != 0 || deplacement_colonne != 0) {
     if (reprise != Partie::aucune) return true;  // the frame first comes back to the player's own sheet
     const int ligne = ligne_de(i) + deplacement_ligne, colonne = colonne_de(i) + deplacement_colonne;
-    if (ligne >= 0 && ligne < 13 && colonne >= 0 && colonne < 3) i = indice_case(partie.joueur, colonne, ligne);
+    if (ligne >= 0 && ligne < 13 && colonne >= 0 && colonne < 3) i = indice_case(feuille, colonne, ligne);
     return true;
   }
   if (cible) {

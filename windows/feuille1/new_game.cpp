@@ -8,10 +8,10 @@
 
 namespace zok {
 
-// The series of the last ten scores holds the one-player games played: a two-player game or a
+// The series of the last ten scores holds the games of the first sheet alone: a two-player game or a
 // replay neither takes a slot nor clears one, so a score stays in the series for ten such games.
 void Feuille1::m_nouvelle() {
-  if (partie.nb_joueurs == 1 && !relecture) {
+  if (compte_dans_la_serie()) {
     if (!partie_finie()) prog.dernieres_parties[prog.pos_partie] = 0;
     prog.pos_partie = (prog.pos_partie + 1) % 10;
   }

@@ -81,7 +81,8 @@ void Feuille1::m_ouvrir() {
   ok->enabled = false;
 
   // The newest games are listed, so that the last one saved can always be opened; the entry after
-  // the last one listed holds position 0.
+  // the last one listed holds position 0. A full list has stopped at its limit: it shows its
+  // next-to-last game, and the last one is the next.
   prog.ini.lire_ini();
   const std::string& contenu = prog.ini.contenu_ini();
   std::vector<std::size_t> positions = positions_parties(contenu, prog.ini.debut_des_parties());
@@ -94,7 +95,7 @@ void Feuille1::m_ouvrir() {
   }
   liste.pos_parties[k] = 0;
   liste.noms_parties[k].clear();
-  liste.partie_affichee = k - 1;
+  liste.partie_affichee = std::min(k - 1, parties_listees - 1);
   benregistrer->set_text(liste.noms_parties[liste.partie_affichee]);
   liste.coup_relu = -1;
   liste.lancer_relu = 2;
@@ -162,10 +163,10 @@ void Feuille1::charger_partie() {
   std::copy(enregistree->coups.begin(), enregistree->coups.end(), prog.historique.begin());
   cacher_ouverture();
 
-  // The replay stands before the first move.
+  // The replay stands before the first move; the end-of-move mark stays as the last replay left it,
+  // so that the first replay of a run goes back to mode "2" only once a move has been shown whole.
   liste.coup_relu = 0;
   liste.lancer_relu = 1;
-  liste.fin_de_coup = 1;
 }
 
 void Feuille1::avancer_relecture() {
@@ -223,14 +224,18 @@ void Feuille1::rejouer_lancer() {
   montrer_lancer(zok::rejouer_lancer(partie, coup.valeurs[r.lancer_relu - 1]));
 }
 
+// Retour is refused at the end of a one-player replay only, where every cell of the player in turn
+// is used. At the end of a two-player replay it empties the status line, and the move stays, as a
+// finished game takes no move back.
 void Feuille1::retour_click() {
-  if (!relecture || par_lancer || partie.nb_remplies == 0 || partie_finie()) return;
+  const bool feuille_pleine = partie.nb_remplies == cases_par_joueur * (partie.joueur + 1);
+  if (!relecture || par_lancer || partie.nb_remplies == 0 || feuille_pleine) return;
   SavedGames& r = prog.parties;
   r.fin_de_coup = 1;
   r.coup_relu = partie.nb_remplies - 1;
   msg->caption.clear();
   cacher_indication();
-  reprendre(prog.historique[r.coup_relu].case_jouee, Reprise::feuille_seule);
+  if (!partie_finie()) reprendre(prog.historique[r.coup_relu].case_jouee, Reprise::feuille_seule);
 }
 
 void Feuille1::mode_click() {

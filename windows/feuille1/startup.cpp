@@ -3,6 +3,7 @@
 
 #include "game/texte.h"
 #include "rules/cles.h"
+#include "rules/noms.h"
 #include "rules/position.h"
 #include "windows/feuille1/feuille1.h"
 #include "windows/feuille2/feuille2.h"
@@ -12,6 +13,17 @@
 #include "windows/program.h"
 
 namespace zok {
+
+// A stored name obeys the rule of a typed one: what a name may not hold is dropped, with the
+// message the name box gives.
+std::string Feuille1::nom_lu(std::string_view champ) {
+  std::string nom = sans_espaces(champ);
+  if (const char* refus = refus_nom(nom)) {
+    prog.platform.message(refus, "Message d'erreur");
+    nom = sans_espaces(nom_permis(nom));
+  }
+  return nom;
+}
 
 void Feuille1::demarrage() {
   sans_confirmation = 0;
@@ -32,8 +44,7 @@ void Feuille1::demarrage() {
   ini.lire_ini();
   const long long haut = ini.lire_nombre(cle_haut);
   const long long gauche = ini.lire_nombre(cle_gauche);
-  noms[0] = sans_espaces(ini.lire_champ(cle_nom[0]));
-  noms[1] = sans_espaces(ini.lire_champ(cle_nom[1]));
+  for (std::size_t i = 0; i < 2; ++i) noms[i] = nom_lu(ini.lire_champ(cle_nom[i]));
   // Only 1 and 2 are ever stored; anything else plays as the one-player game the window shows.
   partie = nouvelle_partie(ini.lire_nombre(cle_nb_joueurs) == 2 ? 2 : 1);
 
@@ -51,6 +62,7 @@ void Feuille1::demarrage() {
   msg->caption = jou[0]->caption + " : 1° coup";
   afficher_feuille();
   lire_mode_ordinateur();
+  lire_conseils();
 }
 
 void Feuille1::arret() {
@@ -69,6 +81,7 @@ void Feuille1::arret() {
   ini.ecrire_ini(cle_nom[1], texte16(noms[1]));
   ini.ecrire_ini(cle_nb_joueurs, champ16(nb_joueurs));
   ecrire_mode_ordinateur();
+  ecrire_conseils();
   if (relance == 0) prog.app.quit();
 }
 

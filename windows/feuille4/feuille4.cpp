@@ -107,7 +107,8 @@ void Feuille4::design() {
     return e;
   };
 
-  Element& ok4 = bouton_ok(label("ok4", 3960, 5040, 480, 375), "OK", rgb(192, 192, 192), rgb(0, 0, 0));
+  // OK stands in the bottom right corner, whole inside the window and right of the legend.
+  Element& ok4 = bouton_ok(label("ok4", 3900, 5040, 480, 375), "OK", rgb(192, 192, 192), rgb(0, 0, 0));
   ok4.on_click = [this](int) {
     prog.app.focus(prog.jeu());
     prog.app.unload(*this);
@@ -163,8 +164,9 @@ void Feuille4::design() {
     pourcent_[f]->font = {"Arial", 6.75, second};
   }
 
-  const int x_legende = second ? 2280 : 2520, y_legende = second ? 4110 : 3510;
-  const int largeur_legende = second ? 2070 : 1860;
+  // The second look's legend reaches down beside OK: it ends before OK begins.
+  const int x_legende = second ? 2100 : 2520, y_legende = second ? 4110 : 3510;
+  const int largeur_legende = second ? 1740 : 1860;
   contribution("contrib", 0, x_legende, y_legende, largeur_legende, 255).caption = "contribution au score";
   constexpr const char* explications[3] = {"nombre par case", "nombre par partie", "score par case"};
   constexpr Sens sens_explic[3] = {Sens::ParCase, Sens::ParPartie, Sens::ScoreParCase};
@@ -198,12 +200,12 @@ void Feuille4::on_load() {
 
   std::array<long long, 7> faces{};
   long long des = 0;
-  for (int f = 1; f <= 6; ++f) des += faces[f] = ini.lire_nombre(cle_face(f));
+  for (int f = 1; f <= 6; ++f) des += faces[f] = compte_lu(ini.lire_nombre(cle_face(f)));
   if (des == 0) des = 1;
   for (int f = 1; f <= 6; ++f)
     pourcent_[f - 1]->caption = avec_signe(f) + " : " + affichage(100.0 * static_cast<double>(faces[f]) / static_cast<double>(des), sep) + " %";
 
-  long long parties = ini.lire_nombre(cle_nb_parties);
+  long long parties = compte_lu(ini.lire_nombre(cle_nb_parties));
   nbpartie_->caption += avec_signe(parties) + " parties";
   if (parties == 0) parties = 1;
   const double n = static_cast<double>(parties);

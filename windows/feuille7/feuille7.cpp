@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/texte.h"
+#include "rules/display.h"
 #include "rules/tables.h"
 #include "windows/bouton_ok.h"
 #include "windows/program.h"
@@ -113,7 +114,7 @@ void Feuille7::on_load() {
   std::array<long long, 10> compte{};
   long long grilles = 0;
   for (int b = 0; b < 10; ++b) {
-    compte[b] = ini.lire_nombre(cle_tranche(b));
+    compte[b] = compte_lu(ini.lire_nombre(cle_tranche(b)));
     nombre_[b]->caption = std::to_string(compte[b]);
     grilles += compte[b];
   }
