@@ -3,8 +3,11 @@
 #include "qt/backend.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
+#include "qt/accessible.h"
 #include "qt/canvas.h"
 #include "qt/form_window.h"
 #include "qt/qt_platform.h"
@@ -13,6 +16,9 @@ namespace zok::qt {
 
 Backend::Backend(App& app, QtPlatform* platform) : app_(app), platform_(platform) {
   app_.set_screen(this);
+  install_accessibility();
+  focus_watch_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
+                                  [this](QWindow* now) { watch_modal(now); });
   if (platform_) {
     platform_->before_modal = [this] { sync(); };
     platform_->client_area = [this](Form& form) { return client_area(form); };
@@ -20,6 +26,7 @@ Backend::Backend(App& app, QtPlatform* platform) : app_(app), platform_(platform
 }
 
 Backend::~Backend() {
+  QObject::disconnect(focus_watch_);
   if (app_.screen() == this) app_.set_screen(nullptr);
   if (platform_) {
     platform_->before_modal = nullptr;
@@ -50,12 +57,28 @@ void Backend::window_activated(Form& form) {
   app_.activated(form);
 }
 
+// A modal box that closes gives the keyboard back to the active form's window. A window manager
+// does so for a box it knows to be transient; with none, the keyboard would go nowhere, and a player
+// without a mouse could play no further.
+void Backend::watch_modal(QWindow* now) {
+  if (!now || now->modality() == Qt::NonModal) return;
+  QObject::connect(now, &QWindow::visibleChanged, now, [this](bool visible) {
+    Form* active = app_.active();
+    FormWindow* w = active && !visible && !ended_ ? find(*active) : nullptr;
+    if (!w) return;
+    QTimer::singleShot(0, w, [w] {
+      if (w->isVisible() && !QGuiApplication::modalWindow()) w->activateWindow();
+    });
+  });
+}
+
 void Backend::shown(Form& form) {
   FormWindow& w = window_for(form);
   if (!w.built()) w.build();
   w.set_wanted(true);
   w.sync();
   w.raise();
+  w.canvas()->accessible_tree().announce();
 }
 
 // The window is hidden at the next update rather than at once, so that a form unloaded and shown
@@ -74,6 +97,7 @@ void Backend::focused(Form& form) {
   w.sync();
   w.raise();
   w.activateWindow();
+  w.canvas()->accessible_tree().announce_focus();
   focus_request_ = &form;
   focus_requested_at_.start();
 }
@@ -98,13 +122,15 @@ void Backend::quit() {
   QCoreApplication::exit(0);
 }
 
-// Only the places where an element's look changed are painted again.
+// Only the places where an element's look changed are painted again; assistive technology hears of
+// what changed in the meaning of the elements.
 void Backend::sync() {
   if (ended_) return;  // the windows are gone for good, even those whose forms stay loaded
   for (auto& [form, w] : windows_) {
     w->sync();
     QRegion changed = w->canvas()->changes();
     if (w->isVisible() && !changed.isEmpty()) w->canvas()->repaint(changed);
+    if (w->built() && form->loaded()) w->canvas()->accessible_tree().announce();
   }
 }
 

@@ -7,12 +7,14 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMetaObject>
 #include <map>
 #include <memory>
 
 #include "forms/model.h"
 
 class QWidget;
+class QWindow;
 
 namespace zok::qt {
 
@@ -45,6 +47,8 @@ class Backend : public Screen {
   FormWindow* find(Form& form) const;
   FormWindow& window_for(Form& form);
   void window_activated(Form& form);
+  // A modal window took the keyboard: once it closes, the active form's window takes it back.
+  void watch_modal(QWindow* now);
 
   App& app_;
   QtPlatform* platform_;
@@ -53,6 +57,7 @@ class Backend : public Screen {
   Form* focus_request_ = nullptr;
   bool ended_ = false;
   QElapsedTimer focus_requested_at_;
+  QMetaObject::Connection focus_watch_;
 };
 
 }  // namespace zok::qt

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt/accessible.h"
 #include "qt/convert.h"
 
 namespace zok::qt {
@@ -218,7 +219,8 @@ bool looks_the_same(const A& a, const Element& e) {
 
 }  // namespace
 
-Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+Canvas::Canvas(Form& form, QWidget* parent)
+    : QWidget(parent), form_(form), accessible_(std::make_unique<AccessibleTree>(*this)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -230,6 +232,7 @@ void Canvas::reset() {
   clicked_ = nullptr;
   after_double_ = false;
   everything_ = true;
+  accessible_->reset();
 }
 
 QRegion Canvas::changes() {

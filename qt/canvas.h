@@ -6,6 +6,7 @@
 
 #include <QRegion>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "forms/model.h"
@@ -13,6 +14,8 @@
 class QPainter;
 
 namespace zok::qt {
+
+class AccessibleTree;
 
 // Paints the form's background and those of its drawn elements that meet the region, bottom-up:
 // labels, shapes, lines and images in stacking order, then the picture boxes, which lie above them.
@@ -22,6 +25,10 @@ class Canvas : public QWidget {
  public:
   Canvas(Form& form, QWidget* parent);
   ~Canvas() override;
+
+  Form& form() const { return form_; }
+  // What the canvas tells assistive technology, and the events it owes it.
+  AccessibleTree& accessible_tree() const { return *accessible_; }
 
   // The part of the canvas whose picture changed since the last call: the places that every
   // changed element covered before and covers now (all of it after a reset).
@@ -42,6 +49,7 @@ class Canvas : public QWidget {
   Element* element_at(const QPointF& pixel) const;
 
   Form& form_;
+  std::unique_ptr<AccessibleTree> accessible_;
   std::vector<Appearance> painted_;  // each element as last reported by changes()
   Color painted_back_;
   bool everything_ = true;

@@ -263,7 +263,17 @@ void FormWindow::sync_widget(const BoundWidget& bound) {
     if (bar->minimum() != e.minimum || bar->maximum() != e.maximum) bar->setRange(e.minimum, e.maximum);
     if (bar->value() != e.value) bar->setValue(e.value);
   }
-  if (w->isHidden() == e.visible) w->setVisible(e.visible);
+  QString name = to_display_text(e.accessible.name), description = to_display_text(e.accessible.description);
+  if (w->accessibleName() != name) w->setAccessibleName(name);
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+  // A widget wholly outside the client area shows nothing of itself: it is hidden, so that
+  // assistive technology does not report it as showing either.
+  bool shown = e.visible && client_rect().intersects(r);
+  if (w->isHidden() == shown) w->setVisible(shown);
+}
+
+QRect FormWindow::client_rect() const {
+  return form_.maximized ? canvas_->rect() : QRect(0, 0, px(form_.width), px(form_.height));
 }
 
 void FormWindow::sync_item(const BoundItem& bound) {

@@ -64,6 +64,7 @@ class FormWindow : public QMainWindow {
   void build_menu(Menu* menu, MenuItem& parent);
   void add_widget(Element& e);
   void sync_geometry();
+  QRect client_rect() const;
   void sync_widget(const BoundWidget& bound);
   void sync_item(const BoundItem& bound);
   void sync_keyboard_focus();

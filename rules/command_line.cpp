@@ -2,6 +2,8 @@
 
 #include "rules/command_line.h"
 
+#include "rules/command_line.h"
+
 #include "rules/cp1252.h"
 
 namespace zok {
