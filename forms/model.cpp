@@ -110,8 +110,9 @@ Element* Form::hit(int x, int y) {
     return e.visible && !e.mouse_through && e.kind != Kind::Shape && e.kind != Kind::Line && e.kind != Kind::Timer;
   };
   Element* topmost = nullptr;
+  // The position first: it rules out nearly every element, and lies at the start of each.
   for (auto& e : elements_) {
-    if (!takes_mouse(*e) || !e->contains(x, y)) continue;
+    if (!e->contains(x, y) || !takes_mouse(*e)) continue;
     if (e->is_window()) return e.get();
     if (!topmost) topmost = e.get();
   }
@@ -321,6 +322,27 @@ void App::guarded(const std::function<void()>& handler) {
     what = "?";
   }
   signaler_erreur(platform, what);
+}
+
+void App::post(std::function<void()> handler) {
+  std::lock_guard lock(posted_mutex_);
+  posted_.push_back(std::move(handler));
+  if (screen_) screen_->wake();
+}
+
+int App::run_posted() {
+  std::vector<std::function<void()>> handlers;
+  {
+    std::lock_guard lock(posted_mutex_);
+    handlers.swap(posted_);
+  }
+  int n = 0;
+  for (const auto& handler : handlers) {
+    if (ended_) break;
+    dispatch(handler);
+    ++n;
+  }
+  return n;
 }
 
 void App::dispatch(const std::function<void()>& handler) {

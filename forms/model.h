@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -265,6 +266,8 @@ class Screen {
   virtual void focused(Form& form) = 0;    // a form was given the focus
   virtual void changed() = 0;              // element properties may have changed: repaint
   virtual void quit() = 0;                 // the program ends
+  // A handler was posted from another thread: App::run_posted is to run on the windows' thread.
+  virtual void wake() {}
 };
 
 // The set of windows of the program and the one-event-at-a-time rule.
@@ -277,7 +280,10 @@ class App {
   explicit App(Platform& platform);
   Platform& platform;
 
-  void set_screen(Screen* screen) { screen_ = screen; }
+  void set_screen(Screen* screen) {
+    std::lock_guard lock(posted_mutex_);
+    screen_ = screen;
+  }
   Screen* screen() const { return screen_; }
 
   void load(Form& form);    // builds the form's elements and runs its load event
@@ -302,6 +308,14 @@ class App {
   // Runs after every outermost handler (the program writes the data file there).
   std::function<void()> after_event;
 
+  // Hands a handler over from any thread: it runs later as an event of its own on the windows'
+  // thread, when the screen has the program run what was posted (headless, when run_posted is
+  // called). A background computation gives its result back this way.
+  void post(std::function<void()> handler);
+  // Runs the handlers posted so far, in order, each as one event; nothing once the program has
+  // ended. Returns how many ran.
+  int run_posted();
+
  private:
   friend class Form;
   void guarded(const std::function<void()>& handler);
@@ -316,6 +330,8 @@ class App {
   std::vector<std::unique_ptr<Element>> graveyard_;
   std::vector<std::unique_ptr<MenuItem>> menu_graveyard_;
   std::vector<Form*> forms_;  // every form ever loaded, for their after_event
+  std::mutex posted_mutex_;   // guards posted_ and screen_, which other threads reach through post
+  std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace zok

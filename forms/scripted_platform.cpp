@@ -36,6 +36,7 @@ double ScriptedPlatform::random() {
 }
 
 std::optional<std::string> ScriptedPlatform::read_file(const std::string& path) {
+  ++reads;
   if (fail_reads) {
     errno = EIO;
     return std::nullopt;

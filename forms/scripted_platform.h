@@ -31,6 +31,7 @@ class ScriptedPlatform : public Platform {
   bool fail_reads = false;
   bool fail_writes = false;
   int writes = 0;  // physical writes done
+  int reads = 0;   // physical reads tried
   std::vector<std::string> printed;  // names of the forms printed
   PrintResult print_result = PrintResult::Printed;
   Area area{0, 0, 1920 * 15, 1080 * 15};

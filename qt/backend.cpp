@@ -27,6 +27,7 @@ Backend::Backend(App& app, QtPlatform* platform) : app_(app), platform_(platform
 
 Backend::~Backend() {
   QObject::disconnect(focus_watch_);
+  wait_for_fonts();
   if (app_.screen() == this) app_.set_screen(nullptr);
   if (platform_) {
     platform_->before_modal = nullptr;
@@ -74,7 +75,10 @@ void Backend::watch_modal(QWindow* now) {
 
 void Backend::shown(Form& form) {
   FormWindow& w = window_for(form);
-  if (!w.built()) w.build();
+  if (!w.built()) {
+    prepare_fonts(form);
+    w.build();
+  }
   w.set_wanted(true);
   w.sync();
   w.raise();
@@ -120,6 +124,11 @@ void Backend::quit() {
   ended_ = true;
   for (auto& [form, w] : windows_) w->hide();
   QCoreApplication::exit(0);
+}
+
+// Called from any thread: the posted handlers run from the windows' event loop.
+void Backend::wake() {
+  QMetaObject::invokeMethod(&waker_, [this] { app_.run_posted(); }, Qt::QueuedConnection);
 }
 
 // Only the places where an element's look changed are painted again; assistive technology hears of

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMetaObject>
+#include <QObject>
 #include <map>
 #include <memory>
 
@@ -34,6 +35,7 @@ class Backend : public Screen {
   void focused(Form& form) override;
   void changed() override;
   void quit() override;
+  void wake() override;
 
   // Brings every window in step with the model and paints the visible ones, now.
   void sync();
@@ -58,6 +60,7 @@ class Backend : public Screen {
   bool ended_ = false;
   QElapsedTimer focus_requested_at_;
   QMetaObject::Connection focus_watch_;
+  QObject waker_;  // lives on the windows' thread: what is posted runs there, and not after the backend
 };
 
 }  // namespace zok::qt

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleHints>
+#include <QThreadPool>
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -165,6 +166,23 @@ void paint_picture_box(QPainter& p, const Element& e) {
 }
 
 }  // namespace
+
+void prepare_fonts(const Form& form) {
+  std::vector<std::pair<QFont, QString>> texts;
+  for (const auto& e : form.elements())
+    if (e->kind == Kind::Label && e->visible && !e->caption.empty())
+      texts.emplace_back(cached_font(e->font), to_display_text(e->caption));
+  QThreadPool::globalInstance()->start([texts = std::move(texts)] {
+    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (const auto& [font, text] : texts) {
+      painter.setFont(font);
+      painter.drawText(QPointF(0, painter.fontMetrics().ascent()), text);
+    }
+  });
+}
+
+void wait_for_fonts() { QThreadPool::globalInstance()->waitForDone(); }
 
 void paint_form(QPainter& painter, const Form& form, const QRegion& region) {
   for (const QRect& r : region) painter.fillRect(r, to_qcolor(form.back));

@@ -21,6 +21,13 @@ class AccessibleTree;
 // labels, shapes, lines and images in stacking order, then the picture boxes, which lie above them.
 void paint_form(QPainter& painter, const Form& form, const QRegion& region);
 
+// A window's first paint draws texts in faces not yet used, at sizes not yet drawn: finding the
+// faces and loading them takes a large part of it. Drawing the form's texts once on a worker thread
+// while its window is being built readies that shared font data. The worker is done by the time
+// the backend goes (see wait_for_fonts).
+void prepare_fonts(const Form& form);
+void wait_for_fonts();
+
 class Canvas : public QWidget {
  public:
   Canvas(Form& form, QWidget* parent);

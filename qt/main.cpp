@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the game's windows on the Qt backend.
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   zok::Program program(platform, data_path, look);
+  // The end-to-end tests play against the computer at a faster pace (never a slower one).
+  if (const char* pace = std::getenv("ZOK_COMPUTER_PACE_MS"); pace && std::atoi(pace) > 0)
+    program.pas_ordinateur = std::min(std::atoi(pace), program.pas_ordinateur);
   zok::qt::Backend backend(program.app, &platform);
   zok::qt::EndRequests end_requests(app, [&] { program.quitter(); }, [&] {
     platform.lose_screen();

@@ -70,6 +70,12 @@ class DataFile {
   // A file that exists but cannot be read is reported; the game then works on the defaults and the
   // file is left alone until a later read succeeds.
   void lire_ini();
+  // lire_ini when the memory copy does not stand for the file: nothing read yet, or the last read
+  // failed. One copy of the program at a time works on a data folder, so once read the file changes
+  // only through this copy: the memory copy is the file, and reading it again would bring nothing.
+  void lire_ini_si_besoin() {
+    if (source_ != Source::Fichier) lire_ini();
+  }
   // Replaces the key's field by the first 16 characters of value, a line break in them becoming a
   // space so that the field stays on its line. An optional key absent from the text is inserted
   // first; another key absent from the text changes nothing. The file on disk follows at the next

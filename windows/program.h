@@ -76,6 +76,8 @@ class Program {
   // The strategy engine's tables for the coach and the computer: built in the background (or read
   // from the user's cache) at their first use, kept for the whole run.
   std::unique_ptr<strategie::Service> moteur;
+  // Milliseconds between two steps of the computer's turn (a roll, a keep, a cell).
+  int pas_ordinateur = 400;
 
   Feuille0& feuille0() { return *feuille0_; }
   Feuille1& feuille1() { return *feuille1_; }

@@ -453,7 +453,7 @@ TEST_F(PlayersTest, DoubleClickSwapsTheNames) {
     EXPECT_EQ(f().msg->caption, "Bob : 1° coup");
     f().choose("M_Quitter");
     EXPECT_EQ(champ(data_file(), "nom  1]"), texte16("Bob"));
-    program().app.unload(f());
+    end_program();
   }
 }
 

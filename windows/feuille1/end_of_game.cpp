@@ -30,7 +30,7 @@ void Feuille1::bilan_partie() {
   if (relecture) return;
 
   DataFile& ini = prog.ini;
-  ini.lire_ini();
+  ini.lire_ini_si_besoin();
   const Bilan bilan = zok::bilan_partie(comptee, noms, {prog.dernieres_parties, prog.pos_partie},
                                         [&ini](std::string_view cle) { return ini.lire_champ(cle); }, prog.records);
   for (const auto& [cle, valeur] : bilan.champs) ini.ecrire_ini(cle, valeur);

@@ -201,7 +201,7 @@ class Feuille1 : public Form {
   std::array<Element*, 5> marque_de{};     // frames of the dice the coach would keep
   Element* marque_case = nullptr;          // frame of the cell the coach would use now
   Element* minuterie_ordinateur = nullptr; // paces the computer's turn
-  Element* minuterie_conseils = nullptr;   // looks for the tables while the coach waits for them
+  MenuItem* menu_conseils = nullptr;       // "Co&nseils", checked while the coach is on
   void concevoir_strategie();              // the elements above, built with the window
   void menus_strategie();                  // "Co&nseils" and the items of the computer opponent
   void m_conseils();
@@ -212,7 +212,7 @@ class Feuille1 : public Form {
   void conseiller(bool reprise = false);
   void conseil_case(int i);                // before cell i is used
   void effacer_marques();
-  void attendre_tables();                  // once ready, the advice on screen is given again
+  void tables_pretes();                    // the advice on screen is given again, by the expert policy
   // The engine's policy now: the expert one once the tables are ready (their build starts at the
   // first call), the greedy one before and for the beginner level.
   strategie::Evaluateur evaluateur(bool expert = true);

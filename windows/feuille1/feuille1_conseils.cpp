@@ -61,20 +61,15 @@ void Feuille1::concevoir_strategie() {
   marque_case->border_width = 3;
   marque_case->visible = false;
 
-  minuterie_conseils = &add(Kind::Timer, "minuterie_conseils");
-  minuterie_conseils->interval = 250;
-  minuterie_conseils->enabled = false;
-  minuterie_conseils->on_tick = [this](int) { attendre_tables(); };
-
   minuterie_ordinateur = &add(Kind::Timer, "minuterie_ordinateur");
-  minuterie_ordinateur->interval = 400;
+  minuterie_ordinateur->interval = prog.pas_ordinateur;
   minuterie_ordinateur->enabled = false;
   minuterie_ordinateur->on_tick = [this](int) { pas_ordinateur(); };
 }
 
 void Feuille1::menus_strategie() {
-  MenuItem& conseils = menu("M_Options").add("M_Conseils", "Co&nseils", "F9");
-  conseils.on_click = [this] { m_conseils(); };
+  menu_conseils = &menu("M_Options").add("M_Conseils", "Co&nseils", "F9");
+  menu_conseils->on_click = [this] { m_conseils(); };
   MenuItem& nbj = menu("M_Nbj");
   nbj.add("M_Ordinateur", "Contre l'&ordinateur", "F8").on_click = [this] { m_ordinateur(); };
   nbj.add("M_SepNiveau", "-");
@@ -86,19 +81,16 @@ void Feuille1::menus_strategie() {
 
 strategie::Evaluateur Feuille1::evaluateur(bool expert) {
   if (!expert) return strategie::Evaluateur::glouton();
-  prog.moteur->demarrer();
+  prog.moteur->demarrer([this] { prog.app.post([this] { tables_pretes(); }); });
   return prog.moteur->evaluateur();
 }
 
 void Feuille1::m_conseils() {
-  MenuItem& item = menu("M_Conseils");
-  item.checked = !item.checked;
-  if (item.checked) {
+  menu_conseils->checked = !menu_conseils->checked;
+  if (menu_conseils->checked) {
     evaluateur();  // the tables' build starts now
-    minuterie_conseils->enabled = !prog.moteur->pret();
     conseiller();
   } else {
-    minuterie_conseils->enabled = false;
     effacer_marques();
     for (Element* e : conseil) dire(*e, "");
   }
@@ -118,15 +110,12 @@ void Feuille1::ecrire_conseils() {
 
 // The advice given from the greedy policy while the tables were on their way is given again by the
 // expert one, with its figure.
-void Feuille1::attendre_tables() {
-  if (!prog.moteur->pret()) return;
-  minuterie_conseils->enabled = false;
-  conseiller();
+void Feuille1::tables_pretes() {
+  if (loaded() && menu_conseils->checked) conseiller();
 }
 
 bool Feuille1::conseils_actifs() {
-  const MenuItem* item = find_menu("M_Conseils");
-  return item && item->checked && !relecture && !tour_ordinateur() && !partie_finie();
+  return loaded() && menu_conseils->checked && !relecture && !tour_ordinateur() && !partie_finie();
 }
 
 void Feuille1::effacer_marques() {

@@ -2,17 +2,25 @@
 // The sheets as the game holds them: each cell shows the text and colour of its state, the totals
 // show from the player's first move, and the turn marks light the player to play.
 
+#include <charconv>
+
 #include "windows/feuille1/feuille1.h"
 
 namespace zok {
 
 namespace {
 
-std::string texte_case(const Case& c) {
+// Written in place, with no text made on the way: the whole sheet is shown again after every move.
+void montrer_case(std::string& caption, const Case& c) {
   switch (c.etat) {
-    case Etat::libre: return " ";
-    case Etat::remplie: return std::to_string(c.score);
-    default: return "";
+    case Etat::libre: caption.assign(1, ' '); return;
+    case Etat::remplie: {
+      char chiffres[8];
+      const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, c.score).ptr;
+      caption.assign(chiffres, fin);
+      return;
+    }
+    default: caption.clear();
   }
 }
 
@@ -22,7 +30,7 @@ void Feuille1::afficher_feuille() {
   for (int i = 0; i < 78; ++i) {
     const Case& c = partie.cases[i];
     Element& e = *cas[i];
-    e.caption = texte_case(c);
+    montrer_case(e.caption, c);
     e.back = c.teinte < 0 ? couleur_col[i / 13]->back : palette(c.teinte);
   }
   for (int p = 0; p < 2; ++p) {

@@ -23,7 +23,7 @@ void Feuille1::m_repartition() {
 void Feuille1::m_score() {
   memorise_position();
   DataFile& ini = prog.ini;
-  ini.lire_ini();
+  ini.lire_ini_si_besoin();
   Feuille3& f = prog.feuille3();
   for (int k = 0; k < nb_categories; ++k)
     for (int j = 1; j <= categorie[k].taille_record; ++j)

@@ -30,14 +30,14 @@ void remettre(DataFile& ini, std::initializer_list<std::string_view> prefixes) {
 
 void effacer(Feuille1& f, const char* question, std::initializer_list<std::string_view> prefixes, bool relire = true) {
   if (!confirme(f, question)) return;
-  if (relire) f.prog.ini.lire_ini();
+  if (relire) f.prog.ini.lire_ini_si_besoin();
   remettre(f.prog.ini, prefixes);
 }
 
 // The record tables of the catalogue given: their holders and values.
 void effacer_records(Feuille1& f, const char* question, std::initializer_list<int> tables) {
   if (!confirme(f, question)) return;
-  f.prog.ini.lire_ini();
+  f.prog.ini.lire_ini_si_besoin();
   for (int k : tables) {
     const Categorie& c = categorie[static_cast<std::size_t>(k)];
     remettre(f.prog.ini, {c.cle_nom, c.cle_valeur});

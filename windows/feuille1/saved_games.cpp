@@ -63,7 +63,7 @@ void Feuille1::ok_click() {
                           "Message d'erreur");
     return;
   }
-  prog.ini.lire_ini();
+  prog.ini.lire_ini_si_besoin();
   const int nb_joueurs = partie.nb_joueurs;
   PartieEnregistree enregistree{nom, nb_joueurs, {sans_espaces(jou[0]->caption), sans_espaces(jou[1]->caption)}, {}};
   enregistree.coups.assign(prog.historique.begin(), prog.historique.begin() + 39 * nb_joueurs);
@@ -83,7 +83,7 @@ void Feuille1::m_ouvrir() {
   // The newest games are listed, so that the last one saved can always be opened; the entry after
   // the last one listed holds position 0. A full list has stopped at its limit: it shows its
   // next-to-last game, and the last one is the next.
-  prog.ini.lire_ini();
+  prog.ini.lire_ini_si_besoin();
   const std::string& contenu = prog.ini.contenu_ini();
   std::vector<std::size_t> positions = positions_parties(contenu, prog.ini.debut_des_parties());
   std::size_t premiere = positions.size() - std::min<std::size_t>(positions.size(), parties_listees);

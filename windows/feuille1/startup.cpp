@@ -41,7 +41,7 @@ void Feuille1::demarrage() {
   relance = 0;
 
   DataFile& ini = prog.ini;
-  ini.lire_ini();
+  ini.lire_ini_si_besoin();
   const long long haut = ini.lire_nombre(cle_haut);
   const long long gauche = ini.lire_nombre(cle_gauche);
   for (std::size_t i = 0; i < 2; ++i) noms[i] = nom_lu(ini.lire_champ(cle_nom[i]));
@@ -68,13 +68,13 @@ void Feuille1::demarrage() {
 void Feuille1::arret() {
   DataFile& ini = prog.ini;
   for (int face = 1; face <= 6; ++face) {
-    ini.lire_ini();
+    ini.lire_ini_si_besoin();
     ini.ecrire_ini(cle_face(face), champ16(ini.lire_nombre(cle_face(face)) + partie.compte_faces[face]));
     partie.compte_faces[face] = 0;
   }
   const int nb_joueurs = nbj_avant_relecture != 0 ? nbj_avant_relecture : partie.nb_joueurs;
   memorise_position();
-  ini.lire_ini();
+  ini.lire_ini_si_besoin();
   ini.ecrire_ini(cle_haut, champ16(prog.haut_fenetre));
   ini.ecrire_ini(cle_gauche, champ16(prog.gauche_fenetre));
   ini.ecrire_ini(cle_nom[0], texte16(noms[0]));

@@ -195,7 +195,7 @@ void Feuille4::on_load() {
   top = prog.haut_fenetre + 2240;
   left = prog.gauche_fenetre + 2780;
   DataFile& ini = prog.ini;
-  ini.lire_ini();
+  ini.lire_ini_si_besoin();
   const char sep = prog.platform.decimal_separator();
 
   std::array<long long, 7> faces{};

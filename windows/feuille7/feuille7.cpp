@@ -110,7 +110,7 @@ void Feuille7::on_load() {
   top = prog.haut_fenetre + 1190;
   left = prog.gauche_fenetre + 2775;
   DataFile& ini = prog.ini;
-  ini.lire_ini();
+  ini.lire_ini_si_besoin();
   std::array<long long, 10> compte{};
   long long grilles = 0;
   for (int b = 0; b < 10; ++b) {
