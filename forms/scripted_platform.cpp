@@ -9,12 +9,12 @@
 
 namespace zok {
 
-void ScriptedPlatform::message(const std::string& text, const std::string& title) {
-  shown.push_back({Shown::Type::Message, text, title});
+void ScriptedPlatform::message(const std::string& text, const std::string& title, const std::string& description) {
+  shown.push_back({Shown::Type::Message, text, title, description});
 }
 
-bool ScriptedPlatform::ask(const std::string& text, const std::string& title) {
-  shown.push_back({Shown::Type::Question, text, title});
+bool ScriptedPlatform::ask(const std::string& text, const std::string& title, const std::string& description) {
+  shown.push_back({Shown::Type::Question, text, title, description});
   if (answers.empty()) return true;
   bool answer = answers.front();
   answers.pop_front();

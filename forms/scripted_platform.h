@@ -17,6 +17,7 @@ class ScriptedPlatform : public Platform {
     enum class Type { Message, Question } type;
     std::string text;
     std::string title;
+    std::string description{};
     bool operator==(const Shown&) const = default;
   };
 
@@ -37,8 +38,8 @@ class ScriptedPlatform : public Platform {
   Area area{0, 0, 1920 * 15, 1080 * 15};
   char separator = ',';
 
-  void message(const std::string& text, const std::string& title) override;
-  bool ask(const std::string& text, const std::string& title) override;
+  void message(const std::string& text, const std::string& title, const std::string& description = {}) override;
+  bool ask(const std::string& text, const std::string& title, const std::string& description = {}) override;
   void beep() override { ++beeps; }
   PrintResult print(Form& form) override;
   void reseed() override { ++reseeds; }

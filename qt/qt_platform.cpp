@@ -21,21 +21,23 @@ namespace zok::qt {
 
 QWidget* QtPlatform::dialog_parent() const { return QApplication::activeWindow(); }
 
-void QtPlatform::message(const std::string& text, const std::string& title) {
+void QtPlatform::message(const std::string& text, const std::string& title, const std::string& description) {
   if (screen_lost_) return;
   if (before_modal) before_modal();
   QMessageBox box(QMessageBox::NoIcon, to_qstring(title), to_display_text(text), QMessageBox::Ok, dialog_parent());
   box.setTextFormat(Qt::PlainText);
+  box.setAccessibleDescription(to_qstring(description));
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   box.exec();
 }
 
-bool QtPlatform::ask(const std::string& text, const std::string& title) {
+bool QtPlatform::ask(const std::string& text, const std::string& title, const std::string& description) {
   if (screen_lost_) return false;
   if (before_modal) before_modal();
   QMessageBox box(QMessageBox::Question, to_qstring(title), to_display_text(text),
                   QMessageBox::Yes | QMessageBox::No, dialog_parent());
   box.setTextFormat(Qt::PlainText);
+  box.setAccessibleDescription(to_qstring(description));
   QAbstractButton* yes = box.button(QMessageBox::Yes);
   yes->setText(QStringLiteral("Oui"));
   box.button(QMessageBox::No)->setText(QStringLiteral("Non"));

@@ -15,8 +15,8 @@ namespace zok::qt {
 
 class QtPlatform : public Platform {
  public:
-  void message(const std::string& text, const std::string& title) override;
-  bool ask(const std::string& text, const std::string& title) override;
+  void message(const std::string& text, const std::string& title, const std::string& description = {}) override;
+  bool ask(const std::string& text, const std::string& title, const std::string& description = {}) override;
   void beep() override;
   PrintResult print(Form& form) override;
   void reseed() override { random_.reseed(); }

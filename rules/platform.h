@@ -17,10 +17,11 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // An OK message box; texts are Windows-1252.
-  virtual void message(const std::string& text, const std::string& title) = 0;
+  // An OK message box; texts are Windows-1252. The description is what a screen reader adds to the
+  // text when asked (the cell and the value a question is about); most boxes have none.
+  virtual void message(const std::string& text, const std::string& title, const std::string& description = {}) = 0;
   // A Yes/No question with the question-mark icon; true for Yes.
-  virtual bool ask(const std::string& text, const std::string& title) = 0;
+  virtual bool ask(const std::string& text, const std::string& title, const std::string& description = {}) = 0;
   virtual void beep() = 0;
 
   // Prints the picture of a form's client area on one page.

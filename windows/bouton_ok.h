@@ -5,6 +5,7 @@
 #include <string>
 
 #include "forms/model.h"
+#include "windows/accessible.h"
 
 namespace zok {
 
@@ -16,6 +17,7 @@ inline Element& bouton_ok(Element& e, std::string caption, Color back, Color for
   e.bordered = true;
   e.align = Align::Center;
   e.font = {"Arial", size, true};
+  speak_as_button(e, "OK");
   return e;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "rules/platform.h"
+#include "windows/accessible.h"
 #include "windows/program.h"
 
 namespace zok {
@@ -66,6 +67,7 @@ void Feuille0::design() {
   rapidite->minimum = 1;
   rapidite->maximum = 10;
   rapidite->value = 3;
+  rapidite->accessible.name = "Rapidité";
 
   minuterie1 = &add(Kind::Timer, "Minuterie1");
   minuterie1->interval = 4000;
@@ -87,10 +89,12 @@ void Feuille0::design() {
   demo.align = Align::Center;
   demo.font = Font{"Arial", 12, true};
   demo.on_click = [this](int) { clic(Clic::Presentation); };
+  speak_as_button(demo, "Démo");
 
   Element& cible = label("jouer", 0, 0, 10155, 7215);
   cible.transparent = true;
   cible.on_click = [this](int) { clic(Clic::Jouer); };
+  speak_as_button(cible, "Jouer");
 
   // The cyan double outline of the play panel, around the drawing area that covers it.
   shape("Forme3", -1, 3660, 4980, 2835, 1995);
@@ -119,6 +123,7 @@ void Feuille0::design() {
   titre.font = Font{"Garamond", 90, true};
   titre.transparent = true;
   titre.align = Align::Center;
+  speak_caption(titre);
 
   // Rings over the drawing area, the innermost on top, then the rings around the title.
   for (int i = 8; i >= 4; --i)

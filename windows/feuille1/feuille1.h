@@ -217,6 +217,20 @@ class Feuille1 : public Form {
   // first call), the greedy one before and for the beginner level.
   strategie::Evaluateur evaluateur(bool expert = true);
 
+  // ---- feuille1_accessible.cpp: what a screen reader says of each element ----
+  void concevoir_accessibilite();  // the roles and the sheet's table, once the elements are built
+  void decrire();                  // names, states and descriptions from what the window shows
+  bool nommer_colonnes();             // the sheet's columns, with the players; true when they changed
+  std::string nom_case(int i) const;  // "Full, colonne libre"
+  std::array<Case, 78> cases_decrites{};  // the cells as their names last told them
+  std::array<char, 5> faces_decrites{};   // the faces of the dice as their names last told them
+  std::array<std::string, 14> totaux_decrits;  // the totals' figures, likewise
+  bool tout_a_decrire = true;             // a new window: every element is named
+  int joueurs_decrits = 0;
+  std::array<std::string, 2> noms_decrits;
+  const MenuItem* resultats = nullptr;  // "Résultats éventuels"
+  bool resultats_decrits = false;       // the cells' descriptions hold their possible scores
+
   // ---- feuille1_ordinateur.cpp: the game against the computer ----
   bool contre_ordinateur = false;  // the second sheet is played by the engine
   bool niveau_expert = true;       // its level: expert, or beginner (greedy)
@@ -242,7 +256,10 @@ class Feuille1 : public Form {
   void on_unload() override { arret(); }
   void on_activate() override { activation(); }
   bool on_key(std::string_view nom) override { return touche(nom); }
-  void after_event() override { placer_cadre(); }
+  void after_event() override {
+    placer_cadre();
+    decrire();
+  }
 };
 
 }  // namespace zok

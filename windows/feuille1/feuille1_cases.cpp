@@ -24,16 +24,18 @@ bool Feuille1::utiliser_case(int i) {
   menu("M_Ouvrir").enabled = false;
   const int lancers = partie.lancers;
   const bool questions = !tour_ordinateur();  // the computer is asked nothing
+  // A screen reader adds to each question the cell and the score it would get.
+  auto sujet = [&] { return nom_case(i) + " : " + std::to_string(score_case(partie, i)); };
   if (questions && lancers != 3 && partie.options.confirmer_valider &&
       !prog.platform.ask("Voulez vous remplir cette case ?  Il vous reste" + avec_signe(3 - lancers) + " coup(s).",
-                         "Zok"))
+                         "Zok", sujet()))
     return false;
   if (questions && score_case(partie, i) == 0 && partie.options.confirmer_barrer) {
     // The cell stands out in white while the question is open.
     Element& cellule = *cas[i];
     const Color fond = cellule.back;
     cellule.back = palette(15);
-    const bool oui = prog.platform.ask("Voulez vous barrer cette case ?", "Zok");
+    const bool oui = prog.platform.ask("Voulez vous barrer cette case ?", "Zok", sujet());
     cellule.back = fond;
     if (!oui) return false;
   }

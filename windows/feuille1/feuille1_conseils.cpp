@@ -132,9 +132,11 @@ void Feuille1::conseiller(bool reprise) {
   const strategie::Decision* meilleure = analyse.meilleure();
   if (!meilleure) return;
   if (meilleure->est_case()) {
-    const Element& c = *cas[strategie::case_partie(partie.joueur, meilleure->cellule)];
+    const int i = strategie::case_partie(partie.joueur, meilleure->cellule);
+    const Element& c = *cas[i];
     marque_case->left = c.left, marque_case->top = c.top, marque_case->width = c.width, marque_case->height = c.height;
     marque_case->visible = true;
+    marque_case->accessible.name = "Conseil : " + nom_case(i);
   } else {
     for (int k = 0; k < 5; ++k) {
       const Element& de = *forme1[k];

@@ -412,6 +412,7 @@ void Feuille1::design() {
   item(aide, "M_Clavier", "&Clavier...", &Feuille1::m_clavier);
 
   menus_strategie();
+  concevoir_accessibilite();
 }
 
 }  // namespace zok

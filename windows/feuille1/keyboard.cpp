@@ -91,6 +91,7 @@ void Feuille1::placer_cadre() {
     e.height = cellule.height + 2 * m;
     e.visible = montre;
   }
+  set_accessible_focus(montre ? cas[static_cast<std::size_t>(i)] : nullptr);
 }
 
 bool Feuille1::touche(std::string_view nom) {

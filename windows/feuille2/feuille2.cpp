@@ -4,6 +4,7 @@
 
 #include "game/texte.h"
 #include "rules/tables.h"
+#include "windows/accessible.h"
 #include "windows/bouton_ok.h"
 #include "windows/program.h"
 
@@ -51,6 +52,7 @@ void Feuille2::design() {
     bande.fore = i == 1 ? rgb(128, 0, 0) : rgb(255, 255, 0);
     bande.font = {"Times New Roman", 22, true, true};
     bande.align = Align::Center;
+    if (i == 0) speak_caption(bande);  // the four bands say it once
   }
 
   rang = &label("rang", 0, 3720, 5055, 495);
@@ -83,6 +85,7 @@ void Feuille2::record_suivant() {
       nom->caption = sans_blancs_finaux(res.tab_noms[r - 1][cat_courante]);
       rang->caption = avec_signe(r) + "° " + std::string(categorie[cat_courante].nom_categorie);
       score->caption = std::to_string(res.tab_valeurs[r - 1][cat_courante]);
+      for (Element* e : {rang, nom, score}) speak_caption(*e);
     }
     if (joueur_courant == 0) {
       joueur_courant = 1;

@@ -3,6 +3,7 @@
 #include "windows/feuille3/feuille3.h"
 
 #include "game/texte.h"
+#include "windows/accessible.h"
 #include "windows/bouton_ok.h"
 #include "windows/program.h"
 
@@ -78,12 +79,14 @@ void Feuille3::design() {
     titre.fore = rgb(255, 255, 255);
     titre.font = {"Arial", 9, true};
     titre.align = Align::Center;
+    speak_caption(titre);
   }
 
   Element& note = label("Etiquette2", 120, 6015, 4440, 360);
   note.caption = "Pour entrer dans le tableau le score de la partie doit être supérieur à 600.";
   note.fore = rgb(150, 150, 150);
   note.font = {"Arial", 6.75};
+  speak_caption(note);
 
   // A rule between the two halves, and above and below the tables.
   constexpr struct {
@@ -103,6 +106,11 @@ void Feuille3::on_load() {
     for (int j = 0; j < categorie[k].taille_record; ++j) {
       noms_[k][j]->caption = sans_blancs_finaux(tableaux[k][j].nom);
       valeurs_[k][j]->caption = std::to_string(tableaux[k][j].valeur);
+      // One text per entry, read with its table and rank: "Meilleures parties 1 : Alice, 650".
+      Element& entree = *noms_[k][j];
+      entree.accessible.role = Role::StaticText;
+      entree.accessible.name = std::string(panneaux[k].texte) + " " + std::to_string(j + 1) + " : " + entree.caption +
+                               ", " + valeurs_[k][j]->caption;
     }
 }
 

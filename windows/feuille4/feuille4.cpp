@@ -9,6 +9,7 @@
 #include "rules/display.h"
 #include "rules/platform.h"
 #include "rules/tables.h"
+#include "windows/accessible.h"
 #include "windows/bouton_ok.h"
 #include "windows/program.h"
 
@@ -173,6 +174,14 @@ void Feuille4::design() {
   for (int i = 0; i < 3; ++i)
     compte("explic", i, x_legende, y_legende + 300 * (i + 1), largeur_legende, 255, sens_explic[i]).caption =
         explications[i];
+  // The figures are read as a table: a row per line and the bonus, the count (told with what its
+  // colour says it counts) and the contribution to the score.
+  AccessibleTable figures;
+  figures.name = "Statistiques";
+  figures.rows.assign(noms_lignes.begin(), noms_lignes.end());
+  figures.rows.emplace_back("+30");
+  figures.columns = {"nombre", "contribution au score"};
+  tables = {std::move(figures)};
 
   // A rule under every row, and one under the average score.
   auto souligner = [&](int index, int x1, int x2, int y) {
@@ -221,6 +230,26 @@ void Feuille4::on_load() {
   etitm_->caption = affichage(static_cast<double>(score_total) / n, sep);
   cols_->caption = affichage(static_cast<double>(bonus) / n, sep);
   colm_->caption = affichage(static_cast<double>(bonus) / n / 30, sep);
+  decrire();
+}
+
+void Feuille4::decrire() {
+  constexpr const char* explications[3] = {"nombre par case", "nombre par partie", "score par case"};
+  auto cellule = [&](Element& e, int rangee, int colonne, std::string_view quoi) {
+    e.accessible.role = Role::Cell;
+    e.accessible.name = tables[0].rows[static_cast<std::size_t>(rangee)] + ", " + std::string(quoi) + " : " + e.caption;
+    e.accessible.table = 0, e.accessible.row = rangee, e.accessible.column = colonne;
+  };
+  for (int l = 1; l <= 13; ++l) {
+    cellule(*etim_[l - 1], l - 1, 0, explications[static_cast<int>(sens(l))]);
+    cellule(*etis_[l - 1], l - 1, 1, "contribution au score");
+  }
+  cellule(*colm_, 13, 0, explications[static_cast<int>(Sens::ParPartie)]);
+  cellule(*cols_, 13, 1, "contribution au score");
+  etitm_->accessible.role = Role::StaticText;
+  etitm_->accessible.name = "Moyenne : " + etitm_->caption;
+  for (Element* e : pourcent_) speak_caption(*e);
+  speak_caption(*nbpartie_);
 }
 
 }  // namespace zok

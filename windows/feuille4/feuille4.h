@@ -20,6 +20,7 @@ class Feuille4 : public Form {
   void on_load() override;
 
  private:
+  void decrire();  // the figures as a screen reader reads them
   std::array<Element*, 13> etim_{}, etis_{};
   std::array<Element*, 6> pourcent_{};
   Element* colm_ = nullptr;

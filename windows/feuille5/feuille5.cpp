@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "windows/accessible.h"
 #include "windows/program.h"
 
 namespace zok {
@@ -45,6 +46,14 @@ struct Case {
 };
 // A cell that the column order forbids at this point of the game.
 constexpr Case interdite{"", rouge};
+
+// What a cell of the sample says: its score, or its state as the colour and the blank tell it.
+std::string etat_exemple(const Case& c) {
+  if (c.fond == rouge) return "pas encore jouable";
+  if (std::string_view(c.texte) == " ") return "libre";
+  if (std::string_view(c.texte).empty()) return "barrée";
+  return c.texte;
+}
 
 // The sample sheet, column by column, lines "1" to "Zok".
 constexpr std::array<std::array<Case, 13>, 3> exemple = {{
@@ -259,6 +268,7 @@ void Feuille5::dessiner_commentaires(bool reperes) {
     if (n.est_repere != reperes) continue;
     Element& e = label("commentaire", static_cast<int>(i), n.left, n.top, n.width, n.height);
     e.caption = n.texte;
+    speak_caption(e);
     e.fore = n.couleur;
     e.font = {"Arial", 6.75, false, false, n.titre};
     if (n.est_repere) e.align = Align::Center;
@@ -279,12 +289,16 @@ void Feuille5::dessiner_feuille() {
   grand_total.fore = jaune;
   grand_total.font = {"Arial", 36, true, true};
   grand_total.align = Align::Center;
+  grand_total.accessible.role = Role::StaticText;
+  grand_total.accessible.name = "TOTAL : " + grand_total.caption;
 
   for (int c = 0; c < 3; ++c)
     for (int l = 0; l < 13; ++l) {
       Element& e = label("cas", 13 * c + l, x_colonne(c), y_ligne(l), 495, 375);
       e.caption = exemple[c][l].texte;
       e.back = exemple[c][l].fond;
+      e.accessible.role = Role::StaticText;
+      e.accessible.name = nom_de_case(c, l, etat_exemple(exemple[c][l]));
       e.font = {"Arial", 13.5, true};
       e.bordered = true;
       e.align = Align::Center;
@@ -294,6 +308,8 @@ void Feuille5::dessiner_feuille() {
     const int c = k % 3;
     Element& e = label("tot", k, x_colonne(c), k < 3 ? y_t1 : y_t2, 495, 375);
     e.caption = k < 3 ? totaux_t1[c] : totaux_t2[c];
+    e.accessible.role = Role::StaticText;
+    e.accessible.name = nom_de_total(k, e.caption);
     e.back = gris;
     e.fore = blanc;
     e.font = {"Arial", 13.5, true};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/platform.h"
+#include "windows/accessible.h"
 #include "windows/program.h"
 
 namespace zok {
@@ -86,6 +87,19 @@ void Feuille6::afficher_impression() {
   }
   for (int k = 0; k < 6; ++k) tot[k]->caption = std::to_string(d.imp_totaux[k]);
   total->caption = std::to_string(d.imp_totaux[3] + d.imp_totaux[4] + d.imp_totaux[5]);
+
+  // A cell printed empty may be struck or unused: its name then tells only where it is.
+  speak_caption(*nom);
+  for (int i = 0; i < 39; ++i) {
+    cas[i]->accessible.role = Role::StaticText;
+    cas[i]->accessible.name = nom_de_case(i / 13, i % 13, cas[i]->caption);
+  }
+  for (int k = 0; k < 6; ++k) {
+    tot[k]->accessible.role = Role::StaticText;
+    tot[k]->accessible.name = nom_de_total(k, tot[k]->caption);
+  }
+  total->accessible.role = Role::StaticText;
+  total->accessible.name = "TOTAL : " + total->caption;
 }
 
 void Feuille6::bimprime_click() {

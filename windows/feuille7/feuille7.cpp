@@ -7,6 +7,7 @@
 #include "game/texte.h"
 #include "rules/display.h"
 #include "rules/tables.h"
+#include "windows/accessible.h"
 #include "windows/bouton_ok.h"
 #include "windows/program.h"
 
@@ -66,6 +67,7 @@ void Feuille7::design() {
 
   Element& titre = label("Etiquette1", 0, 240, 240, 3000, 375);
   titre.caption = "Répartition des scores";
+  speak_caption(titre);
   parties_ = &label("Etiquette1", 1, 3240, 240, 1665, 375);
   parties_->align = Align::Right;
   for (Element* e : {&titre, parties_}) {
@@ -119,6 +121,16 @@ void Feuille7::on_load() {
     grilles += compte[b];
   }
   parties_->caption = avec_signe(grilles) + " parties";
+  speak_caption(*parties_);
+  // Each bar is read with its range, its count and, as its length shows it, its share of the games.
+  for (int b = 0; b < 10; ++b) {
+    Element& barre = *tranche_[b];
+    barre.accessible.role = Role::StaticText;
+    barre.accessible.name = std::string(tranches[b]) + " : " + nombre_[b]->caption;
+    const long pour_cent =
+        grilles == 0 ? 0 : std::lround(100.0 * static_cast<double>(compte[b]) / static_cast<double>(grilles));
+    barre.accessible.description = std::to_string(pour_cent) + " %";
+  }
   if (grilles == 0) return;
   for (int b = 0; b < 10; ++b)
     tranche_[b]->height =
