@@ -12,8 +12,7 @@ are the scores read from the sheet, its face counts the dice read after each rol
 
 Usage: accessible_game.py BINARY DATA_HOME LOG
 The program starts once the listeners are registered, so that it knows from its start that a
-client hears its focus and name changes. Exits 77 when the program does not yet expose what the
-game needs.
+client hears its focus and name changes.
 """
 
 import atexit
@@ -26,7 +25,6 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-SKIPPED = 77
 WAIT = 10  # seconds any action may take to show in the tree
 
 binary, data_home, log = sys.argv[1:4]
@@ -42,11 +40,6 @@ for digit in "12345":
 def fail(message):
     print(message, file=sys.stderr)
     sys.exit(1)
-
-
-def skip(message):
-    print("skipped: " + message)
-    sys.exit(SKIPPED)
 
 
 def pump():
@@ -167,12 +160,12 @@ if opening.name != "Zok (Jeu)":
         key("Return")
 game = wait_for("game window", lambda: frame(app, "Zok (Jeu)"))
 if not game:
-    skip("the splash window cannot be left through the accessibility bus (no action, Return ignored)")
+    fail("the splash window cannot be left through the accessibility bus (no action, Return ignored)")
 
 # ---- what the main window exposes ----
 tables = find_all(game, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.name == "Feuille de marque")
 if not tables:
-    skip('the main window exposes no "Feuille de marque" table')
+    fail('the main window exposes no "Feuille de marque" table')
 sheet = tables[0].queryTable()
 DIE = re.compile(r"^Dé ([1-5])(?: : ([1-6]))?$")
 dice = sorted(find_all(game, lambda n: n.getRole() == pyatspi.ROLE_CHECK_BOX and DIE.match(n.name)),

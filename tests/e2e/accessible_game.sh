@@ -6,7 +6,6 @@
 # accessible actions and key events, reads every die and every score from the accessible tree, and
 # checks the data file at the end. This script gives it its own X display, session bus and
 # accessibility bus, and takes them down.
-# Exits 77 (skipped) while the program's windows do not yet expose what the game needs.
 # Usage: accessible_game.sh BINARY ARTIFACT_DIR
 set -euo pipefail
 binary=$(realpath "$1")
@@ -104,7 +103,7 @@ start_display
 start_buses
 status=0
 /usr/bin/python3 "$here/accessible_game.py" "$binary" "$data" "$artifacts/$name.log" || status=$?
-if ((status != 0 && status != 77)); then
+if ((status != 0)); then
   import -window root "$artifacts/$name-failure.png" 2>/dev/null || true
   echo "screen at the failure: $artifacts/$name-failure.png" >&2
 fi

@@ -364,8 +364,7 @@ TEST_F(AccessibleTest, WidgetsCarryTheirElementsMeaningAndTheScrollBarItsValue) 
 
 class MainWindowAccessibleTest : public ProgramTest {};
 
-// The main window's sheet, dice and keyboard frame as a client reads them; this needs the window's
-// view code to give its elements their meaning.
+// The main window's sheet, dice and keyboard frame as a client reads them.
 TEST_F(MainWindowAccessibleTest, SheetDiceAndFrameReadAsTheGame) {
   Listening listening;
   Program& p = program();
@@ -373,7 +372,7 @@ TEST_F(MainWindowAccessibleTest, SheetDiceAndFrameReadAsTheGame) {
   Feuille1& f = main_window();
   QAccessibleInterface* root = QAccessible::queryAccessibleInterface(backend.client_area(f));
   QAccessibleInterface* table = find_in(root, u"Feuille de marque"_s);
-  if (!table || !table->tableInterface()) GTEST_SKIP() << "the main window exposes no sheet table";
+  ASSERT_TRUE(table && table->tableInterface()) << "the main window exposes no sheet table";
   QAccessibleTableInterface* sheet = table->tableInterface();
   ASSERT_GE(sheet->rowCount(), 13);
   ASSERT_EQ(sheet->columnCount(), 3);
