@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -157,7 +158,13 @@ Service::~Service() {
     partage_->arret = true;
   }
   if (!fil_.joinable()) return;
-  if (partage_->fini)
+  // The build looks at the stop flag at every step and ends within milliseconds: waiting for it
+  // keeps it from running on while the program's static data are destroyed at its end. Only a build
+  // held in a system call (a cache on a file system that does not answer) is left to end on its own.
+  std::unique_lock verrou(partage_->mutex);
+  const bool fini = partage_->fin.wait_for(verrou, std::chrono::milliseconds(500), [this] { return partage_->fini; });
+  verrou.unlock();
+  if (fini)
     fil_.join();
   else
     fil_.detach();
@@ -177,7 +184,11 @@ void Service::demarrer(std::function<void()> quand_pret) {
       std::lock_guard garde(partage->rappel);
       if (rappel && !partage->arret) rappel();
     }
-    partage->fini = true;
+    {
+      std::lock_guard garde(partage->mutex);
+      partage->fini = true;
+    }
+    partage->fin.notify_all();
   });
 }
 

@@ -5,6 +5,7 @@
 // again, never trusted. Until the tables are ready the service hands out the greedy policy.
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -60,8 +61,10 @@ class Service {
   // What the build thread shares with the service: it outlives the service while a build that was
   // asked to stop has not ended yet.
   struct Partage {
-    std::atomic<bool> pret{false}, arret{false}, fini{false};
+    std::atomic<bool> pret{false}, arret{false};
     std::mutex mutex;
+    bool fini = false;  // under `mutex`
+    std::condition_variable fin;
     std::shared_ptr<const Valeurs> valeurs;
     std::mutex rappel;  // held while the build calls back, and while the service stops it
   };
