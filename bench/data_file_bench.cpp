@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/files.h"
-#include "app/program.h"
-#include "app/scripted_platform.h"
-#include "players/data_file.h"
-#include "ui/feuille1.h"
+#include "forms/files.h"
+#include "forms/scripted_platform.h"
+#include "rules/data_file.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/program.h"
 
 namespace zok {
 namespace {

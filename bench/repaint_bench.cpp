@@ -11,13 +11,13 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "app/program.h"
-#include "app/qt/accessible.h"
-#include "app/qt/backend.h"
-#include "app/qt/canvas.h"
-#include "app/scripted_platform.h"
 #include "bench/qt_app.h"
-#include "ui/feuille1.h"
+#include "forms/scripted_platform.h"
+#include "qt/accessible.h"
+#include "qt/backend.h"
+#include "qt/canvas.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/program.h"
 
 namespace zok {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform.h"
-#include "players/data_file.h"
+#include "rules/data_file.h"
+#include "rules/platform.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
-#include "app/qt/backend.h"
-#include "app/qt/qt_platform.h"
+#include "qt/backend.h"
+#include "qt/qt_platform.h"
 #include "tests/unit/fixture.h"
 
 using namespace Qt::Literals::StringLiterals;

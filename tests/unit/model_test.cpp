@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "app/model.h"
-#include "app/scripted_platform.h"
+#include "forms/model.h"
+#include "forms/scripted_platform.h"
 
 namespace zok {
 namespace {

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <random>
 
-#include "records/display.h"
+#include "rules/display.h"
 #include "strategy/analyse_partie.h"
 #include "tests/unit/strategy_fixture.h"
-#include "ui/feuille8.h"
+#include "windows/feuille8/feuille8.h"
 
 namespace zok::testing {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <random>
 
-#include "players/data_file.h"
-#include "records/tables.h"
+#include "rules/data_file.h"
+#include "rules/tables.h"
 #include "tests/unit/strategy_fixture.h"
 
 namespace zok::testing {

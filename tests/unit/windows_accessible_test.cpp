@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/feuille0.h"
-#include "records/feuille2.h"
-#include "records/feuille3.h"
-#include "records/feuille4.h"
-#include "records/feuille7.h"
 #include "tests/unit/fixture.h"
-#include "ui/feuille5.h"
-#include "ui/feuille6.h"
+#include "windows/feuille0/feuille0.h"
+#include "windows/feuille2/feuille2.h"
+#include "windows/feuille3/feuille3.h"
+#include "windows/feuille4/feuille4.h"
+#include "windows/feuille5/feuille5.h"
+#include "windows/feuille6/feuille6.h"
+#include "windows/feuille7/feuille7.h"
 
 namespace zok {
 namespace {
