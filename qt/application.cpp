@@ -18,6 +18,7 @@
 
 #include "forms/files.h"
 #include "forms/model.h"
+#include "qt/canvas.h"
 #include "rules/cp1252.h"
 #include "rules/system_reason.h"
 
@@ -104,8 +105,12 @@ void EndRequests::on_signal(int signal) {
 // Qt's X connection, once broken, tells it in this warning and ends the program with exit() at once.
 void EndRequests::on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (previous_handler) previous_handler(type, context, message);
-  if (current_end_requests && message.startsWith(QStringLiteral("The X11 connection broke")))
+  if (current_end_requests && message.startsWith(QStringLiteral("The X11 connection broke"))) {
     current_end_requests->quitter_sans_ecran_();
+    // The exit() that follows destroys Qt's fonts: a text still being shaped in advance on the
+    // worker thread must be done first.
+    wait_for_fonts();
+  }
 }
 
 std::string data_file_path() {
