@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The strategy engine's decision time: one analysis (the turn solved for every throw, then every
-// decision of the dice ranked) from a mid-game position, with the expert tables ready.
+// decision of the dice ranked) from a mid-game position and from one of the last three turns, with
+// the expert tables ready.
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,15 @@ void CoachDecision(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(analyser(p, expert()));
 }
 BENCHMARK(CoachDecision)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// Three cells left in three columns, the free Maxi after a Mini of 25: the rest of the game solved.
+void CoachDecisionLastTurns(benchmark::State& state) {
+  const Position p = *lire_position(
+      "3 6 9 12 15 18 10 20 30 26 12 40 . . 4 6 8 15 24 10 20 30 25 9 40 50 1 2 3 4 5 6 0 20 30 . 25 40 50 | 6 6 5 4 "
+      "2 | 1");
+  for (auto _ : state) benchmark::DoNotOptimize(analyser(p, expert()));
+}
+BENCHMARK(CoachDecisionLastTurns)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace zok::strategie

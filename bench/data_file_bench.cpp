@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game updates about a hundred fields of the data file in one user action. With the
 // file holding 49 saved games, this measures the whole action: the field updates in memory and the
-// one atomic write that follows.
+// one atomic write that follows. A new game (F3) is measured on a file of many saved games.
 
 #include <benchmark/benchmark.h>
 
@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/files.h"
-#include "app/scripted_platform.h"
-#include "players/data_file.h"
+#include "forms/files.h"
+#include "forms/scripted_platform.h"
+#include "rules/data_file.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/program.h"
 
 namespace zok {
 namespace {
@@ -27,11 +29,11 @@ std::string partie_sauvee(int n) {
 
 class Fichier {
  public:
-  Fichier() {
+  explicit Fichier(int parties = 49) {
     dossier_ = std::filesystem::temp_directory_path() / ("zok-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dossier_);
     std::string contenu = contenu_initial();
-    for (int n = 1; n <= 49; ++n) contenu += partie_sauvee(n);
+    for (int n = 1; n <= parties; ++n) contenu += partie_sauvee(n);
     write_file_atomically(chemin(), contenu);
   }
   ~Fichier() { std::filesystem::remove_all(dossier_); }
@@ -94,6 +96,22 @@ void BM_Reparation(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * damaged.size()));
 }
 BENCHMARK(BM_Reparation)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// F3 in the main window of a program whose data file holds this many two-player saved games
+// (10,000 make 13.5 MB): the shut-down, the unload and the start-up of the window again.
+void BM_NouvellePartie(benchmark::State& state) {
+  Fichier fichier(static_cast<int>(state.range(0)));
+  ScriptedPlatform platform;
+  Program prog(platform, fichier.chemin());
+  Feuille1& f = prog.feuille1();
+  prog.app.dispatch([&] { prog.app.focus(f); });
+  const int lectures = platform.reads;
+  for (auto _ : state) f.choose("M_Nouvelle");
+  state.counters["lectures_par_action"] =
+      benchmark::Counter(platform.reads - lectures, benchmark::Counter::kAvgIterations);
+  state.counters["octets"] = static_cast<double>(prog.ini.contenu_ini().size());
+}
+BENCHMARK(BM_NouvellePartie)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zok

@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "app/program.h"
-#include "app/scripted_platform.h"
+#include "forms/scripted_platform.h"
 #include "game/partie.h"
-#include "ui/feuille1.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/program.h"
 
 namespace zok {
 namespace {

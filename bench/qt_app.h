@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "app/qt/application.h"
+#include "qt/application.h"
 
 namespace zok::bench {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the main window on the offscreen platform: a full repaint of its client area, canvas and
-// widgets, and the update after a click that changes one cell, which paints only that cell again.
+// widgets, and the update after a click that changes one cell, which paints only that cell again;
+// and what the accessible tree compares after such a click to announce it.
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +11,13 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "app/program.h"
-#include "app/qt/backend.h"
-#include "app/scripted_platform.h"
 #include "bench/qt_app.h"
-#include "ui/feuille1.h"
+#include "forms/scripted_platform.h"
+#include "qt/accessible.h"
+#include "qt/backend.h"
+#include "qt/canvas.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/program.h"
 
 namespace zok {
 namespace {
@@ -66,6 +69,21 @@ void BM_UpdateAfterOneCellChanges(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UpdateAfterOneCellChanges)->Unit(benchmark::kMicrosecond);
+
+void BM_AnnounceAfterOneCellChanges(benchmark::State& state) {
+  bench::qt_app();
+  OnScreen screen;
+  qt::AccessibleTree& tree = static_cast<qt::Canvas*>(screen.client_area())->accessible_tree();
+  Element& cell = *screen.feuille1().cas[14];
+  const std::string names[] = {cell.accessible.name, cell.accessible.name + " : 12"};
+  tree.announce();
+  int n = 0;
+  for (auto _ : state) {
+    cell.accessible.name = names[++n % 2];
+    tree.announce();
+  }
+}
+BENCHMARK(BM_AnnounceAfterOneCellChanges)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zok

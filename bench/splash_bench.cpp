@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "app/feuille0.h"
-#include "app/program.h"
-#include "app/scripted_platform.h"
+#include "forms/scripted_platform.h"
+#include "windows/feuille0/feuille0.h"
+#include "windows/program.h"
 
 namespace zok {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform.h"
-#include "players/data_file.h"
+#include "rules/data_file.h"
+#include "rules/platform.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ void verifier(bool condition) {
 // A platform whose only file is the fuzzed text; what is written is kept for the checks.
 struct Disque : zok::Platform {
   std::string fichier, ecrit;
-  void message(const std::string&, const std::string&) override {}
-  bool ask(const std::string&, const std::string&) override { return false; }
+  void message(const std::string&, const std::string&, const std::string&) override {}
+  bool ask(const std::string&, const std::string&, const std::string&) override { return false; }
   void beep() override {}
   zok::PrintResult print(zok::Form&) override { return zok::PrintResult::Failed; }
   void reseed() override {}

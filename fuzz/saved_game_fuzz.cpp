@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "players/noms.h"
-#include "players/saved_game_record.h"
+#include "rules/noms.h"
+#include "rules/saved_game_record.h"
 
 namespace {
 

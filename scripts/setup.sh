@@ -3,9 +3,10 @@
 # Installs the Debian packages the build, the game and the tests need; only what is missing.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-ebgaramond
-          googletest libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth xdotool imagemagick poppler-utils x11-utils
-          dpkg-dev devscripts file desktop-file-utils appstream lintian)
+          googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
+          xvfb xauth xdotool imagemagick poppler-utils x11-utils libx11-dev libxtst-dev
+          dpkg-dev devscripts file desktop-file-utils appstream lintian
+          dbus at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "strategy/correction.h"
+#include "strategy/fin_de_partie.h"
 
 namespace zok::strategie {
 std::optional<double> Analyse::esperance() const {
@@ -23,13 +24,14 @@ SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur
     : politique_(evaluateur.politique()), cases_(liste_cases(cases_legales(feuille))) {
   const Bareme& b = Bareme::instance();
   const Valeurs* v = evaluateur.valeurs();
+  // Near the end the rest of the game is solved; before, the tables estimate it.
+  const bool exact = v && cases_restantes(feuille) <= cases_exactes;
+  const bool estime = v && !exact;
   const Etats e = etats(feuille);
   base_ = total(feuille);
-  float ici = 0;
-  if (v) {
-    for (int c = 0; c < 3; ++c) ici += v->colonne(c, e.etat[static_cast<std::size_t>(c)]);
-    ici += correction(e);
-    base_ += ici;
+  if (estime) {
+    for (int c = 0; c < 3; ++c) base_ += v->colonne(c, e.etat[static_cast<std::size_t>(c)]);
+    base_ += correction(e);
   }
   std::array<float, nb_jets> fin;
   fin.fill(-1e9f);
@@ -37,22 +39,25 @@ SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur
   for (std::size_t i = 0; i < cases_.size(); ++i) {
     const int c = cases_[i] / 13, l = cases_[i] % 13;
     const std::uint8_t* score = b.ligne(l, valeur_paire(feuille, cases_[i]));
-    // By score: the bonus it earns and, for the expert, the change of the estimate of the rest.
-    std::array<float, 51> gain{};
-    const auto cs = static_cast<std::size_t>(c);
-    float change = 0;
-    if (v) {
-      change = correction(apres_case(e, cases_[i])) - correction(e) - v->colonne(c, e.etat[cs]);
-    }
-    for (int s = 0; s <= 50; ++s) {
-      const Suite x = apres(e, c, l, s);
-      gain[static_cast<std::size_t>(s)] = static_cast<float>(x.bonus) + (v ? v->colonne(c, x.etat) + change : 0.0f);
-    }
+    const float change = estime ? correction(apres_case(e, cases_[i])) - correction(e) -
+                                      v->colonne(c, e.etat[static_cast<std::size_t>(c)])
+                                : 0.0f;
+    // By score: the score, the bonus it earns and, for the expert, the change of the value of the rest.
+    std::array<float, 51> suite{};
+    std::array<bool, 51> vu{};
     for (int j = 0; j < nb_jets; ++j) {
       const int s = score[j];
-      const float x = static_cast<float>(s) + gain[static_cast<std::size_t>(s)];
-      relatif_[i][static_cast<std::size_t>(j)] = x;
-      fin[static_cast<std::size_t>(j)] = std::max(fin[static_cast<std::size_t>(j)], x);
+      const auto ss = static_cast<std::size_t>(s);
+      if (!vu[ss]) {
+        vu[ss] = true;
+        const Suite x = apres(e, c, l, s);
+        float reste = 0;
+        if (exact) reste = static_cast<float>(reste_exact(apres_score(feuille, cases_[i], s), *v));
+        if (estime) reste = v->colonne(c, x.etat) + change;
+        suite[ss] = static_cast<float>(s + x.bonus) + reste;
+      }
+      relatif_[i][static_cast<std::size_t>(j)] = suite[ss];
+      fin[static_cast<std::size_t>(j)] = std::max(fin[static_cast<std::size_t>(j)], suite[ss]);
     }
   }
   if (!cases_.empty()) tour_.calculer(fin.data());

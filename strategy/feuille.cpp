@@ -2,6 +2,9 @@
 // The sheet of the strategy engine: column orders, scores, totals and the score table of the throws.
 #include "strategy/feuille.h"
 
+#include <cstdlib>
+#include <sstream>
+
 namespace zok::strategie {
 namespace {
 
@@ -63,6 +66,35 @@ Position jouer(Position p, int c) {
   p.valeur[static_cast<std::size_t>(c)] = score_case(p, c);
   p.utilisee[static_cast<std::size_t>(c)] = true;
   p.lancers = 0;
+  return p;
+}
+
+std::string texte_position(const Position& p) {
+  std::string t;
+  for (int i = 0; i < nb_cases; ++i)
+    t += (p.utilisee[static_cast<std::size_t>(i)] ? std::to_string(p.valeur[static_cast<std::size_t>(i)]) : ".") + " ";
+  t += "|";
+  for (int d : p.des) t += " " + std::to_string(d);
+  return t + " | " + std::to_string(p.lancers);
+}
+
+std::optional<Position> lire_position(const std::string& texte) {
+  std::istringstream in(texte);
+  Position p;
+  std::string mot;
+  for (int i = 0; i < nb_cases; ++i) {
+    if (!(in >> mot)) return std::nullopt;
+    if (mot == ".") continue;
+    const int v = std::atoi(mot.c_str());
+    if (v < 0 || v > 50 || std::to_string(v) != mot) return std::nullopt;
+    p.utilisee[static_cast<std::size_t>(i)] = true;
+    p.valeur[static_cast<std::size_t>(i)] = v;
+  }
+  if (!(in >> mot) || mot != "|") return std::nullopt;
+  for (int& d : p.des)
+    if (!(in >> d) || d < 1 || d > 6) return std::nullopt;
+  if (!(in >> mot) || mot != "|" || !(in >> p.lancers) || p.lancers < 0 || p.lancers > 3) return std::nullopt;
+  if (in >> mot) return std::nullopt;
   return p;
 }
 

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/scoring.h"
@@ -38,6 +40,11 @@ int total(const Position& p);                     // the grand total, bonuses in
 bool terminee(const Position& p);
 // The position after using a cell with the position's dice: scored or struck, next turn.
 Position jouer(Position p, int cellule);
+
+// A position as one line of text, for tools and tests: the 39 cells in order, "." for a cell not
+// used, else its score (0: struck), then "|", the five dice, "|" and the rolls made this turn.
+std::string texte_position(const Position& p);
+std::optional<Position> lire_position(const std::string& texte);
 
 // Every line's score for each of the 252 throws; the Maxi and the Mini for each value 0..30 of the
 // other cell of the pair.

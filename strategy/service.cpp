@@ -7,32 +7,55 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
+#include "strategy/correction.h"
+
 namespace zok::strategie {
 namespace {
 
-// File layout: magic (8 bytes), version (uint32), float count (uint64), FNV-1a 64 checksum of the
+// File layout: magic (8 bytes), key (uint64), float count (uint64), FNV-1a 64 checksum of the
 // floats (uint64), then the floats in this machine's byte order (the cache never leaves it).
 constexpr char magie[8] = {'Z', 'O', 'K', 'S', 'T', 'R', 'A', 'T'};
-constexpr std::uint32_t version = 1;
 constexpr std::uint64_t nb_flottants = 2 * taille_ordonnee + taille_libre;
-constexpr std::size_t taille_entete = 8 + 4 + 8 + 8;
+constexpr std::size_t taille_entete = 8 + 8 + 8 + 8;
+constexpr std::uint64_t fnv_depart = 14695981039346656037ull;
 
-std::uint64_t somme_controle(const std::vector<const std::vector<float>*>& parts) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (const auto* p : parts) {
-    const auto* o = reinterpret_cast<const unsigned char*>(p->data());
-    for (std::size_t i = 0; i < p->size() * sizeof(float); ++i) {
-      h ^= o[i];
-      h *= 1099511628211ull;
-    }
+std::uint64_t fnv(std::uint64_t h, const void* octets, std::size_t n) {
+  const auto* o = static_cast<const unsigned char*>(octets);
+  for (std::size_t i = 0; i < n; ++i) {
+    h ^= o[i];
+    h *= 1099511628211ull;
   }
   return h;
+}
+
+std::uint64_t somme_controle(const std::vector<const std::vector<float>*>& parts) {
+  std::uint64_t h = fnv_depart;
+  for (const auto* p : parts) h = fnv(h, p->data(), p->size() * sizeof(float));
+  return h;
+}
+
+// What the tables are made from: the tables' sizes, every line's score for every throw and the
+// learned correction. Cached tables made from anything else are not these.
+std::uint64_t cle() {
+  static const std::uint64_t c = [] {
+    const Bareme& b = Bareme::instance();
+    const std::array<std::uint64_t, 2> tailles{taille_ordonnee, taille_libre};
+    std::uint64_t h = fnv(fnv_depart, tailles.data(), sizeof tailles);
+    h = fnv(h, b.score.data(), sizeof b.score);
+    h = fnv(h, b.maxi.data(), sizeof b.maxi);
+    h = fnv(h, b.mini.data(), sizeof b.mini);
+    h = fnv(h, table_correction.data(), sizeof table_correction);
+    return fnv(h, poids_correction.data(), sizeof poids_correction);
+  }();
+  return c;
 }
 
 bool tout_ecrire(int fd, std::string_view octets) {
@@ -93,12 +116,11 @@ std::optional<Valeurs> lire_cache(const std::filesystem::path& fichier) {
   }
   ::close(fd);
   if (octets.size() != taille) return std::nullopt;
-  std::uint32_t ver = 0;
-  std::uint64_t n = 0, controle = 0;
-  std::memcpy(&ver, octets.data() + 8, sizeof ver);
-  std::memcpy(&n, octets.data() + 12, sizeof n);
-  std::memcpy(&controle, octets.data() + 20, sizeof controle);
-  if (std::memcmp(octets.data(), magie, 8) != 0 || ver != version || n != nb_flottants) return std::nullopt;
+  std::uint64_t k = 0, n = 0, controle = 0;
+  std::memcpy(&k, octets.data() + 8, sizeof k);
+  std::memcpy(&n, octets.data() + 16, sizeof n);
+  std::memcpy(&controle, octets.data() + 24, sizeof controle);
+  if (std::memcmp(octets.data(), magie, 8) != 0 || k != cle() || n != nb_flottants) return std::nullopt;
   Valeurs v;
   v.tables[descendante].resize(taille_ordonnee);
   v.tables[montante].resize(taille_ordonnee);
@@ -119,9 +141,10 @@ bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& v) {
   std::string temporaire = (fichier.parent_path() / ("." + fichier.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  const std::uint64_t n = nb_flottants, controle = somme_controle({&v.tables[0], &v.tables[1], &v.tables[2]});
+  const std::uint64_t k = cle(), n = nb_flottants,
+                      controle = somme_controle({&v.tables[0], &v.tables[1], &v.tables[2]});
   std::string octets(magie, 8);
-  octets.append(reinterpret_cast<const char*>(&version), sizeof version);
+  octets.append(reinterpret_cast<const char*>(&k), sizeof k);
   octets.append(reinterpret_cast<const char*>(&n), sizeof n);
   octets.append(reinterpret_cast<const char*>(&controle), sizeof controle);
   for (const auto* p : {&v.tables[0], &v.tables[1], &v.tables[2]})
@@ -134,6 +157,7 @@ bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& v) {
 }
 
 Calcul calcul_normal(int fils) {
+  if (fils <= 0) fils = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   return [fils](const std::atomic<bool>* arret) { return Valeurs::calculer(fils, arret); };
 }
 
@@ -157,7 +181,13 @@ Service::~Service() {
     partage_->arret = true;
   }
   if (!fil_.joinable()) return;
-  if (partage_->fini)
+  // The build looks at the stop flag at every step and ends within milliseconds: waiting for it
+  // keeps it from running on while the program's static data are destroyed at its end. Only a build
+  // held in a system call (a cache on a file system that does not answer) is left to end on its own.
+  std::unique_lock verrou(partage_->mutex);
+  const bool fini = partage_->fin.wait_for(verrou, std::chrono::milliseconds(500), [this] { return partage_->fini; });
+  verrou.unlock();
+  if (fini)
     fil_.join();
   else
     fil_.detach();
@@ -177,7 +207,11 @@ void Service::demarrer(std::function<void()> quand_pret) {
       std::lock_guard garde(partage->rappel);
       if (rappel && !partage->arret) rappel();
     }
-    partage->fini = true;
+    {
+      std::lock_guard garde(partage->mutex);
+      partage->fini = true;
+    }
+    partage->fin.notify_all();
   });
 }
 

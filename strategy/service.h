@@ -1,10 +1,12 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The expert tables' life: built in a background thread on first use and cached in a file of the
-// user's cache folder, checked when read (magic, version, size, checksum): a damaged cache is built
-// again, never trusted. Until the tables are ready the service hands out the greedy policy.
+// user's cache folder, checked when read (magic, the key of what they are made from, size,
+// checksum): a damaged or outdated cache is built again, never trusted. Until the tables are ready
+// the service hands out the greedy policy.
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,6 +33,7 @@ std::optional<Valeurs> lire_cache(const std::filesystem::path& fichier);
 bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& valeurs);
 // How the tables are built when the cache has none: Valeurs::calculer, or a stand-in in tests.
 using Calcul = std::function<std::optional<Valeurs>(const std::atomic<bool>* arret)>;
+// Valeurs::calculer on `fils` threads; 0: one a core.
 Calcul calcul_normal(int fils);
 
 // The cached tables, or tables built now and cached (a cache that cannot be written is skipped; an
@@ -40,10 +43,11 @@ std::shared_ptr<const Valeurs> charger_ou_calculer(const std::filesystem::path& 
 
 class Service {
  public:
-  explicit Service(std::filesystem::path dossier, int fils = 1);
+  explicit Service(std::filesystem::path dossier, int fils = 0);
   Service(std::filesystem::path dossier, Calcul calcul);
-  // Asks a build under way to stop, and does not wait for it: the program ends at once. The build
-  // then ends on its own without calling back.
+  // Asks a build under way to stop and waits for it briefly (it stops within milliseconds); a build
+  // held longer, in a system call, is not waited for: the program ends at once, and the build ends on
+  // its own without calling back.
   ~Service();
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
@@ -60,8 +64,10 @@ class Service {
   // What the build thread shares with the service: it outlives the service while a build that was
   // asked to stop has not ended yet.
   struct Partage {
-    std::atomic<bool> pret{false}, arret{false}, fini{false};
+    std::atomic<bool> pret{false}, arret{false};
     std::mutex mutex;
+    bool fini = false;  // under `mutex`
+    std::condition_variable fin;
     std::shared_ptr<const Valeurs> valeurs;
     std::mutex rappel;  // held while the build calls back, and while the service stops it
   };

@@ -12,8 +12,9 @@ namespace zok::strategie {
 namespace {
 
 constexpr int bit_maxi = 1 << ligne_maxi, bit_mini = 1 << ligne_mini;
-constexpr int plafonds[nb_paliers] = {0, 5, 11, 15, 19, 23};
-constexpr int planchers[nb_paliers] = {0, 10, 14, 18, 22, 30};
+// The values a used Maxi or Mini can hold: struck, or a sum of five dice.
+constexpr std::array<int, 27> valeurs_paire = {0,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                                               18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
 bool petite_en_cours(int colonne, int k) { return colonne == descendante ? k >= 1 && k <= 5 : k >= 8 && k <= 12; }
 bool paire_en_attente(int colonne, int k) { return colonne == descendante ? k == 10 : k == 3; }
@@ -23,10 +24,8 @@ int bonus(int l, int u, int s) { return l < 6 && u < 60 && u + s >= 60 ? 30 : 0;
 
 // The line table of a column state: the Maxi or Mini held by the value of the other.
 int paire_ordonnee(int colonne, int k, int m) { return paire_en_attente(colonne, k) ? m : 0; }
-int paire_libre(int masque, int palier, int l) {
-  if (l == ligne_maxi && (masque & bit_mini)) return plancher_maxi(palier);
-  if (l == ligne_mini && (masque & bit_maxi)) return plafond_mini(palier);
-  return 0;
+int paire_libre(int masque, int m, int l) {
+  return (l == ligne_maxi || l == ligne_mini) && une_seule_de_la_paire(masque) ? m : 0;
 }
 
 // The capped small-column sums the used face lines `faces` (bit f - 1 for face f) can make.
@@ -115,10 +114,11 @@ void resoudre_libre(std::vector<float>& v, const std::vector<int>& masques, std:
     const int faces = masque & 63;
     const auto possible = sommes_possibles(faces);
     const bool avec_u = faces != 0 && faces != 63;
-    const int np = une_seule_de_la_paire(masque) ? nb_paliers : 1;
+    const std::size_t nm = une_seule_de_la_paire(masque) ? valeurs_paire.size() : 1;
     for (int u = 0; u < (avec_u ? nb_u : 1); ++u) {
       if (!possible[static_cast<std::size_t>(u)]) continue;
-      for (int p = 0; p < np; ++p) {
+      for (std::size_t im = 0; im < nm; ++im) {
+        const int p = valeurs_paire[im];
         lignes.clear();
         for (int l = 0; l < 13; ++l) {
           if (masque >> l & 1) continue;
@@ -144,24 +144,14 @@ int etat_ordonne(int colonne, int k, int u, int m) {
   return (k * nb_u + u) * nb_m + m;
 }
 
-int etat_libre(int masque, int u, int p) {
+int etat_libre(int masque, int u, int m) {
   const int faces = masque & 63;
   if (faces == 0 || faces == 63) u = 0;
-  if (!une_seule_de_la_paire(masque)) p = 0;
-  return (masque * nb_u + u) * nb_paliers + p;
+  if (!une_seule_de_la_paire(masque)) return masque * nb_u + u;
+  const int autres = (masque & (bit_maxi - 1)) | (masque >> (ligne_mini + 1)) << ligne_maxi;
+  const int cote = (masque & bit_mini) ? 1 : 0;
+  return 8192 * nb_u + ((autres * 2 + cote) * nb_u + u) * nb_m + m;
 }
-
-int palier(int valeur) {
-  if (valeur == 0) return 0;
-  if (valeur <= 10) return 1;
-  if (valeur <= 14) return 2;
-  if (valeur <= 18) return 3;
-  if (valeur <= 22) return 4;
-  return 5;
-}
-
-int plafond_mini(int p) { return plafonds[p]; }
-int plancher_maxi(int p) { return planchers[p]; }
 
 Suite apres_ordonnee(int colonne, int k, int u, int m, int s) {
   const int l = ligne_ordonnee(colonne, k);
@@ -170,10 +160,10 @@ Suite apres_ordonnee(int colonne, int k, int u, int m, int s) {
   return {etat_ordonne(colonne, k + 1, u2, std::min(m2, 30)), bonus(l, u, s)};
 }
 
-Suite apres_libre(int masque, int u, int p, int l, int s) {
+Suite apres_libre(int masque, int u, int m, int l, int s) {
   const int u2 = l < 6 ? std::min(60, u + s) : u;
-  const int p2 = l == ligne_maxi || l == ligne_mini ? palier(s) : p;
-  return {etat_libre(masque | 1 << l, u2, p2), bonus(l, u, s)};
+  const int m2 = l == ligne_maxi || l == ligne_mini ? s : m;
+  return {etat_libre(masque | 1 << l, u2, m2), bonus(l, u, s)};
 }
 
 Etats etats(const Position& p) {
@@ -203,15 +193,15 @@ Etats etats(const Position& p) {
   }
   e.masque = masque;
   e.u[libre] = std::min(u, 60);
-  e.palier = palier(paire);
-  e.etat[libre] = etat_libre(masque, e.u[libre], e.palier);
+  e.m[libre] = paire;
+  e.etat[libre] = etat_libre(masque, e.u[libre], paire);
   e.restantes[libre] = 13 - std::popcount(static_cast<unsigned>(masque));
   return e;
 }
 
 Suite apres(const Etats& e, int c, int l, int s) {
   const auto sc = static_cast<std::size_t>(c);
-  if (c == libre) return apres_libre(e.masque, e.u[sc], e.palier, l, s);
+  if (c == libre) return apres_libre(e.masque, e.u[sc], e.m[sc], l, s);
   return apres_ordonnee(c, e.k[sc], e.u[sc], e.m[sc], s);
 }
 

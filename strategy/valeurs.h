@@ -16,24 +16,19 @@ namespace zok::strategie {
 
 inline constexpr int nb_u = 61;       // sum of a small column, capped at the 60 of the bonus
 inline constexpr int nb_m = 31;       // value 0..30 of a Maxi or Mini waiting for the other
-inline constexpr int nb_paliers = 6;  // the free column's Maxi or Mini waiting for the other, in bands
 inline constexpr std::size_t taille_ordonnee = 14 * nb_u * nb_m;
-inline constexpr std::size_t taille_libre = 8192 * nb_u * nb_paliers;
+// The free column by used lines and sum; with one cell of its Maxi/Mini pair used, also by which one
+// and its value, over the other 11 lines.
+inline constexpr std::size_t taille_libre = 8192 * nb_u + 2048 * 2 * nb_u * nb_m;
 
 // The line an ordered column fills with its k-th cell (k = 0..12).
 inline int ligne_ordonnee(int colonne, int k) { return colonne == descendante ? k : 12 - k; }
 // An ordered column with k cells used, small-column sum u (capped) and value m of the first cell of
 // its Maxi/Mini pair; the parts that no longer matter are dropped.
 int etat_ordonne(int colonne, int k, int u, int m);
-// The free column with the used lines `masque`, small-column sum u (capped) and band of the value of
-// the one used cell of its Maxi/Mini pair.
-int etat_libre(int masque, int u, int palier);
-int palier(int valeur);
-// The value the other cell of the free pair is held to in a band: the Mini at most `plafond_mini`
-// once the Maxi is used, the Maxi at least `plancher_maxi` once the Mini is used (the band's
-// tightest end, so the estimate never counts on a score the rule refuses).
-int plafond_mini(int palier);
-int plancher_maxi(int palier);
+// The free column with the used lines `masque`, small-column sum u (capped) and value m of the used
+// cell of its Maxi/Mini pair while the other is open (which then takes no less, or no more, than m).
+int etat_libre(int masque, int u, int m);
 
 // Where using a line with score s takes a column, and the bonus it earns.
 struct Suite {
@@ -41,15 +36,16 @@ struct Suite {
   int bonus = 0;
 };
 Suite apres_ordonnee(int colonne, int k, int u, int m, int s);
-Suite apres_libre(int masque, int u, int palier, int ligne, int s);
+Suite apres_libre(int masque, int u, int m, int ligne, int s);
 
 // The state of each column of a sheet.
 struct Etats {
   std::array<int, 3> etat{};
   std::array<int, 3> restantes{};  // cells not yet used
   std::array<int, 3> u{};          // small-column sums, capped
-  std::array<int, 2> k{}, m{};     // the ordered columns' cells used and pending Maxi or Mini
-  int masque = 0, palier = 0;      // the free column's used lines and pending Maxi or Mini band
+  std::array<int, 3> m{};          // each column's Maxi or Mini waiting for the other
+  std::array<int, 2> k{};          // the ordered columns' cells used
+  int masque = 0;                  // the free column's used lines
 };
 // Where using line l of column c with score s takes that column.
 Suite apres(const Etats& e, int c, int l, int s);

@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Self-play of one-player games on the strategy engine: zok_selfplay --games N --seed S
-// --policy greedy|expert [--threads T] [--cache DIR] [--learn FILE [--blend W]]. Game g rolls its dice from seed
-// S + g, so a run is the same whatever the number of threads. The last line printed is "mean M sd D games G".
+// --policy greedy|expert|master [--threads T] [--cache DIR] [--learn FILE [--blend W]]. Game g rolls its dice from seed
+// S + g, so a run is the same whatever the number of threads. The last line printed is
+// "mean M sd D games G ci95 L H", L..H the 95 % confidence interval of the mean.
+//
+// --position TEXT (a position after its third roll, as strategy/feuille.h writes it) plays N games on from each
+// cell it may use instead, and prints each cell's mean final total and its cost against the coach's best cell,
+// measured on the same dice (game g of every cell from seed S + g), beside the cost the coach gives.
 //
 // --learn fits the correction to what the games' play missed and writes it as the source of
 // strategy/correction_table.cpp; --blend W writes W times the new fit plus 1 - W times the correction the
 // games were played with (a damped step: the fit alone tends to overshoot from one round to the next).
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -20,6 +27,8 @@
 
 #include "strategy/coach.h"
 #include "strategy/correction.h"
+#include "strategy/fin_de_partie.h"
+#include "strategy/maitre.h"
 #include "strategy/service.h"
 
 namespace zs = zok::strategie;
@@ -33,17 +42,23 @@ struct Ecart {
   float ecart;
 };
 
-int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, std::vector<Ecart>* ecarts = nullptr) {
+// The final total of the game played on from p (at the start of a turn) with dice from this seed.
+int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, bool maitre,
+                 std::vector<Ecart>* ecarts = nullptr, zs::Position p = {}) {
   std::array<Ecart, zs::nb_cases> vus{};
   std::mt19937_64 rng(graine);
   auto de = [&] { return static_cast<int>(rng() % 6) + 1; };
-  zs::Position p;
-  for (int tour = 0; tour < zs::nb_cases; ++tour) {
+  for (int tour = zs::nb_cases - zs::cases_restantes(p); tour < zs::nb_cases; ++tour) {
     const zs::SolutionTour solution(p, evaluateur);
     for (int& d : p.des) d = de();
     p.lancers = 1;
     for (;;) {
-      const zs::Decision d = solution.meilleure(p.des, p.lancers);
+      // The master's games played on roll from a seed of their own for each decision.
+      const std::uint64_t graine_suite =
+          (graine << 8 | static_cast<std::uint64_t>(tour) << 2 | static_cast<std::uint64_t>(p.lancers)) *
+          0x9E3779B97F4A7C15ull;
+      const zs::Decision d =
+          maitre ? zs::decision_maitre(p, solution, evaluateur, graine_suite) : solution.meilleure(p.des, p.lancers);
       if (d.est_case()) {
         p = zs::jouer(p, d.cellule);
         if (ecarts) {
@@ -163,10 +178,46 @@ void ecrire_correction(const std::string& fichier, const std::vector<Ecart>& eca
   std::fclose(f);
 }
 
+// The rollout truth of the cells of a position after its third roll.
+void sonder(const zs::Position& p, const zs::Evaluateur& evaluateur, long parties, std::uint64_t graine, int fils) {
+  const zs::Analyse a = zs::analyser(p, evaluateur);
+  const std::vector<int> cases = zs::liste_cases(zs::cases_legales(p));
+  std::vector<std::vector<int>> totaux(cases.size(), std::vector<int>(static_cast<std::size_t>(parties)));
+  std::atomic<long> suivante{0};
+  auto travail = [&] {
+    for (long g; (g = suivante++) < parties;)
+      for (std::size_t i = 0; i < cases.size(); ++i)
+        totaux[i][static_cast<std::size_t>(g)] =
+            jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, false, nullptr, zs::jouer(p, cases[i]));
+  };
+  std::vector<std::thread> aides;
+  for (int t = 1; t < fils; ++t) aides.emplace_back(travail);
+  travail();
+  for (auto& t : aides) t.join();
+  const auto meilleure =
+      static_cast<std::size_t>(std::find(cases.begin(), cases.end(), a.meilleure()->cellule) - cases.begin());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    double somme = 0, ecart = 0, carres = 0;
+    for (long g = 0; g < parties; ++g) {
+      const auto sg = static_cast<std::size_t>(g);
+      somme += totaux[i][sg];
+      ecart += totaux[meilleure][sg] - totaux[i][sg];
+    }
+    const double n = static_cast<double>(parties), cout = ecart / n;
+    for (long g = 0; g < parties; ++g) {
+      const auto sg = static_cast<std::size_t>(g);
+      const double d = totaux[meilleure][sg] - totaux[i][sg] - cout;
+      carres += d * d;
+    }
+    std::printf("cell %d mean %.2f cost %.2f se %.2f coach %.2f\n", cases[i], somme / n, cout,
+                std::sqrt(carres / (n - 1) / n), *a.cout(cases[i]));
+  }
+}
+
 [[noreturn]] void usage() {
   std::fprintf(stderr,
-               "usage: zok_selfplay --games N --seed S --policy greedy|expert [--threads T] [--cache DIR]"
-               " [--learn FILE [--blend W]]\n");
+               "usage: zok_selfplay --games N --seed S --policy greedy|expert|master [--threads T] [--cache DIR]"
+               " [--learn FILE [--blend W] | --position TEXT]\n");
   std::exit(2);
 }
 
@@ -175,7 +226,7 @@ void ecrire_correction(const std::string& fichier, const std::vector<Ecart>& eca
 int main(int argc, char** argv) {
   long parties = 1000;
   std::uint64_t graine = 1;
-  std::string politique = "expert", cache, apprendre;
+  std::string politique = "expert", cache, apprendre, position;
   int fils = 1;
   double melange = 1;
   for (int i = 1; i < argc; ++i) {
@@ -189,19 +240,27 @@ int main(int argc, char** argv) {
     else if (a == "--cache") cache = v;
     else if (a == "--learn") apprendre = v;
     else if (a == "--blend") melange = std::atof(v);
+    else if (a == "--position")
+      position = v;
     else usage();
   }
-  if (parties <= 0 || (politique != "greedy" && politique != "expert")) usage();
+  if (parties <= 0 || (politique != "greedy" && politique != "expert" && politique != "master")) usage();
   if (!apprendre.empty() && politique != "expert") usage();
   if (melange <= 0 || melange > 1) usage();
+  const std::optional<zs::Position> sondee = position.empty() ? std::nullopt : zs::lire_position(position);
+  if (!position.empty() && (!sondee || sondee->lancers != 3 || politique != "expert" || !apprendre.empty())) usage();
 
   zs::Evaluateur evaluateur = zs::Evaluateur::glouton();
-  if (politique == "expert") {
+  if (politique != "greedy") {
     const auto debut = std::chrono::steady_clock::now();
     auto valeurs = zs::charger_ou_calculer(cache, zs::calcul_normal(fils));
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     std::printf("tables ready in %.2f s\n", s);
     evaluateur = zs::Evaluateur::expert(valeurs);
+  }
+  if (sondee) {
+    sonder(*sondee, evaluateur, parties, graine, fils);
+    return 0;
   }
 
   std::vector<int> totaux(static_cast<std::size_t>(parties));
@@ -209,8 +268,8 @@ int main(int argc, char** argv) {
   std::vector<std::vector<Ecart>> ecarts(apprendre.empty() ? 0 : static_cast<std::size_t>(fils));
   auto travail = [&](std::size_t t) {
     for (long g; (g = suivante++) < parties;)
-      totaux[static_cast<std::size_t>(g)] =
-          jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, ecarts.empty() ? nullptr : &ecarts[t]);
+      totaux[static_cast<std::size_t>(g)] = jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur,
+                                                         politique == "master", ecarts.empty() ? nullptr : &ecarts[t]);
   };
   std::vector<std::thread> aides;
   for (int t = 1; t < fils; ++t) aides.emplace_back(travail, static_cast<std::size_t>(t));
@@ -226,6 +285,8 @@ int main(int argc, char** argv) {
   const double moyenne = somme / static_cast<double>(parties);
   for (int t : totaux) carres += (t - moyenne) * (t - moyenne);
   const double ecart = parties > 1 ? std::sqrt(carres / static_cast<double>(parties - 1)) : 0.0;
-  std::printf("mean %.2f sd %.2f games %ld\n", moyenne, ecart, parties);
+  const double marge = 1.96 * ecart / std::sqrt(static_cast<double>(parties));
+  std::printf("mean %.2f sd %.2f games %ld ci95 %.2f %.2f\n", moyenne, ecart, parties, moyenne - marge,
+              moyenne + marge);
   return 0;
 }

@@ -20,11 +20,12 @@ fail() {
   exit 1
 }
 
-# The pixel geometry of a twips rectangle (left, top, width, height) of the client area.
-region() { echo "$(($3 / 15))x$(($4 / 15))+$((origin_x + $1 / 15))+$((origin_y + $2 / 15))"; }
+# The screen rectangle (x, y, width, height in pixels) of a twips rectangle (left, top, width,
+# height) of the client area.
+region() { echo $((origin_x + $1 / 15)) $((origin_y + $2 / 15)) $(($3 / 15)) $(($4 / 15)); }
 
 # A checksum of what the screen shows now in a twips rectangle.
-look() { import -window root -crop "$(region "$@")" -format '%#' info:; }
+look() { drive look $(region "$@"); }
 
 # A click at the centre of a twips rectangle, without waiting for its effect. A click near the
 # place of the previous one comes at least 600 ms after it, so that the two make no double-click
@@ -38,7 +39,7 @@ press() {
   if (((x - last_x) ** 2 + (y - last_y) ** 2 <= 100 && now - last_press_ms < 600)); then
     sleep "0.$(printf '%03d' $((600 - (now - last_press_ms))))"
   fi
-  xdotool mousemove "$x" "$y" click 1
+  drive click "$x" "$y"
   last_x=$x
   last_y=$y
   last_press_ms=$(($(date +%s%N) / 1000000))
@@ -47,9 +48,10 @@ press() {
 # Waits until the twips rectangle $2.. no longer shows the checksum $1 and prints its new checksum
 # once two looks in a row agree.
 changed() {
-  local before=$1 now last=$1
+  local before=$1 now last=$1 end
   shift
-  for _ in $(seq 1 $((wait_limit * 10))); do
+  end=$(deadline "$wait_limit")
+  while in_time "$end"; do
     now=$(look "$@")
     if [[ "$now" != "$before" && "$now" == "$last" ]]; then
       echo "$now"
@@ -61,12 +63,9 @@ changed() {
   return 1
 }
 
-# The number of pixels of pure blue text that the screen shows now in a twips rectangle.
-blue_pixels() {
-  import -window root -crop "$(region "$@")" miff:- |
-    /usr/bin/convert - -fuzz 20% -fill black +opaque 'rgb(0,0,255)' -fill white -opaque 'rgb(0,0,255)' \
-      -colorspace gray -format '%[fx:round(mean * w * h)]' info:
-}
+# The number of pixels of pure blue text that the screen shows now in a twips rectangle (the text's
+# smoothed edges within a fifth of the colour range of pure blue).
+blue_pixels() { drive near $(region "$@") 0 0 255 51; }
 
 # Short pause after a click that must change nothing, then checks that the rectangle $2.. still
 # shows $1.
@@ -146,7 +145,7 @@ play_turn() {
 # Presses the key that gives the game a second sheet ($1: F2, or F8 against the computer), waits for
 # the window to widen to its two-sheet width and finds the window's origin again.
 open_second_sheet() {
-  xdotool key "$1"
+  drive key "$1"
   for _ in $(seq 1 40); do
     eval "$(xdotool getwindowgeometry --shell "$game_window")"
     ((WIDTH == 10000 / 15)) && break
@@ -168,8 +167,9 @@ check_every_cell_used() {
 
 # Waits for a menu of the game window to drop down: a window of the program without a title.
 wait_for_menu() {
-  local id
-  for _ in $(seq 1 $((wait_limit * 10))); do
+  local id end
+  end=$(deadline "$wait_limit")
+  while in_time "$end"; do
     for id in $(xdotool search --onlyvisible --class zokgame 2>/dev/null); do
       [[ "$(xdotool getwindowname "$id")" == Zok* ]] || return 0
     done
@@ -182,18 +182,18 @@ wait_for_menu() {
 # pixels from the left of the menu bar.
 menu_by_mouse() {
   eval "$(xdotool getwindowgeometry --shell "$game_window")"
-  xdotool mousemove $((X + $1)) $((Y + 9)) click 1
+  drive click $((X + $1)) $((Y + 9))
   wait_for_menu
-  xdotool key "$2"
+  drive key "$2"
 }
 partie_title=25   # "&Partie", the first title of the menu bar
 
 # Chooses a menu item by the access letters of its menu, $1, and its own, $2.
 menu_by_keys() {
   xdotool windowfocus --sync "$game_window"
-  xdotool key "alt+$1"
+  drive key "alt+$1"
   wait_for_menu
-  xdotool key "$2"
+  drive key "$2"
 }
 
 # The 16-character field of a key of the data file, and the number it starts with.
@@ -203,7 +203,9 @@ number() { LC_ALL=C awk -v key="$1" 'BEGIN { RS = "\001" } { i = index($0, key);
 
 # Waits until the data file's key $1 holds the number $2.
 wait_for_number() {
-  for _ in $(seq 1 $((wait_limit * 10))); do
+  local end
+  end=$(deadline "$wait_limit")
+  while in_time "$end"; do
     [[ "$(number "$1")" == "$2" ]] && return 0
     sleep 0.1
   done

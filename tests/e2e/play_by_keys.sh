@@ -18,7 +18,7 @@ frame=(0 39)   # where each player's frame stands
 die_keys=(1 KP_2 3 KP_4 5)
 shots_left=" free filled struck "
 
-keys() { xdotool key --delay 40 "$@"; }
+keys() { drive key "$@"; }
 
 # Adds to seq the arrow keys that bring player $1's frame to cell $2.
 arrows() {
@@ -31,27 +31,36 @@ arrows() {
 
 # A used cell is struck when its background, away from its text, is one of the dark strike colours.
 struck() {
-  local rect x y
+  local x y r g b
   read -r x y _ _ <<<"$(cell "$1")"
-  rect=$(import -window root -crop "1x1+$((origin_x + x / 15 + 3))+$((origin_y + (y + 375) / 15 - 4))" \
-    -format '%[fx:max(max(r,g),b) < 0.6 ? 1 : 0]' info:)
-  [[ "$rect" == 1 ]]
+  read -r r g b <<<"$(drive rgb $((origin_x + x / 15 + 3)) $((origin_y + (y + 375) / 15 - 4)))"
+  ((r < 153 && g < 153 && b < 153))
 }
 
 # True when the screen shows the frame around cell $1: a dark outline 3 to 5 pixels outside the
 # cell and a light one just outside it, read on its left and top sides; the cell's own border and
 # inside are not looked at (the frame must leave them alone).
 frame_shown() {
-  local x y
+  local x y k n=0 intensity
+  local -a v
   read -r x y _ _ <<<"$(cell "$1")"
-  [[ "$(import -window root -crop "24x20+$((origin_x + x / 15 - 7))+$((origin_y + y / 15 - 7))" +repage \
-    -format '%[fx:(p{3,12}.intensity < 0.2) + (p{6,12}.intensity > 0.9) + (p{16,3}.intensity < 0.2) + (p{16,6}.intensity > 0.9)]' info:)" == 4 ]]
+  x=$((origin_x + x / 15 - 7))
+  y=$((origin_y + y / 15 - 7))
+  read -r -a v <<<"$(drive rgb $((x + 3)) $((y + 12)) $((x + 6)) $((y + 12)) $((x + 16)) $((y + 3)) $((x + 16)) $((y + 6)))"
+  # dark on the outer outline, light on the inner one; intensity in thousandths of 255
+  for k in 0 1 2 3; do
+    intensity=$(((299 * v[3 * k] + 587 * v[3 * k + 1] + 114 * v[3 * k + 2]) / 255))
+    if ((k % 2 ? intensity > 900 : intensity < 200)); then n=$((n + 1)); fi
+  done
+  ((n == 4))
 }
 # Waits until the frame stands on cell $1.
 wait_for_frame() {
-  for _ in $(seq 1 $((wait_limit * 10))); do
+  local end
+  end=$(deadline "$wait_limit")
+  while in_time "$end"; do
     frame_shown "$1" && return 0
-    sleep 0.05
+    sleep 0.01
   done
   fail "no frame around cell $1"
 }

@@ -25,12 +25,14 @@ screenshot start
 
 # Waits for the computer's turn to end: the status line asks the player for his first roll again.
 wait_for_computer() {
-  for _ in $(seq 1 150); do
+  local end
+  end=$(deadline 15)
+  while in_time "$end"; do
     if [[ "$(look "${status_line[@]}")" == "$players_turn" ]]; then
       status=$players_turn
       return 0
     fi
-    sleep 0.1
+    sleep 0.02
   done
   fail "the computer's turn did not end"
 }

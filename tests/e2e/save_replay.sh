@@ -33,7 +33,7 @@ menu_by_mouse $partie_title e   # "&Enregistrer"
 box=$(changed "$box" "${name_box[@]}") || fail "no name box for saving the game"
 xdotool windowfocus --sync "$game_window"
 press "${name_box[@]}"
-xdotool type --delay 50 essai
+drive key e s s a i
 changed "$box" "${name_box[@]}" >/dev/null || fail "the name typed does not show in its box"
 screenshot naming
 press "${save_ok[@]}"
@@ -57,7 +57,7 @@ done
 
 ended=$(look "${sheet[@]}")
 xdotool windowfocus --sync "$game_window"
-xdotool key F3
+drive key F3
 changed "$ended" "${sheet[@]}" >/dev/null || fail "F3 did not start a new game"
 game_window=$(wait_for_window "$game_title" 10)
 find_origin 6840

@@ -33,26 +33,12 @@ wait_for_end() {
   exit 1
 }
 
-server=
-end_server() {
-  if [[ -n "$server" ]]; then kill "$server" 2>/dev/null || true; fi
-  cleanup
-}
-trap end_server EXIT
-
 counted=0
 for way in TERM HUP INT display; do
-  if [[ $way == display ]]; then
-    # An X server of its own, which the test may end without ending the run's one.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$data/display" >/dev/null 2>&1 &
-    server=$!
-    for _ in $(seq 1 40); do [[ -s "$data/display" ]] && break; sleep 0.25; done
-    export DISPLAY=":$(cat "$data/display")"
-  fi
   start_game
   for _ in 1 2 3; do click_twips 5055 5540; done   # three rolls of the roll button "Lancer"
   if [[ $way == display ]]; then
-    kill "$server"
+    kill "$server"   # the script's own X server, the last way tried
   else
     kill -s "$way" "$program"
   fi

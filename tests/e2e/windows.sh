@@ -52,7 +52,7 @@ drawn() {
 
 send_key() {
   xdotool windowfocus --sync "$game_window"
-  xdotool key "$1"
+  drive key "$1"
 }
 
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"; }

@@ -18,11 +18,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/qt/application.h"
-#include "app/qt/backend.h"
-#include "app/qt/canvas.h"
-#include "app/qt/convert.h"
-#include "app/qt/qt_platform.h"
+#include "qt/application.h"
+#include "qt/backend.h"
+#include "qt/canvas.h"
+#include "qt/convert.h"
+#include "qt/qt_platform.h"
 
 using namespace Qt::Literals::StringLiterals;
 

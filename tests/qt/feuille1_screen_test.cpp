@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "app/qt/backend.h"
+#include "qt/backend.h"
 #include "tests/unit/fixture.h"
 
 namespace zok::testing {

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "app/qt/application.h"
+#include "qt/application.h"
 
 namespace {
 

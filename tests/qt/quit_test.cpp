@@ -19,17 +19,17 @@
 #include <functional>
 #include <iterator>
 
-#include "app/files.h"
-#include "app/system_reason.h"
-#include "app/program.h"
-#include "app/qt/application.h"
-#include "app/qt/backend.h"
-#include "app/qt/convert.h"
-#include "app/qt/qt_platform.h"
-#include "players/data_file.h"
-#include "records/feuille7.h"
-#include "ui/feuille1.h"
-#include "ui/feuille6.h"
+#include "forms/files.h"
+#include "qt/application.h"
+#include "qt/backend.h"
+#include "qt/convert.h"
+#include "qt/qt_platform.h"
+#include "rules/data_file.h"
+#include "rules/system_reason.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/feuille6/feuille6.h"
+#include "windows/feuille7/feuille7.h"
+#include "windows/program.h"
 
 namespace zok::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
+#include "rules/command_line.h"
 
 namespace zok {
 namespace {

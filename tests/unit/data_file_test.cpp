@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "fixture.h"
-#include "players/data_file.h"
+#include "rules/data_file.h"
 
 namespace zok {
 namespace {
@@ -65,6 +65,32 @@ TEST(DataFileCodec, KeysAreSevenCharacters) {
     EXPECT_EQ(e.cle.size(), 7u) << e.cle;
     EXPECT_EQ(e.cle.back(), ']') << e.cle;
     EXPECT_EQ(e.defaut.size(), 16u) << e.cle;
+  }
+}
+
+// The named keys and the families' prefixes are the bytes of the files already on disk; a family's
+// prefix starts its own keys and no other (the Effacer commands reset keys by prefix).
+TEST(DataFileCodec, NamedKeysKeepTheirBytes) {
+  const std::pair<std::string_view, std::string_view> cles[] = {
+      {cle_haut, "f.top ]"},        {cle_gauche, "f.left]"},       {cle_nom[0], "nom  1]"},
+      {cle_nom[1], "nom  2]"},      {cle_nb_joueurs, "nbj   ]"},   {cle_nb_parties, "nbpart]"},
+      {cle_score_total, "totsco]"}, {cle_ordinateur, "ordi  ]"},   {cle_niveau, "niveau]"},
+      {cle_conseils, "consei]"}};
+  for (const auto& [cle, octets] : cles) EXPECT_EQ(cle, octets);
+  const struct {
+    std::string_view prefixe;
+    std::string premiere, derniere;
+    int nombre;
+  } familles[] = {{prefixe_lignes, cle_ligne(1), cle_ligne(13), 13},
+                  {prefixe_faces, cle_face(1), cle_face(6), 6},
+                  {prefixe_tranches, cle_tranche(0), cle_tranche(9), 10}};
+  for (const auto& f : familles) {
+    std::vector<std::string> cles_de_la_famille;
+    for (const EntreeIni& e : table_des_cles())
+      if (e.cle.starts_with(f.prefixe)) cles_de_la_famille.push_back(e.cle);
+    ASSERT_EQ(cles_de_la_famille.size(), static_cast<std::size_t>(f.nombre)) << f.prefixe;
+    EXPECT_EQ(cles_de_la_famille.front(), f.premiere) << f.prefixe;
+    EXPECT_EQ(cles_de_la_famille.back(), f.derniere) << f.prefixe;
   }
 }
 

@@ -18,10 +18,10 @@
 #include <map>
 #include <set>
 
-#include "app/files.h"
-#include "app/system_reason.h"
 #include "fixture.h"
-#include "players/data_file.h"
+#include "forms/files.h"
+#include "rules/data_file.h"
+#include "rules/system_reason.h"
 
 namespace zok {
 namespace {

@@ -11,10 +11,10 @@
 
 #include <unistd.h>
 
-#include "app/program.h"
-#include "app/scripted_platform.h"
-#include "players/data_file.h"
-#include "ui/feuille1.h"
+#include "forms/scripted_platform.h"
+#include "rules/data_file.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/program.h"
 
 namespace zok::testing {
 
@@ -55,6 +55,8 @@ class ProgramTest : public ::testing::Test {
     if (!prog_) prog_ = std::make_unique<Program>(platform, data_path(), look);
     return *prog_;
   }
+  // The program ends; the next program() is a new run, which reads the data file again.
+  void end_program() { prog_.reset(); }
   // Opens the main window as a click on the splash window does, and returns it.
   Feuille1& main_window() {
     Program& p = program();

@@ -117,6 +117,7 @@ struct ConfirmCase {
   std::deque<bool> answers;
   std::vector<std::string> questions;
   std::string caption;
+  std::string about;  // what a screen reader adds to each question: the cell and its score
   friend void PrintTo(const ConfirmCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -125,6 +126,8 @@ class GameConfirmation : public GameTest, public ::testing::WithParamInterface<C
 const char* const fill_2 = "Voulez vous remplir cette case ?  Il vous reste 2 coup(s).";
 const char* const fill_1 = "Voulez vous remplir cette case ?  Il vous reste 1 coup(s).";
 const char* const strike = "Voulez vous barrer cette case ?";
+const char* const full_20 = "Full, colonne libre : 20";
+const char* const full_0 = "Full, colonne libre : 0";
 
 // The chosen cell is the free column's "Full": 3 3 3 2 2 fills it with 20, 1 2 3 4 6 strikes it.
 TEST_P(GameConfirmation, QuestionsAndAnswers) {
@@ -136,7 +139,7 @@ TEST_P(GameConfirmation, QuestionsAndAnswers) {
   platform.answers = c.answers;
   click_cell(33);
   std::vector<Question> expected;
-  for (const std::string& q : c.questions) expected.push_back({Question::Type::Question, q, "Zok"});
+  for (const std::string& q : c.questions) expected.push_back({Question::Type::Question, q, "Zok", c.about});
   EXPECT_EQ(expected, platform.shown);
   EXPECT_EQ(c.caption, cell(33));
   const bool used = c.caption != " ";
@@ -152,15 +155,15 @@ TEST_P(GameConfirmation, QuestionsAndAnswers) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, GameConfirmation,
     ::testing::Values(
-        ConfirmCase{"fill_after_one_roll_no", true, false, 1, {3, 3, 3, 2, 2}, {false}, {fill_2}, " "},
-        ConfirmCase{"fill_after_two_rolls_yes", true, false, 2, {3, 3, 3, 2, 2}, {true}, {fill_1}, "20"},
-        ConfirmCase{"fill_after_three_rolls_not_asked", true, false, 3, {3, 3, 3, 2, 2}, {}, {}, "20"},
-        ConfirmCase{"fill_not_asked_without_the_option", false, true, 1, {3, 3, 3, 2, 2}, {}, {}, "20"},
-        ConfirmCase{"strike_no", false, true, 1, {1, 2, 3, 4, 6}, {false}, {strike}, " "},
-        ConfirmCase{"strike_yes", false, true, 1, {1, 2, 3, 4, 6}, {true}, {strike}, ""},
-        ConfirmCase{"strike_of_a_combination_no", false, true, 1, {2, 3, 4, 5, 6}, {false}, {strike}, " "},
-        ConfirmCase{"both_yes_then_no", true, true, 1, {1, 2, 3, 4, 6}, {true, false}, {fill_2, strike}, " "},
-        ConfirmCase{"both_no_at_first", true, true, 1, {1, 2, 3, 4, 6}, {false}, {fill_2}, " "}),
+        ConfirmCase{"fill_after_one_roll_no", true, false, 1, {3, 3, 3, 2, 2}, {false}, {fill_2}, " ", full_20},
+        ConfirmCase{"fill_after_two_rolls_yes", true, false, 2, {3, 3, 3, 2, 2}, {true}, {fill_1}, "20", full_20},
+        ConfirmCase{"fill_after_three_rolls_not_asked", true, false, 3, {3, 3, 3, 2, 2}, {}, {}, "20", full_20},
+        ConfirmCase{"fill_not_asked_without_the_option", false, true, 1, {3, 3, 3, 2, 2}, {}, {}, "20", full_20},
+        ConfirmCase{"strike_no", false, true, 1, {1, 2, 3, 4, 6}, {false}, {strike}, " ", full_0},
+        ConfirmCase{"strike_yes", false, true, 1, {1, 2, 3, 4, 6}, {true}, {strike}, "", full_0},
+        ConfirmCase{"strike_of_a_combination_no", false, true, 1, {2, 3, 4, 5, 6}, {false}, {strike}, " ", full_0},
+        ConfirmCase{"both_yes_then_no", true, true, 1, {1, 2, 3, 4, 6}, {true, false}, {fill_2, strike}, " ", full_0},
+        ConfirmCase{"both_no_at_first", true, true, 1, {1, 2, 3, 4, 6}, {false}, {fill_2}, " ", full_0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameCells, UndoOfAZokLowersBothCounters) {

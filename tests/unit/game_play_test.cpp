@@ -149,6 +149,32 @@ TEST_F(GamePlay, WholeTwoPlayerGame) {
   }
 }
 
+// A session reads the data file once, at its start: the folder lock keeps other copies of the
+// program away, so the game, its end, the windows that show the file and a new game work on memory.
+TEST_F(GamePlay, ASessionReadsTheDataFileOnce) {
+  write_data_file(contenu_initial());
+  Feuille1& w = start();
+  const std::vector<Move> script = sheet_script();
+  for (int n = 0; n < 39; ++n) play(0, n, script[n]);
+  ASSERT_TRUE(w.partie_finie());
+  for (const char* item : {"M_Stat", "M_Répartition", "M_Score", "M_Eparties", "M_Nouvelle", "M_Ouvrir", "M_Quitter"})
+    f().choose(item);
+  EXPECT_EQ(1, platform.reads);
+  EXPECT_EQ(champ16(1), champ(data_file(), "nbpart]"));
+  EXPECT_EQ(champ(contenu_initial(), "rv   1]"), champ(data_file(), "rv   1]"));  // the reset reached the disk
+}
+
+// A first read that fails is tried again by the next reader, which then works on the file's data.
+TEST_F(GamePlay, AFailedReadIsTriedAgain) {
+  write_data_file(contenu_initial());
+  platform.fail_reads = true;
+  start();
+  platform.fail_reads = false;
+  f().choose("M_Stat");
+  f().choose("M_Score");
+  EXPECT_EQ(2, platform.reads);
+}
+
 class GameRandomPlay : public GamePlay, public ::testing::WithParamInterface<int> {};
 
 // Random games through the mouse: every kind of click, hovering, undo, the confirmation options with

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/random.h"
+#include "forms/random.h"
 
 namespace zok {
 namespace {

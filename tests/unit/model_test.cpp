@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/model.h"
-#include "app/scripted_platform.h"
+#include <thread>
+
+#include "forms/model.h"
+#include "forms/scripted_platform.h"
 
 namespace zok {
 namespace {
@@ -226,6 +228,37 @@ TEST_F(ModelTest, TheScreenIsToldOfTheEndAfterTheWrites) {
   });
   app.quit();
   EXPECT_EQ(order, (std::vector<std::string>{"handler", "last write", "screen quit", "last write"}));
+  app.set_screen(nullptr);
+}
+
+// A handler posted from another thread wakes the screen there and runs only when the windows'
+// thread runs what was posted: in order, each as an event with its writes, and never after the end.
+TEST_F(ModelTest, HandlersPostedFromAnotherThreadRunAsEventsOnTheWindowsThread) {
+  struct Ecran : Screen {
+    int wakes = 0;
+    void shown(Form&) override {}
+    void unloaded(Form&) override {}
+    void focused(Form&) override {}
+    void changed() override {}
+    void quit() override {}
+    void wake() override { ++wakes; }
+  };
+  Ecran ecran;
+  app.set_screen(&ecran);
+  std::vector<std::string> order;
+  app.after_event = [&] { order.push_back("write"); };
+  std::thread([&] {
+    app.post([&] { order.push_back("first"); });
+    app.post([&] { order.push_back("second"); });
+  }).join();
+  EXPECT_EQ(ecran.wakes, 2);
+  EXPECT_EQ(order, std::vector<std::string>{});
+  EXPECT_EQ(app.run_posted(), 2);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "write", "second", "write"}));
+  EXPECT_EQ(app.run_posted(), 0);
+  app.post([&] { order.push_back("late"); });
+  app.quit();
+  EXPECT_EQ(app.run_posted(), 0);
   app.set_screen(nullptr);
 }
 

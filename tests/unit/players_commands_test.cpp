@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "fixture.h"
-#include "players/data_file.h"
+#include "rules/data_file.h"
 
 namespace zok {
 namespace {

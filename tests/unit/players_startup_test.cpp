@@ -6,17 +6,17 @@
 #include <cerrno>
 #include <functional>
 
-#include "app/cp1252.h"
-#include "app/system_reason.h"
 #include "fixture.h"
-#include "players/data_file.h"
-#include "players/position.h"
-#include "records/feuille2.h"
-#include "records/feuille3.h"
-#include "records/feuille4.h"
-#include "records/feuille7.h"
-#include "ui/feuille5.h"
-#include "ui/feuille6.h"
+#include "rules/cp1252.h"
+#include "rules/data_file.h"
+#include "rules/position.h"
+#include "rules/system_reason.h"
+#include "windows/feuille2/feuille2.h"
+#include "windows/feuille3/feuille3.h"
+#include "windows/feuille4/feuille4.h"
+#include "windows/feuille5/feuille5.h"
+#include "windows/feuille6/feuille6.h"
+#include "windows/feuille7/feuille7.h"
 
 namespace zok {
 namespace {
@@ -453,7 +453,7 @@ TEST_F(PlayersTest, DoubleClickSwapsTheNames) {
     EXPECT_EQ(f().msg->caption, "Bob : 1° coup");
     f().choose("M_Quitter");
     EXPECT_EQ(champ(data_file(), "nom  1]"), texte16("Bob"));
-    program().app.unload(f());
+    end_program();
   }
 }
 

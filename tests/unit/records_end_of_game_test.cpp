@@ -2,9 +2,9 @@
 // The end-of-game pass on a main window whose sheets are filled: what it shows, and every byte it
 // changes in the data file.
 
-#include "records/feuille2.h"
-#include "records/tables.h"
+#include "rules/tables.h"
 #include "tests/unit/fixture.h"
+#include "windows/feuille2/feuille2.h"
 
 namespace zok {
 namespace {

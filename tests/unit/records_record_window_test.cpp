@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "records/feuille2.h"
-#include "records/tables.h"
+#include "rules/tables.h"
 #include "tests/unit/fixture.h"
+#include "windows/feuille2/feuille2.h"
 
 namespace zok {
 namespace {

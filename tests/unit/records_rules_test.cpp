@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "records/display.h"
-#include "records/tables.h"
+#include "rules/display.h"
+#include "rules/tables.h"
 
 namespace zok {
 namespace {

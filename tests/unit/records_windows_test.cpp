@@ -2,11 +2,11 @@
 // The best-scores, statistics and distribution windows, opened by their commands on a data file set
 // up for each case.
 
-#include "records/feuille3.h"
-#include "records/feuille4.h"
-#include "records/feuille7.h"
-#include "records/tables.h"
+#include "rules/tables.h"
 #include "tests/unit/fixture.h"
+#include "windows/feuille3/feuille3.h"
+#include "windows/feuille4/feuille4.h"
+#include "windows/feuille7/feuille7.h"
 
 namespace zok {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "players/noms.h"
-#include "players/saved_game_record.h"
+#include "rules/noms.h"
+#include "rules/saved_game_record.h"
 #include "tests/unit/saved_test_games.h"
 
 namespace zok {

@@ -4,8 +4,8 @@
 
 #include <numeric>
 
-#include "players/data_file.h"
-#include "players/saved_game_record.h"
+#include "rules/data_file.h"
+#include "rules/saved_game_record.h"
 #include "tests/unit/fixture.h"
 #include "tests/unit/saved_test_games.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "players/saved_game_record.h"
+#include "rules/saved_game_record.h"
 
 namespace zok::testing {
 

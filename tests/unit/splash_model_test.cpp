@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/splash_model.h"
+#include "rules/splash_model.h"
 
 namespace zok {
 namespace {

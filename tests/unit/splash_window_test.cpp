@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/feuille0.h"
 #include "tests/unit/fixture.h"
+#include "windows/feuille0/feuille0.h"
 
 namespace zok {
 namespace {

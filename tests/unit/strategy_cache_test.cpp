@@ -77,9 +77,9 @@ TEST_F(StrategyCache, DamagedFileIsRebuilt) {
   };
   const Degat degats[] = {
       {"magic", octet(0)},
-      {"version", octet(8)},
-      {"count", octet(12)},
-      {"checksum", octet(20)},
+      {"key", octet(8)},
+      {"count", octet(16)},
+      {"checksum", octet(24)},
       {"payload", octet(-7)},
       {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 4); }},
       {"trailing byte", [](const fs::path& f) { std::ofstream(f, std::ios::app | std::ios::binary) << 'x'; }},

@@ -41,10 +41,18 @@ class StrategyTest : public GameTest {
     return start(players);
   }
 
-  void release_tables() {
+  // The tables become ready; the event the service posts then runs, as the screen would run it.
+  // Returns how many events were posted (one when a window waited for the tables).
+  int release_tables() {
     tables_expert();
     released_ = true;
     while (!program().moteur->pret()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    int posted = 0;
+    for (int waited = 0; posted == 0 && waited < 1000; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      posted = program().app.run_posted();
+    }
+    return posted;
   }
 
   // What the engine says of the position of the player to play, with the expert tables.

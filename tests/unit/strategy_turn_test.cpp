@@ -8,7 +8,6 @@
 #include <numeric>
 
 #include "strategy/coach.h"
-#include "strategy/correction.h"
 
 namespace zok::strategie {
 namespace {
@@ -81,8 +80,8 @@ TEST(StrategyTurn, MaxiAloneKeepsWhatBeatsAnAverageDie) {
 }
 
 TEST(StrategyTurn, RankingListsEveryDecisionBestFirst) {
-  // Three cells of the free column: with tables all zero, what the rest of the game is worth after
-  // each differs only by the learned correction of the lines left open.
+  // Three cells of the free column: with tables all zero, the rest of the game is worth nothing
+  // whatever the cell, so each decision is valued by this turn's points.
   Position p = ouvertes({cellule(libre, ligne_full), cellule(libre, ligne_suite), cellule(libre, 5)});
   p.des = {2, 2, 3, 3, 3};
   for (int lancers : {1, 2, 3}) {
@@ -99,10 +98,7 @@ TEST(StrategyTurn, RankingListsEveryDecisionBestFirst) {
   const Analyse a = analyser(p, expert_nul());
   EXPECT_EQ(cellule(libre, ligne_full), a.meilleure()->cellule);
   EXPECT_NEAR(0.0, *a.cout(cellule(libre, ligne_full)), 1e-4);
-  // Struck, against the Full's 20.
-  const Etats e = etats(p);
-  const double reste = correction(apres_case(e, cellule(libre, ligne_full))) - correction(apres_case(e, cellule(libre, ligne_suite)));
-  EXPECT_NEAR(20.0 + reste, *a.cout(cellule(libre, ligne_suite)), 1e-4);
+  EXPECT_NEAR(20.0, *a.cout(cellule(libre, ligne_suite)), 1e-4);  // struck, against the Full's 20
 }
 
 // The greedy policy never reports an expected total nor a cost: they exist only with the tables.

@@ -89,25 +89,21 @@ TEST_F(CoachTest, DecimalSeparatorIsTheSystemOne) {
   EXPECT_TRUE(std::regex_match(line(1), std::regex("Ce choix coûte [0-9]+\\.[0-9] points?"))) << line(1);
 }
 
-// Until the tables are ready the advice comes from the greedy policy and no figure is said; once they
-// are, the advice on screen is given again with its figure.
-TEST_F(CoachTest, BeforeTheTablesAreReadyNoFigureIsSaid) {
+// Until the tables are ready the coach frames nothing and says it waits, never a figure; once they
+// are, the service's one event gives the advice on screen again with its figure, with no polling.
+TEST_F(CoachTest, BeforeTheTablesAreReadyTheCoachWaits) {
   Feuille1& w = start_with_tables(false);
   w.choose("M_Conseils");
-  EXPECT_TRUE(w.minuterie_conseils->enabled);
   roll({6, 6, 6, 6, 5});
-  EXPECT_GT(marked_dice() + w.marque_case->visible, 0);
-  EXPECT_EQ(line(0), "");
+  EXPECT_EQ(marked_dice() + w.marque_case->visible, 0);
+  EXPECT_EQ(line(0) + line(1), "L'ordinateur se prépare…");
   click_cell(26 + ligne_carre);
-  EXPECT_EQ(line(0) + line(1), "");
+  EXPECT_EQ(line(0) + line(1), "L'ordinateur se prépare…");
 
   roll({2, 2, 3, 3, 5});
-  w.tick(*w.minuterie_conseils);
-  EXPECT_EQ(line(0), "");
-  EXPECT_TRUE(w.minuterie_conseils->enabled);
-  release_tables();
-  w.tick(*w.minuterie_conseils);
-  EXPECT_FALSE(w.minuterie_conseils->enabled);
+  EXPECT_EQ(line(0) + line(1), "L'ordinateur se prépare…");
+  EXPECT_EQ(program().app.run_posted(), 0);
+  EXPECT_EQ(release_tables(), 1);
   const strategie::Analyse a = analyse();
   expect_advice(a);
   EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*a.esperance())));

@@ -8,8 +8,8 @@
 
 #include <random>
 
-#include "players/data_file.h"
-#include "records/tables.h"
+#include "rules/data_file.h"
+#include "rules/tables.h"
 #include "tests/unit/strategy_fixture.h"
 
 namespace zok::testing {
@@ -136,6 +136,26 @@ TEST_F(OpponentTest, TheComputersTurnRunsOneStepPerTickWhileThePlayerWaits) {
   EXPECT_EQ(w.partie.nb_remplies, 2);
 }
 
+// The expert never moves before its tables are built: its turn waits, saying so, and runs once they
+// are ready.
+TEST_F(OpponentTest, TheExpertWaitsForItsTables) {
+  Feuille1& w = start_with_tables(false);
+  w.press_shortcut("F8");
+  for (int k = 0; k < 40; ++k) platform.dice.push_back(k % 6 + 1);
+  w.click(*w.lancer_bouton);
+  w.click(*w.cas[0]);
+  EXPECT_EQ(w.msg->caption, "L'ordinateur se prépare…");
+  for (int k = 0; k < 3; ++k) w.tick(*w.minuterie_ordinateur);
+  EXPECT_EQ(w.partie.lancers, 0);
+  EXPECT_EQ(w.msg->caption, "L'ordinateur se prépare…");
+  EXPECT_TRUE(w.minuterie_ordinateur->enabled);
+
+  release_tables();
+  EXPECT_GT(computer_turn(), 1);
+  EXPECT_EQ(w.partie.joueur, 0);
+  EXPECT_EQ(w.partie.nb_remplies, 2);
+}
+
 TEST_F(OpponentTest, AWholeGameCountsThePlayersSheetAsAOnePlayerGame) {
   Feuille1& w = start_against_computer();
   w.choose("M_Valider");  // the player is asked before using a cell early; the computer never is
@@ -194,6 +214,38 @@ TEST_F(OpponentTest, ANewGameOrTheEndStopsTheComputerAtOnce) {
   EXPECT_EQ(again.partie.des, at_the_end.des);
   EXPECT_EQ(again.partie.lancers, at_the_end.lancers);
   EXPECT_FALSE(again.minuterie_ordinateur->enabled);
+}
+
+// The master settles its close cell choices on a thread of its own: the step that starts the thinking
+// leaves the game as it was, the next one uses the cell found; a new game drops the thinking at once.
+TEST_F(OpponentTest, TheMasterThinksOnAThreadOfItsOwn) {
+  Feuille1& w = start_against_computer();
+  for (int k = 0; k < 2000; ++k) platform.dice.push_back(static_cast<int>(rng() % 6) + 1);
+  w.choose("M_Maître");
+  int pensees = 0;
+  while (pensees < 2 && !w.partie_finie()) {
+    player_turn();
+    for (int k = 0; k < 20 && w.minuterie_ordinateur->enabled; ++k) {
+      const Partie avant = w.partie;
+      w.tick(*w.minuterie_ordinateur);
+      if (!w.reflexion) continue;
+      EXPECT_EQ(w.partie.des, avant.des);
+      EXPECT_EQ(w.partie.nb_remplies, avant.nb_remplies);
+      if (++pensees == 2) break;
+      while (!w.reflexion->prete()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      const int cellule = strategie::case_partie(1, w.reflexion->cellule());
+      w.tick(*w.minuterie_ordinateur);
+      EXPECT_EQ(w.partie.derniere_case, cellule);
+      EXPECT_EQ(w.partie.nb_remplies, avant.nb_remplies + 1);
+      EXPECT_FALSE(w.reflexion);
+      EXPECT_EQ(w.partie.joueur, 0);
+    }
+  }
+  ASSERT_EQ(pensees, 2);
+  ASSERT_TRUE(w.reflexion);
+  w.choose("M_Nouvelle");
+  EXPECT_FALSE(f().reflexion);
+  EXPECT_FALSE(f().minuterie_ordinateur->enabled);
 }
 
 TEST_F(OpponentTest, ASavedGameReplaysWithoutAComputerTurnAndCountsNothing) {
@@ -262,6 +314,16 @@ TEST_F(OpponentTest, ModeAndLevelAreKeptAsKeysOfTheirOwn) {
   w.choose("M_Expert");
   w.choose("M_Quitter");
   EXPECT_EQ(data_file(), keys + "ordi  ] " + champ16(0) + "\r\nniveau] " + champ16(2) + "\r\n" + saved);
+
+  Program third(platform, data_path());
+  third.app.dispatch([&third] { third.app.focus(third.feuille1()); });
+  third.feuille1().choose("M_Maître");
+  third.feuille1().choose("M_Quitter");
+  EXPECT_EQ(data_file(), keys + "ordi  ] " + champ16(0) + "\r\nniveau] " + champ16(3) + "\r\n" + saved);
+  Program fourth(platform, data_path());
+  fourth.app.dispatch([&fourth] { fourth.app.focus(fourth.feuille1()); });
+  EXPECT_TRUE(fourth.feuille1().menu("M_Maître").checked);
+  EXPECT_FALSE(fourth.feuille1().menu("M_Expert").checked || fourth.feuille1().menu("M_Débutant").checked);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/unit/fixture.h"
-#include "ui/feuille6.h"
+#include "windows/feuille6/feuille6.h"
 
 namespace zok {
 namespace {

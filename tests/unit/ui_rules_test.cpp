@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/unit/fixture.h"
-#include "ui/feuille5.h"
+#include "windows/feuille5/feuille5.h"
 
 namespace zok {
 namespace {

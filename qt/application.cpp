@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/application.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTranslator>
+#include <cerrno>
+#include <exception>
+
+#include "forms/files.h"
+#include "forms/model.h"
+#include "qt/canvas.h"
+#include "rules/cp1252.h"
+#include "rules/system_reason.h"
+
+namespace zok::qt {
+
+const char* const deja_ouvert =
+    "Zok est déjà ouvert.\n\nUne seule copie du jeu peut fonctionner à la fois, pour qu'aucune ne perde les "
+    "données de l'autre.";
+
+std::string lock_refused(const FolderLock& lock, const std::string& folder) {
+  if (lock.error() == 0) return deja_ouvert;
+  return "Le dossier des données ne peut pas être réservé à une seule copie du jeu :\n" + utf8_to_cp1252(folder) +
+         "\n" + system_reason(lock.error()) +
+         "\n\nLe jeu se ferme, pour qu'aucune autre copie ne perde ses données ni les siennes.";
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    signaler_erreur(platform_, e.what());
+  } catch (...) {
+    signaler_erreur(platform_, "?");
+  }
+  return false;
+}
+
+void prepare_application(QApplication& app) {
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("EB Garamond"));
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(translator);
+  // The program ends when its windows say so, not when Qt sees no window left.
+  app.setQuitOnLastWindowClosed(false);
+}
+
+namespace {
+
+EndRequests* current_end_requests = nullptr;
+int signal_pipe = -1;  // the write end, the only thing the signal handler touches
+constexpr int end_signals[] = {SIGTERM, SIGHUP, SIGINT};
+QtMessageHandler previous_handler = nullptr;
+
+}  // namespace
+
+EndRequests::EndRequests(QGuiApplication& app, std::function<void()> quitter, std::function<void()> quitter_sans_ecran)
+    : QObject(&app), quitter_(std::move(quitter)), quitter_sans_ecran_(std::move(quitter_sans_ecran)) {
+  current_end_requests = this;
+  previous_handler = qInstallMessageHandler(&EndRequests::on_qt_message);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { quitter_(); });
+  if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  signal_pipe = pipe_[1];
+  auto* notifier = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
+  QObject::connect(notifier, &QSocketNotifier::activated, this, [this] {
+    char recus[16];
+    while (::read(pipe_[0], recus, sizeof recus) > 0) {
+    }
+    quitter_();
+  });
+  struct sigaction action {};
+  action.sa_handler = &EndRequests::on_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int s : end_signals) ::sigaction(s, &action, nullptr);
+}
+
+EndRequests::~EndRequests() {
+  for (int s : end_signals) ::signal(s, SIG_DFL);
+  current_end_requests = nullptr;
+  qInstallMessageHandler(previous_handler);
+  signal_pipe = -1;
+  for (int fd : pipe_)
+    if (fd >= 0) ::close(fd);
+}
+
+void EndRequests::on_signal(int signal) {
+  const int saved = errno;
+  const char c = static_cast<char>(signal);
+  if (signal_pipe >= 0) (void)!::write(signal_pipe, &c, 1);
+  errno = saved;
+}
+
+// Qt's X connection, once broken, tells it in this warning and ends the program with exit() at once.
+void EndRequests::on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (previous_handler) previous_handler(type, context, message);
+  if (current_end_requests && message.startsWith(QStringLiteral("The X11 connection broke"))) {
+    current_end_requests->quitter_sans_ecran_();
+    // The exit() that follows destroys Qt's fonts: a text still being shaped in advance on the
+    // worker thread must be done first.
+    wait_for_fonts();
+  }
+}
+
+std::string data_file_path() {
+  QString base = qEnvironmentVariable("XDG_DATA_HOME");
+  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+  QString folder = base + QStringLiteral("/zok");
+  QDir().mkpath(folder);
+  return QDir(folder).filePath(QStringLiteral("zok.ini")).toStdString();
+}
+
+}  // namespace zok::qt

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine's values at the end of a game, against the rest of the game solved the plain way from
+// the rules alone; and its advice in the middle of a game, against games played on to the end.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+
+#include "strategy/coach.h"
+#include "strategy/fin_de_partie.h"
+#include "tests/unit/strategy_fixture.h"
+
+namespace zok::strategie {
+namespace {
+
+// The expected final total with the best play, from the rules alone: each turn solved over every
+// throw with every cell the column orders allow, down to the totals of the full sheet. Slow past a
+// few cells left, and shares nothing with the engine's tables but the turn computation.
+class Oracle {
+ public:
+  double valeur(const Position& p) {
+    if (terminee(p)) return total(p);
+    const auto cle = std::make_pair(p.utilisee, p.valeur);
+    if (const auto i = memo_.find(cle); i != memo_.end()) return i->second;
+    std::array<float, nb_jets> fin;
+    Position q = p;
+    for (int j = 0; j < nb_jets; ++j) {
+      q.des = Combinatoire::instance().des(j);
+      float m = -std::numeric_limits<float>::infinity();
+      for (int c : liste_cases(cases_legales(q))) m = std::max(m, static_cast<float>(valeur(jouer(q, c))));
+      fin[static_cast<std::size_t>(j)] = m;
+    }
+    Tour t;
+    t.calculer(fin.data());
+    return memo_[cle] = t.debut;
+  }
+
+ private:
+  std::map<std::pair<std::array<bool, nb_cases>, std::array<int, nb_cases>>, double> memo_;
+};
+
+Evaluateur expert() { return Evaluateur::expert(testing::tables_expert()); }
+
+// Every cost the coach shows in the last three turns is the exact one, and so is the expected total:
+// the sheets mix the columns, hold a bonus within reach and a free Maxi held to a high Mini.
+TEST(StrategyEnd, LastTurnsCostsAreExact) {
+  // Cells 12 (descending Zok), 13 (ascending "1"), 34 (free Suite), 35 (free Maxi) and 36 (free Mini).
+  const std::string feuilles[] = {
+      // Zok, "1" with the ascending column at 57 (a 3 wins the bonus), free Suite.
+      "3 6 9 12 15 18 10 20 30 26 12 40 . . 4 6 8 15 24 10 20 30 25 9 40 50 1 2 3 4 5 6 0 20 . 20 10 40 50",
+      // Zok, "1", and the free Maxi after a Mini of 25: the Maxi must make 25 or more.
+      "3 6 9 12 15 18 10 20 30 26 12 40 . . 4 6 8 15 24 10 20 30 25 9 40 50 1 2 3 4 5 6 0 20 30 . 25 40 50",
+      // The free Mini after a Maxi of 14, the free Suite and the ascending "1".
+      "3 6 9 12 15 18 10 20 30 26 12 40 50 . 4 6 8 15 24 10 20 30 25 9 40 50 1 2 3 4 5 6 0 20 . 14 . 40 50",
+      // Two cells of the free column: its table alone, the Maxi after a Mini of 23.
+      "3 6 9 12 15 18 10 20 30 26 12 40 50 3 4 6 8 15 24 10 20 30 25 9 40 50 1 2 3 4 5 6 0 20 . . 23 40 50",
+  };
+  const Des lancers[] = {{1, 1, 1, 1, 1}, {2, 3, 4, 5, 6}, {6, 6, 6, 5, 5}, {1, 3, 3, 4, 6}, {5, 5, 5, 5, 2}};
+  Oracle oracle;
+  for (const std::string& texte : feuilles) {
+    SCOPED_TRACE(texte);
+    Position p = *lire_position(texte + " | 1 1 1 1 1 | 0");
+    EXPECT_NEAR(oracle.valeur(p), SolutionTour(p, expert()).avant_premier_lancer(), 0.05);
+    p.lancers = 3;
+    for (const Des& d : lancers) {
+      p.des = d;
+      const Analyse a = analyser(p, expert());
+      double meilleure = -1e9;
+      for (int c : liste_cases(cases_legales(p))) meilleure = std::max(meilleure, oracle.valeur(jouer(p, c)));
+      for (int c : liste_cases(cases_legales(p)))
+        EXPECT_NEAR(meilleure - oracle.valeur(jouer(p, c)), *a.cout(c), 0.05) << "cell " << c << " dice " << d[0];
+    }
+  }
+}
+
+// In the middle of a game the cell the coach advises is the one that does best when the game is
+// played on: positions after the third roll of seeded expert games, 8 to 33 turns in.
+TEST(StrategyEnd, MidGameAdviceIsTheBestPlayedOut) {
+  // The truth: zok_selfplay --games 20000 --seed 1 --policy expert --threads 6 --position TEXT, which
+  // plays the game on from every cell 20000 times; `meilleure` ranked first, the runner-up behind it
+  // by `ecart` points (standard error below 0.5).
+  struct Cas {
+    const char* texte;
+    int meilleure;
+    double ecart;
+  };
+  const Cas cas[] = {
+      {"3 4 9 4 10 . . . . . . . . . . . . . . . . . . . . 50 . . 9 . . . . . 30 . . . . | 5 6 3 6 6 | 3", 5, 5.86},
+      {"2 6 12 8 . . . . . . . . . . . . . . . 10 20 30 25 23 40 0 . . . . 25 . . . . 23 . 40 50 | 4 1 1 4 4 | 3", 33,
+       3.36},
+      {"1 4 9 12 10 24 0 . . . . . . . . . . . 12 10 20 0 19 16 40 0 3 6 . . . . . . 30 24 24 . . | 4 1 4 2 4 | 3", 29,
+       9.76},
+      {"1 2 6 4 15 12 10 20 30 24 . . . . . . . . 12 10 20 30 21 20 40 0 . 8 . . 15 24 . 20 30 . 19 40 50 | 1 5 5 5 5 "
+       "| 3",
+       17, 19.00},
+      {"3 4 9 12 10 24 0 20 0 26 25 . . . . . . . 18 0 20 0 27 20 40 50 2 6 6 . 20 24 . 20 30 29 25 40 50 | 1 5 1 1 5 "
+       "| 3",
+       17, 4.79},
+      {"4 4 9 12 10 18 0 20 0 26 25 . . . . . 12 15 18 0 0 30 22 17 40 0 4 6 6 16 . 18 10 20 30 23 19 40 0 | 4 1 5 5 5 "
+       "| 3",
+       30, 17.65},
+  };
+  for (const Cas& c : cas) {
+    const Analyse a = analyser(*lire_position(c.texte), expert());
+    EXPECT_EQ(c.meilleure, a.meilleure()->cellule) << c.texte << " (the runner-up " << c.ecart << " points behind)";
+  }
+}
+
+}  // namespace
+}  // namespace zok::strategie

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The analysis window: the figures of a game just ended and of the same game saved and opened again,
+// what a screen reader reads of it, and the coach's costs during a replay.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "rules/display.h"
+#include "strategy/analyse_partie.h"
+#include "tests/unit/strategy_fixture.h"
+#include "windows/feuille8/feuille8.h"
+
+namespace zok::testing {
+namespace {
+
+class AnalysisTest : public StrategyTest {
+ protected:
+  // A whole one-player game, each turn one roll and a legal cell taken at random.
+  void play_game() {
+    std::mt19937 rng(4);
+    Feuille1& w = f();
+    while (!w.partie_finie()) {
+      roll({static_cast<int>(rng() % 6) + 1, static_cast<int>(rng() % 6) + 1, static_cast<int>(rng() % 6) + 1,
+            static_cast<int>(rng() % 6) + 1, static_cast<int>(rng() % 6) + 1});
+      std::vector<int> cells;
+      for (int i = 0; i < 39; ++i)
+        if (examiner_case(w.partie, i) == Clic::a_jouer) cells.push_back(i);
+      w.click(*w.cas[cells[rng() % cells.size()]]);
+    }
+  }
+
+  // Every text shown on the analysis window, each read by a screen reader as it is shown.
+  std::vector<std::string> shown() {
+    std::vector<std::string> texts;
+    for (const auto& e : program().feuille8().elements())
+      if (e->visible && !e->caption.empty() && e->name != "ok8") {
+        EXPECT_EQ(Role::StaticText, e->accessible.role) << e->name;
+        EXPECT_EQ(e->caption, e->accessible.name);
+        texts.push_back(e->caption);
+      }
+    return texts;
+  }
+};
+
+// After a game the analysis names the player, the points lost, the share of best choices, the three
+// costliest moves and every move's cost; opened again from the saved game, it shows the same.
+TEST_F(AnalysisTest, ShowsTheGameJustEndedAndTheSameGameSaved) {
+  Feuille1& w = start_with_tables(true);
+  w.choose("M_Analyse");
+  EXPECT_FALSE(program().feuille8().loaded());
+  play_game();
+  const strategie::AnalysePartie a =
+      strategie::analyser_partie(program().historique, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
+  ASSERT_TRUE(w.press_shortcut("F11"));
+  ASSERT_TRUE(program().feuille8().loaded());
+  const std::vector<std::string> apres_partie = shown();
+  ASSERT_EQ(8u + 39u, apres_partie.size());
+  EXPECT_EQ("Alice", apres_partie[0]);
+  EXPECT_EQ("Points perdus : " + affichage(std::round(a.perdu * 10) / 10, platform.decimal_separator()),
+            apres_partie[1]);
+  EXPECT_EQ("Précision : " + std::to_string(std::lround(a.precision())) + " % des choix", apres_partie[2]);
+  EXPECT_EQ("Les coups les plus coûteux :", apres_partie[3]);
+  const strategie::CoutCoup pire = a.plus_couteux(1).front();
+  EXPECT_EQ(0u, apres_partie[4].find("Tour " + std::to_string(pire.tour) + " : ")) << apres_partie[4];
+  EXPECT_EQ("Tour 39 : " + affichage(std::round(a.coups[38].cout * 10) / 10, platform.decimal_separator()),
+            apres_partie.back());
+
+  program().feuille8().click(*program().feuille8().find("ok8"));
+  EXPECT_FALSE(program().feuille8().loaded());
+  w.choose("M_Enregistrer");
+  w.type(*w.benregistrer, "analyse");
+  w.click(*w.ok);
+  w.choose("M_Nouvelle");
+  Feuille1& r = f();
+  r.choose("M_Ouvrir");
+  r.click(*r.continuer);
+  ASSERT_TRUE(r.relecture);
+  r.choose("M_Analyse");
+  std::vector<std::string> enregistree = shown();
+  EXPECT_EQ(apres_partie, enregistree);
+}
+
+// With the coach on, stepping a replay says each recorded move's cost as the analysis gives it.
+TEST_F(AnalysisTest, AReplaySaysEachMovesCost) {
+  Feuille1& w = start_with_tables(true);
+  play_game();
+  const strategie::AnalysePartie a =
+      strategie::analyser_partie(program().historique, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
+  w.choose("M_Enregistrer");
+  w.type(*w.benregistrer, "pas");
+  w.click(*w.ok);
+  w.choose("M_Nouvelle");
+  Feuille1& r = f();
+  r.choose("M_Conseils");
+  r.choose("M_Ouvrir");
+  r.click(*r.continuer);
+  for (int coup = 0; coup < 39; ++coup) {
+    r.click(*r.continuer);
+    const double dixiemes = std::round(a.coups[static_cast<std::size_t>(coup)].cout * 10) / 10;
+    EXPECT_EQ(dixiemes <= 0 ? "Meilleur choix"
+                            : "Ce choix coûte " + affichage(dixiemes, platform.decimal_separator()) +
+                                  (dixiemes < 2 ? " point" : " points"),
+              line(1))
+        << "move " << coup;
+  }
+}
+
+}  // namespace
+}  // namespace zok::testing

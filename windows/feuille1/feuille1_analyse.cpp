@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's analysis command: it hands the analysis window the cost of every move of the
+// game just ended or of the saved game being replayed.
+
+#include "rules/platform.h"
+#include "strategy/analyse_partie.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/feuille8/feuille8.h"
+#include "windows/program.h"
+
+namespace zok {
+
+// The main window's command: the analysis of the game that has just ended, or of the saved game
+// being replayed (the whole of it), once the engine's tables are ready.
+void Feuille1::m_analyse() {
+  const bool enregistree = relecture && prog.parties.coup_relu >= 0;
+  if (!enregistree && !partie_finie()) {
+    prog.platform.message("Une partie finie ou une partie enregistrée ouverte peut être analysée.", "Zok");
+    return;
+  }
+  if (en_preparation()) {
+    prog.platform.message(texte_preparation, "Zok");
+    return;
+  }
+  memorise_position();
+  Feuille8& f = prog.feuille8();
+  f.joueurs.clear();
+  const int nbj = partie.nb_joueurs;
+  for (int p = 0; p < nbj; ++p) {
+    if (p == 1 && contre_ordinateur && !relecture) continue;  // the computer's sheet
+    // A replay's name plates show the saved game's names (none for a one-player game).
+    std::string nom = relecture ? jou[p]->caption : "";
+    while (!nom.empty() && nom.back() == ' ') nom.pop_back();
+    if (nom.empty()) nom = noms[static_cast<std::size_t>(p)];
+    f.joueurs.push_back({nom, strategie::analyser_partie(prog.historique, 39 * nbj, nbj, p, evaluateur())});
+  }
+  prog.app.focus(f);
+}
+
+}  // namespace zok

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A click on a cell: the turn ends by filling or striking one free cell of the player's own sheet, or
+// the last move is taken back by clicking its cell again before the next roll.
+
+#include "game/texte.h"
+#include "rules/platform.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/program.h"
+
+namespace zok {
+
+void Feuille1::cas_click(int i) {
+  suivre_souris(i);
+  cacher_indication();
+  if (entree_ignoree(i)) return;
+  switch (examiner_case(partie, i)) {
+    case Clic::ignore: return;
+    case Clic::reprise: reprendre(i, relecture ? Reprise::feuille_seule : Reprise::tour_rendu); return;
+    default: utiliser_case(i);
+  }
+}
+
+bool Feuille1::utiliser_case(int i) {
+  menu("M_Ouvrir").enabled = false;
+  const int lancers = partie.lancers;
+  const bool questions = !tour_ordinateur();  // the computer is asked nothing
+  // A screen reader adds to each question the cell and the score it would get.
+  auto sujet = [&] { return nom_case(i) + " : " + std::to_string(score_case(partie, i)); };
+  if (questions && lancers != 3 && partie.options.confirmer_valider &&
+      !prog.platform.ask("Voulez vous remplir cette case ?  Il vous reste" + avec_signe(3 - lancers) + " coup(s).",
+                         "Zok", sujet()))
+    return false;
+  if (questions && score_case(partie, i) == 0 && partie.options.confirmer_barrer) {
+    // The cell stands out in white while the question is open.
+    Element& cellule = *cas[i];
+    const Color fond = cellule.back;
+    cellule.back = palette(15);
+    const bool oui = prog.platform.ask("Voulez vous barrer cette case ?", "Zok", sujet());
+    cellule.back = fond;
+    if (!oui) return false;
+  }
+
+  conseil_case(i);
+  jouer_case(partie, i);
+  if (!relecture) prog.historique[partie.nb_remplies - 1] = partie.coup;
+  afficher_feuille();
+  if (affiche_jeu()) {
+    colorer_des();
+    aid[0]->caption.clear();
+    aid[1]->caption.clear();
+  }
+  bilan_partie();
+  if (!partie_finie()) {
+    lancer_bouton->enabled = true;
+    effacer_des();
+    msg->caption = noms[partie.joueur] + " : 1° coup";
+  }
+  commencer_tour_ordinateur();
+  return true;
+}
+
+// Puts the sheet, the counters and the turn back as they were just before cell i was used; in play
+// also the dice, their choice and the assistance texts.
+void Feuille1::reprendre(int i, Reprise reprise) {
+  reprendre_coup(partie, i, reprise);
+  afficher_feuille();
+  if (reprise == Reprise::feuille_seule) return;
+  construire_aides();
+  colorer_des();
+  afficher_des();
+  const std::string& nom = noms[partie.joueur];
+  if (partie.lancers < 3) {
+    msg->caption = texte_coup(nom, partie.lancers + 1);
+  } else {
+    msg->caption = nom + " : case ?";
+    lancer_bouton->enabled = false;
+  }
+  conseiller(true);
+}
+
+}  // namespace zok

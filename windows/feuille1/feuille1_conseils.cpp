@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coach: after each roll of the player it frames the dice the engine would keep, or the cell it
+// would use now, and shows the expected final total with the best play; after each cell used it says
+// what the choice cost against the best one, and in a replay what each recorded move cost. Until the
+// engine's tables are ready it frames nothing and says that it waits for them.
+
+#include <cmath>
+
+#include "rules/cles.h"
+#include "rules/data_file.h"
+#include "rules/display.h"
+#include "rules/platform.h"
+#include "strategy/adaptateur.h"
+#include "strategy/analyse_partie.h"
+#include "strategy/service.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/program.h"
+
+namespace zok {
+
+namespace {
+
+constexpr Color vert_conseil = rgb(0, 128, 0);
+
+// A label shows only while it has something to say, so that it takes no click the rest of the time.
+void dire(Element& e, std::string texte) {
+  e.visible = !texte.empty();
+  e.caption = std::move(texte);
+}
+
+// The cost in tenths of a point: none once rounded is the best choice. Below 2 the unit is singular.
+std::string texte_cout(double cout, char separateur) {
+  const double dixiemes = std::round(cout * 10) / 10;
+  if (dixiemes <= 0) return "Meilleur choix";
+  return "Ce choix coûte " + affichage(dixiemes, separateur) + (dixiemes < 2 ? " point" : " points");
+}
+
+}  // namespace
+
+// Above the dice box, under the sheet picture's pop-ups: the two lines of text and the frames.
+void Feuille1::concevoir_strategie() {
+  for (int k = 0; k < 2; ++k) {
+    Element& e = label("conseil", k, 2880, 2040 + 330 * k, 4200, 300);
+    e.transparent = true;
+    e.visible = false;
+    e.fore = vert_conseil;
+    e.align = Align::Center;
+    e.font = Font{.name = "MS Sans Serif", .size = 12, .bold = true};
+    e.on_click = [this](int) { dessin1_click(); };
+    conseil[k] = &e;
+  }
+  for (int k = 0; k < 5; ++k) {
+    Element& e = add(Kind::Shape, "marque_de", k);
+    e.shape = ShapeForm::RoundedSquare;
+    e.border_color = vert_conseil;
+    e.border_width = 3;
+    e.visible = false;
+    marque_de[k] = &e;
+  }
+  marque_case = &add(Kind::Shape, "marque_case");
+  marque_case->border_color = vert_conseil;
+  marque_case->border_width = 3;
+  marque_case->visible = false;
+
+  minuterie_ordinateur = &add(Kind::Timer, "minuterie_ordinateur");
+  minuterie_ordinateur->interval = prog.pas_ordinateur;
+  minuterie_ordinateur->enabled = false;
+  minuterie_ordinateur->on_tick = [this](int) { pas_ordinateur(); };
+}
+
+void Feuille1::menus_strategie() {
+  menu_conseils = &menu("M_Options").add("M_Conseils", "Co&nseils", "F9");
+  menu_conseils->on_click = [this] { m_conseils(); };
+  MenuItem& nbj = menu("M_Nbj");
+  nbj.add("M_Ordinateur", "Contre l'&ordinateur", "F8").on_click = [this] { m_ordinateur(); };
+  nbj.add("M_SepNiveau", "-");
+  nbj.add("M_Débutant", "Dé&butant").on_click = [this] { m_debutant(); };
+  MenuItem& expert = nbj.add("M_Expert", "&Expert");
+  expert.on_click = [this] { m_expert(); };
+  expert.checked = true;
+  nbj.add("M_Maître", "&Maître").on_click = [this] { m_maitre(); };
+}
+
+strategie::Evaluateur Feuille1::evaluateur(bool expert) {
+  if (!expert) return strategie::Evaluateur::glouton();
+  prog.moteur->demarrer([this] { prog.app.post([this] { tables_pretes(); }); });
+  return prog.moteur->evaluateur();
+}
+
+void Feuille1::m_conseils() {
+  menu_conseils->checked = !menu_conseils->checked;
+  if (menu_conseils->checked) {
+    evaluateur();  // the tables' build starts now
+    conseiller();
+  } else {
+    effacer_marques();
+    for (Element* e : conseil) dire(*e, "");
+  }
+}
+
+// The coach stays on from one game and one run to the next, until the player turns it off. Its key
+// is written once the coach has been turned on: until then the data file stays as it was.
+void Feuille1::lire_conseils() {
+  if (prog.ini.lire_nombre(cle_conseils) == 1) m_conseils();
+}
+
+void Feuille1::ecrire_conseils() {
+  DataFile& ini = prog.ini;
+  const bool actifs = menu("M_Conseils").checked;
+  if (actifs || ini.contient(cle_conseils)) ini.ecrire_ini(cle_conseils, champ16(actifs ? 1 : 0));
+}
+
+// The advice given from the greedy policy while the tables were on their way is given again by the
+// expert one, with its figure.
+void Feuille1::tables_pretes() {
+  if (loaded() && menu_conseils->checked) conseiller();
+}
+
+bool Feuille1::conseils_actifs() {
+  return loaded() && menu_conseils->checked && !relecture && !tour_ordinateur() && !partie_finie();
+}
+
+void Feuille1::effacer_marques() {
+  for (Element* e : marque_de) e->visible = false;
+  marque_case->visible = false;
+}
+
+void Feuille1::conseiller(bool reprise) {
+  effacer_marques();
+  dire(*conseil[0], "");
+  if (reprise) dire(*conseil[1], "");
+  if (!conseils_actifs() || partie.lancers == 0) return;
+  if (en_preparation()) {
+    dire(*conseil[0], texte_preparation);
+    return;
+  }
+  const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
+  const strategie::Decision* meilleure = analyse.meilleure();
+  if (!meilleure) return;
+  if (meilleure->est_case()) {
+    const int i = strategie::case_partie(partie.joueur, meilleure->cellule);
+    const Element& c = *cas[i];
+    marque_case->left = c.left, marque_case->top = c.top, marque_case->width = c.width, marque_case->height = c.height;
+    marque_case->visible = true;
+    marque_case->accessible.name = "Conseil : " + nom_case(i);
+  } else {
+    for (int k = 0; k < 5; ++k) {
+      const Element& de = *forme1[k];
+      Element& m = *marque_de[k];
+      m.left = de.left, m.top = de.top, m.width = de.width, m.height = de.height;
+      m.visible = meilleure->garde[static_cast<std::size_t>(k)];
+    }
+  }
+  if (const std::optional<double> esperance = analyse.esperance())
+    dire(*conseil[0], "Espérance : " + std::to_string(std::lround(*esperance)));
+}
+
+void Feuille1::conseil_case(int i) {
+  effacer_marques();
+  // In a replay, each recorded move's cost as it is stepped.
+  const MenuItem* item = find_menu("M_Conseils");
+  if (relecture && item && item->checked && !en_preparation()) {
+    const double cout = strategie::cout_coup(prog.historique, partie.nb_remplies, partie.nb_joueurs, evaluateur());
+    dire(*conseil[0], "");
+    dire(*conseil[1], texte_cout(cout, prog.platform.decimal_separator()));
+    return;
+  }
+  if (!conseils_actifs()) return;
+  const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
+  const std::optional<double> cout = analyse.cout(strategie::cellule_moteur(i));
+  // The expected total was that of the turn now ending; the cost is said only when it is known.
+  dire(*conseil[0], en_preparation() ? texte_preparation : "");
+  dire(*conseil[1], cout ? texte_cout(*cout, prog.platform.decimal_separator()) : "");
+}
+
+}  // namespace zok

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A new game, the number of players and the players' names, from the main window's menus.
+
+#include "rules/noms.h"
+#include "rules/platform.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/program.h"
+
+namespace zok {
+
+// The series of the last ten scores holds the games of the first sheet alone: a two-player game or a
+// replay neither takes a slot nor clears one, so a score stays in the series for ten such games.
+void Feuille1::m_nouvelle() {
+  if (compte_dans_la_serie()) {
+    if (!partie_finie()) prog.dernieres_parties[prog.pos_partie] = 0;
+    prog.pos_partie = (prog.pos_partie + 1) % 10;
+  }
+  relance = 1;
+  arret();
+  prog.app.unload(*this);
+  prog.app.focus(*this);
+}
+
+void Feuille1::m_un() { choisir_nb_joueurs(1); }
+
+void Feuille1::m_deux() { choisir_nb_joueurs(2); }
+
+// One or two players: the menu's check mark, the window's width, the second name plate and the list
+// of the last one-player games, which only a one-player game offers.
+void Feuille1::choisir_nb_joueurs(int n) {
+  MenuItem& choisi = menu(n == 1 ? "M_Un" : "M_Deux");
+  if (choisi.checked) return;
+  menu(n == 1 ? "M_Deux" : "M_Un").checked = false;
+  menu("M_Ordinateur").checked = false;
+  if (!relecture) contre_ordinateur = false;  // a replay keeps the mode to come back to
+  choisi.checked = true;
+  partie.nb_joueurs = n;
+  largeur_fenetre();
+  jou[1]->caption = n == 2 ? noms[1] : "";
+  if (n == 2) liste_parties->visible = false;
+  cmd_liste_parties->enabled = n == 1;
+}
+
+void Feuille1::m_nom() {
+  for (int i = 0; i < 2; ++i) {
+    texte[i]->set_text(noms[i]);
+    texte[i]->move(4380, 840 + 360 * i);
+  }
+}
+
+// Every change of a name box, typed or made by the program. A change made here to the box's text
+// runs this again for the corrected text before the loop below goes on.
+void Feuille1::texte_change(int i) {
+  Element& boite = *texte[i];
+  if (const char* refus = refus_nom(boite.caption)) {
+    prog.platform.message(refus, "Message d'erreur");
+    boite.set_text(nom_permis(boite.caption));
+  }
+  while (boite.caption.size() > longueur_nom) {
+    prog.platform.message("Le nom est trop long", "Message d'erreur");
+    boite.set_text(boite.caption.substr(0, longueur_nom));
+  }
+  // The series of the last ten scores is the first player's: a new name there starts a new one.
+  if (i == 0 && boite.caption != noms[0]) prog.dernieres_parties.fill(0);
+  noms[i] = boite.caption;
+  if (i == 0) msg->caption = noms[0] + " : 1° coup";
+  if (i < partie.nb_joueurs) jou[i]->caption = nom_affiche(i);
+}
+
+void Feuille1::texte_dblclick(int) {
+  if (texte[1]->caption != noms[0]) prog.dernieres_parties.fill(0);
+  noms = {texte[1]->caption, texte[0]->caption};
+  for (int i = 0; i < 2; ++i) {
+    texte[i]->set_text(noms[i]);
+    if (i < partie.nb_joueurs) jou[i]->caption = nom_affiche(i);
+  }
+  msg->caption = noms[0] + " : 1° coup";
+}
+
+}  // namespace zok

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving a finished game at the end of the data file, listing the saved games, and replaying one on
+// the main window: the game value steps through the recorded moves, with relecture set so that
+// nothing is counted, recorded or written to the data file.
+
+#include <algorithm>
+#include <optional>
+
+#include "game/texte.h"
+#include "rules/noms.h"
+#include "rules/platform.h"
+#include "rules/saved_game_record.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/program.h"
+
+namespace zok {
+
+namespace {
+
+// The saved-game controls rest under the roll button; they are moved out from under it to be used.
+constexpr int decalage_droite = 1080;
+constexpr int decalage_bas = 360;
+
+constexpr int longueur_nom_liste = 10;
+constexpr int parties_listees = SavedGames::max_parties - 1;
+
+// Moved out (right or down) the controls are enabled; moved back they are disabled.
+void deplacer(std::initializer_list<Element*> elements, int dx, int dy) {
+  for (Element* e : elements) {
+    e->enabled = dx > 0 || dy > 0;
+    e->move(e->left + dx, e->top + dy);
+  }
+}
+
+}  // namespace
+
+// ---- Save ----
+
+void Feuille1::m_enregistrer() { montrer_sauvegarde(); }
+
+void Feuille1::montrer_sauvegarde() {
+  if (ok->enabled) return;  // already out
+  deplacer({ok, benregistrer}, decalage_droite, 0);
+}
+
+void Feuille1::cacher_sauvegarde() { deplacer({ok, benregistrer}, -decalage_droite, 0); }
+
+void Feuille1::benregistrer_change() {
+  while (benregistrer->caption.size() > longueur_nom_partie) {
+    prog.platform.message("Le nom est trop long", "Message d'erreur");
+    benregistrer->set_text(benregistrer->caption.substr(0, longueur_nom_partie));
+  }
+}
+
+void Feuille1::ok_click() {
+  // A game's name holds what a player's name may hold, and not the closing mark of a record either.
+  const std::string& nom = benregistrer->caption;
+  auto refuse = std::find_if(nom.begin(), nom.end(), [](char c) { return c == '>' || !caractere_de_nom(c); });
+  if (refuse != nom.end()) {
+    prog.platform.message(std::string_view("<>]").find(*refuse) != std::string_view::npos
+                              ? "Le nom ne peut pas contenir les caractères <, > ou ]."
+                              : "Ce caractère ne peut pas être enregistré dans un nom",
+                          "Message d'erreur");
+    return;
+  }
+  prog.ini.lire_ini_si_besoin();
+  const int nb_joueurs = partie.nb_joueurs;
+  PartieEnregistree enregistree{nom, nb_joueurs, {sans_espaces(jou[0]->caption), sans_espaces(jou[1]->caption)}, {}};
+  enregistree.coups.assign(prog.historique.begin(), prog.historique.begin() + 39 * nb_joueurs);
+  prog.ini.ajouter(ecrire_partie(enregistree));
+  cacher_sauvegarde();
+  benregistrer->set_text("");
+  menu("M_Enregistrer").enabled = false;
+}
+
+// ---- Open and list ----
+
+void Feuille1::m_ouvrir() {
+  partie.options.confirmer_barrer = false;
+  montrer_ouverture();
+  ok->enabled = false;
+
+  // The newest games are listed, so that the last one saved can always be opened; the entry after
+  // the last one listed holds position 0. A full list has stopped at its limit: it shows its
+  // next-to-last game, and the last one is the next.
+  prog.ini.lire_ini_si_besoin();
+  const std::string& contenu = prog.ini.contenu_ini();
+  std::vector<std::size_t> positions = positions_parties(contenu, prog.ini.debut_des_parties());
+  std::size_t premiere = positions.size() - std::min<std::size_t>(positions.size(), parties_listees);
+  SavedGames& liste = prog.parties;
+  int k = 1;
+  for (std::size_t j = premiere; j < positions.size(); ++j, ++k) {
+    liste.pos_parties[k] = static_cast<int>(positions[j]);
+    liste.noms_parties[k] = contenu.substr(positions[j] + 1, longueur_nom_liste);
+  }
+  liste.pos_parties[k] = 0;
+  liste.noms_parties[k].clear();
+  liste.partie_affichee = std::min(k - 1, parties_listees - 1);
+  benregistrer->set_text(liste.noms_parties[liste.partie_affichee]);
+  liste.coup_relu = -1;
+  liste.lancer_relu = 2;
+}
+
+void Feuille1::montrer_ouverture() {
+  lancer_bouton->enabled = false;
+  // Each group is moved out once, even when the list is opened again.
+  if (!continuer->enabled) deplacer({retour, mode, continuer}, 0, decalage_bas);
+  if (!boutd->enabled) deplacer({boutd, boutg, benregistrer}, decalage_droite, 0);
+}
+
+void Feuille1::cacher_ouverture() { deplacer({boutd, boutg, benregistrer}, -decalage_droite, 0); }
+
+void Feuille1::boutd_click() {
+  SavedGames& liste = prog.parties;
+  int k = liste.partie_affichee + 1;
+  if (k > SavedGames::max_parties || liste.pos_parties[k] == 0) return;
+  liste.partie_affichee = k;
+  benregistrer->set_text(liste.noms_parties[k]);
+}
+
+void Feuille1::boutg_click() {
+  SavedGames& liste = prog.parties;
+  int k = liste.partie_affichee - 1;
+  if (k < 0 || liste.pos_parties[k] == 0) return;
+  liste.partie_affichee = k;
+  benregistrer->set_text(liste.noms_parties[k]);
+}
+
+// ---- Replay ----
+
+void Feuille1::continuer_click() {
+  lancer_bouton->enabled = false;
+  if (!benregistrer->caption.empty())
+    charger_partie();
+  else if (relecture)  // before a game is loaded there is nothing to step through
+    avancer_relecture();
+}
+
+void Feuille1::charger_partie() {
+  SavedGames& liste = prog.parties;
+  std::size_t position = liste.pos_parties[liste.partie_affichee];
+  const std::string& contenu = prog.ini.contenu_ini();
+  if (position == 0 || position >= contenu.size()) return;  // the list shows no game
+  std::optional<PartieEnregistree> enregistree = lire_partie(std::string_view(contenu).substr(position));
+  if (!enregistree) {
+    prog.platform.message("Cette partie enregistrée est endommagée : elle ne peut pas être rejouée.", "Zok");
+    return;
+  }
+
+  if (!relecture) nbj_avant_relecture = partie.nb_joueurs;
+  relecture = true;
+  benregistrer->set_text("");
+  if (enregistree->nb_joueurs == 1)
+    m_un();
+  else
+    m_deux();
+  // A name plate shows its item as read, with the space that ends it.
+  for (int p = 0; p < enregistree->nb_joueurs; ++p) jou[p]->caption = enregistree->joueurs[p] + " ";
+  msg->caption = jou[0]->caption + " :  1° coup";
+  const int coups = static_cast<int>(enregistree->coups.size());
+  for (int i = 0; i < coups; ++i) cas[i]->enabled = false;
+  benregistrer->enabled = false;
+  std::copy(enregistree->coups.begin(), enregistree->coups.end(), prog.historique.begin());
+  cacher_ouverture();
+
+  // The replay stands before the first move; the end-of-move mark stays as the last replay left it,
+  // so that the first replay of a run goes back to mode "2" only once a move has been shown whole.
+  liste.coup_relu = 0;
+  liste.lancer_relu = 1;
+}
+
+void Feuille1::avancer_relecture() {
+  SavedGames& r = prog.parties;
+  if (partie_finie()) return;
+
+  if (!par_lancer) {
+    r.coup_relu = partie.nb_remplies;
+    const Coup& coup = prog.historique[r.coup_relu];
+    partie.lancers = 0;  // a move declined at a confirmation is replayed from its first roll
+    for (r.lancer_relu = 1; r.lancer_relu <= coup.lancers; ++r.lancer_relu) rejouer_lancer();
+    partie.lancers = 1;
+    rejouer_case(coup.case_jouee);
+    r.coup_relu = partie.nb_remplies;
+    r.fin_de_coup = 1;
+    lancer_bouton->enabled = false;
+    return;
+  }
+
+  r.coup_relu = partie.nb_remplies;
+  if (r.fin_de_coup == 1) r.lancer_relu = 1;
+  r.fin_de_coup = 0;
+  const Coup& coup = prog.historique[r.coup_relu];
+  if (r.lancer_relu == coup.lancers + 1) {
+    const bool invalide = !partie.libre(coup.case_jouee);
+    // A click that did not use the cell (declined at a confirmation, or refused) is made again by
+    // the next step.
+    if (rejouer_case(coup.case_jouee)) r.fin_de_coup = 1;
+    if (invalide) prog.platform.beep();
+  } else if (r.lancer_relu <= coup.lancers) {
+    rejouer_lancer();
+    ++r.lancer_relu;
+  }
+  lancer_bouton->enabled = false;
+}
+
+bool Feuille1::rejouer_case(int i) {
+  cas[i]->enabled = true;
+  cacher_indication();
+  return examiner_case(partie, i) == Clic::a_jouer && utiliser_case(i);
+}
+
+void Feuille1::rejouer_lancer() {
+  const SavedGames& r = prog.parties;
+  const Coup& coup = prog.historique[r.coup_relu];
+  if (par_lancer) {
+    // The bars show the dice that the next roll of the move throws; after its last roll, those that
+    // this roll threw (the same bars, unless the player changed them in between).
+    const int suivant = std::min(r.lancer_relu, coup.lancers - 1);
+    for (int d = 0; d < 5; ++d) partie.a_relancer[d] = suivant == 0 ? 1 : coup.relances[suivant][d];
+    colorer_des();
+  }
+  if (!partie.lancer_possible()) return;
+  ranger_noms();
+  montrer_lancer(zok::rejouer_lancer(partie, coup.valeurs[r.lancer_relu - 1]));
+}
+
+// Retour is refused at the end of a one-player replay only, where every cell of the player in turn
+// is used. At the end of a two-player replay it empties the status line, and the move stays, as a
+// finished game takes no move back.
+void Feuille1::retour_click() {
+  const bool feuille_pleine = partie.nb_remplies == cases_par_joueur * (partie.joueur + 1);
+  if (!relecture || par_lancer || partie.nb_remplies == 0 || feuille_pleine) return;
+  SavedGames& r = prog.parties;
+  r.fin_de_coup = 1;
+  r.coup_relu = partie.nb_remplies - 1;
+  msg->caption.clear();
+  cacher_indication();
+  if (!partie_finie()) reprendre(prog.historique[r.coup_relu].case_jouee, Reprise::feuille_seule);
+}
+
+void Feuille1::mode_click() {
+  const SavedGames& r = prog.parties;
+  if (r.coup_relu == 39 * partie.nb_joueurs) return;
+  if (!par_lancer)
+    choisir_mode(true);
+  else if (r.coup_relu == -1 || r.fin_de_coup == 1)
+    choisir_mode(false);
+}
+
+void Feuille1::choisir_mode(bool lancer_par_lancer) {
+  par_lancer = lancer_par_lancer;
+  mode->caption = par_lancer ? "1" : "2";
+}
+
+}  // namespace zok

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's life: the start of a game, its end, the window's position and width, and Quitter.
+
+#include "game/texte.h"
+#include "rules/cles.h"
+#include "rules/noms.h"
+#include "rules/position.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/feuille2/feuille2.h"
+#include "windows/feuille3/feuille3.h"
+#include "windows/feuille4/feuille4.h"
+#include "windows/feuille5/feuille5.h"
+#include "windows/program.h"
+
+namespace zok {
+
+// A stored name obeys the rule of a typed one: what a name may not hold is dropped, with the
+// message the name box gives.
+std::string Feuille1::nom_lu(std::string_view champ) {
+  std::string nom = sans_espaces(champ);
+  if (const char* refus = refus_nom(nom)) {
+    prog.platform.message(refus, "Message d'erreur");
+    nom = sans_espaces(nom_permis(nom));
+  }
+  return nom;
+}
+
+void Feuille1::demarrage() {
+  sans_confirmation = 0;
+  nbj_avant_relecture = 0;
+
+  menu("M_Ouvrir").enabled = true;
+
+  for (int k = 0; k < 5; ++k) {
+    const Color face = forme4[k]->back;
+    forme1[k]->back = face;
+    for (int n = 0; n < 7; ++n) forme3[7 * k + n]->border_color = face;
+  }
+
+  relecture = false;
+  relance = 0;
+
+  DataFile& ini = prog.ini;
+  ini.lire_ini_si_besoin();
+  const long long haut = ini.lire_nombre(cle_haut);
+  const long long gauche = ini.lire_nombre(cle_gauche);
+  for (std::size_t i = 0; i < 2; ++i) noms[i] = nom_lu(ini.lire_champ(cle_nom[i]));
+  // Only 1 and 2 are ever stored; anything else plays as the one-player game the window shows.
+  partie = nouvelle_partie(ini.lire_nombre(cle_nb_joueurs) == 2 ? 2 : 1);
+
+  largeur_fenetre();
+  const Position place = position_visible(gauche, haut, width, height, prog.platform.screen_area());
+  left = place.left;
+  top = place.top;
+
+  const bool deux = partie.nb_joueurs == 2;
+  jou[0]->caption = noms[0];
+  jou[1]->caption = deux ? noms[1] : "";
+  menu("M_Un").checked = !deux;
+  menu("M_Deux").checked = deux;
+
+  msg->caption = jou[0]->caption + " : 1° coup";
+  afficher_feuille();
+  lire_mode_ordinateur();
+  lire_conseils();
+}
+
+void Feuille1::arret() {
+  arreter_ordinateur();
+  DataFile& ini = prog.ini;
+  for (int face = 1; face <= 6; ++face) {
+    ini.lire_ini_si_besoin();
+    ini.ecrire_ini(cle_face(face), champ16(ini.lire_nombre(cle_face(face)) + partie.compte_faces[face]));
+    partie.compte_faces[face] = 0;
+  }
+  const int nb_joueurs = nbj_avant_relecture != 0 ? nbj_avant_relecture : partie.nb_joueurs;
+  memorise_position();
+  ini.lire_ini_si_besoin();
+  ini.ecrire_ini(cle_haut, champ16(prog.haut_fenetre));
+  ini.ecrire_ini(cle_gauche, champ16(prog.gauche_fenetre));
+  ini.ecrire_ini(cle_nom[0], texte16(noms[0]));
+  ini.ecrire_ini(cle_nom[1], texte16(noms[1]));
+  ini.ecrire_ini(cle_nb_joueurs, champ16(nb_joueurs));
+  ecrire_mode_ordinateur();
+  ecrire_conseils();
+  if (relance == 0) prog.app.quit();
+}
+
+void Feuille1::activation() {
+  for (Form* f : std::initializer_list<Form*>{&prog.feuille2(), &prog.feuille3(), &prog.feuille4(), &prog.feuille5()})
+    prog.app.unload(*f);
+}
+
+void Feuille1::memorise_position() {
+  prog.haut_fenetre = top;
+  prog.gauche_fenetre = left;
+}
+
+void Feuille1::largeur_fenetre() {
+  width = partie.nb_joueurs == 2 ? 10000 : 7340;
+}
+
+void Feuille1::m_quitter() {
+  relance = 0;
+  arret();
+}
+
+}  // namespace zok

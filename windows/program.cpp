@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/program.h"
+
+#include "strategy/service.h"
+#include "windows/feuille0/feuille0.h"
+#include "windows/feuille1/feuille1.h"
+#include "windows/feuille2/feuille2.h"
+#include "windows/feuille3/feuille3.h"
+#include "windows/feuille4/feuille4.h"
+#include "windows/feuille5/feuille5.h"
+#include "windows/feuille6/feuille6.h"
+#include "windows/feuille7/feuille7.h"
+#include "windows/feuille8/feuille8.h"
+
+namespace zok {
+
+Program::Program(Platform& p, std::string data_path, Look l)
+    : platform(p),
+      app(p),
+      ini(p, std::move(data_path)),
+      look(l),
+      feuille0_(std::make_unique<Feuille0>(*this)),
+      feuille1_(std::make_unique<Feuille1>(*this)),
+      feuille2_(std::make_unique<Feuille2>(*this)),
+      feuille3_(std::make_unique<Feuille3>(*this)),
+      feuille4_(std::make_unique<Feuille4>(*this)),
+      feuille5_(std::make_unique<Feuille5>(*this)),
+      feuille6_(std::make_unique<Feuille6>(*this)),
+      feuille7_(std::make_unique<Feuille7>(*this)),
+      feuille8_(std::make_unique<Feuille8>(*this)) {
+  moteur = std::make_unique<strategie::Service>(strategie::dossier_cache_defaut());
+  app.after_event = [this] {
+    if (app.ended())
+      ini.flush_before_exit();
+    else
+      ini.flush();
+  };
+}
+
+Program::~Program() = default;
+
+Form& Program::jeu() { return *feuille1_; }
+
+void Program::start() {
+  app.dispatch([this] { app.focus(*feuille0_); });
+}
+
+void Program::quitter() {
+  app.dispatch([this] {
+    if (app.ended()) return;
+    if (feuille1_->loaded()) {
+      feuille1_->m_quitter();
+    } else {
+      app.quit();
+    }
+  });
+}
+
+}  // namespace zok
