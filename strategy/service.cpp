@@ -195,17 +195,22 @@ Service::~Service() {
 
 void Service::demarrer(std::function<void()> quand_pret) {
   std::lock_guard verrou(mutex_);
-  if (fil_.joinable() || pret()) return;
-  fil_ = std::thread([partage = partage_, dossier = dossier_, calcul = calcul_, rappel = std::move(quand_pret)] {
+  if (pret()) return;
+  if (quand_pret) {
+    std::lock_guard garde(partage_->rappel);
+    partage_->quand_pret = std::move(quand_pret);
+  }
+  if (fil_.joinable()) return;
+  fil_ = std::thread([partage = partage_, dossier = dossier_, calcul = calcul_] {
     auto v = charger_ou_calculer(dossier, calcul, &partage->arret);
     if (v) {
       {
         std::lock_guard garde(partage->mutex);
         partage->valeurs = std::move(v);
       }
-      partage->pret.store(true, std::memory_order_release);
       std::lock_guard garde(partage->rappel);
-      if (rappel && !partage->arret) rappel();
+      partage->pret.store(true, std::memory_order_release);
+      if (partage->quand_pret && !partage->arret) partage->quand_pret();
     }
     {
       std::lock_guard garde(partage->mutex);

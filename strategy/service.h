@@ -52,8 +52,10 @@ class Service {
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
 
-  // Starts the background build (the first call only). `quand_pret` runs on the build thread once
-  // the tables are ready: a window hands it on to its own event queue.
+  // Starts the background build (the first call only). The last `quand_pret` given before the tables
+  // are ready runs on the build thread once they are, whichever call started the build; a call made
+  // once they are ready keeps none (the caller sees pret()). A window hands it on to its own event
+  // queue.
   void demarrer(std::function<void()> quand_pret = {});
   bool pret() const { return partage_->pret.load(std::memory_order_acquire); }
   std::shared_ptr<const Valeurs> valeurs() const;
@@ -70,6 +72,7 @@ class Service {
     std::condition_variable fin;
     std::shared_ptr<const Valeurs> valeurs;
     std::mutex rappel;  // held while the build calls back, and while the service stops it
+    std::function<void()> quand_pret;  // under `rappel`: the last one given, whichever call started the build
   };
 
   std::filesystem::path dossier_;

@@ -130,6 +130,9 @@ TEST_F(StrategyCache, ServiceIsGreedyUntilReady) {
   Position p;
   p.des = {6, 6, 6, 6, 6};
   p.lancers = 1;
+  // Started first without a callback (as the computer opponent does): the coach's callback given
+  // after it is still called once the tables are ready.
+  service.demarrer();
   service.demarrer([&] {
     std::lock_guard verrou(m);
     fini = true;
@@ -143,7 +146,7 @@ TEST_F(StrategyCache, ServiceIsGreedyUntilReady) {
     std::unique_lock verrou(m);
     libere = true;
     cv.notify_all();
-    cv.wait(verrou, [&] { return fini; });
+    ASSERT_TRUE(cv.wait_for(verrou, std::chrono::seconds(10), [&] { return fini; })) << "no callback";
   }
   EXPECT_TRUE(service.pret());
   EXPECT_EQ(Politique::expert, service.evaluateur().politique());
