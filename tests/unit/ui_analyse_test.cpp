@@ -82,6 +82,19 @@ TEST_F(AnalysisTest, ShowsTheGameJustEndedAndTheSameGameSaved) {
   EXPECT_EQ(apres_partie, enregistree);
 }
 
+// Asked for while the engine's tables are still being built, the analysis says so and opens by
+// itself once they are ready, without a second F11.
+TEST_F(AnalysisTest, OpensOnceTheTablesAreReady) {
+  Feuille1& w = start_with_tables(false);
+  play_game();
+  ASSERT_TRUE(w.press_shortcut("F11"));
+  ASSERT_FALSE(platform.shown.empty());
+  EXPECT_EQ("L'ordinateur se prépare…\nL'analyse s'ouvrira dès qu'il sera prêt.", platform.shown.back().text);
+  EXPECT_FALSE(program().feuille8().loaded());
+  EXPECT_EQ(1, release_tables());
+  EXPECT_TRUE(program().feuille8().loaded());
+}
+
 // With the coach on, stepping a replay says each recorded move's cost as the analysis gives it.
 TEST_F(AnalysisTest, AReplaySaysEachMovesCost) {
   Feuille1& w = start_with_tables(true);

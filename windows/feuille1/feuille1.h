@@ -219,6 +219,7 @@ class Feuille1 : public Form {
   // first call), the greedy one before and for the beginner level.
   strategie::Evaluateur evaluateur(bool expert = true);
   void m_analyse();  // feuille1_analyse.cpp: the analysis window of the game ended or replayed
+  bool analyse_attendue = false;  // asked for before the tables were ready: it opens once they are
 
   // ---- feuille1_accessible.cpp: what a screen reader says of each element ----
   void concevoir_accessibilite();  // the roles and the sheet's table, once the elements are built

@@ -19,9 +19,13 @@ void Feuille1::m_analyse() {
     return;
   }
   if (en_preparation()) {
-    prog.platform.message(texte_preparation, "Zok");
+    // The analysis opens by itself once the tables are ready (see tables_pretes).
+    analyse_attendue = true;
+    evaluateur();
+    prog.platform.message(std::string(texte_preparation) + "\nL'analyse s'ouvrira dès qu'il sera prêt.", "Zok");
     return;
   }
+  analyse_attendue = false;
   memorise_position();
   Feuille8& f = prog.feuille8();
   f.joueurs.clear();

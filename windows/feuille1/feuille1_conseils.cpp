@@ -113,7 +113,9 @@ void Feuille1::ecrire_conseils() {
 // The advice given from the greedy policy while the tables were on their way is given again by the
 // expert one, with its figure.
 void Feuille1::tables_pretes() {
-  if (loaded() && menu_conseils->checked) conseiller();
+  if (!loaded()) return;
+  if (menu_conseils->checked) conseiller();
+  if (analyse_attendue) m_analyse();
 }
 
 bool Feuille1::conseils_actifs() {

@@ -47,6 +47,7 @@ Font police(const char* name, double size, bool bold, bool italic = false) {
 }  // namespace
 
 void Feuille1::design() {
+  analyse_attendue = false;
   caption = "Zok (Jeu)";
   left = 1005;
   top = 2235;
