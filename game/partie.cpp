@@ -10,14 +10,11 @@ namespace {
 
 Case& cellule(Partie& p, int i) { return p.cases[i]; }
 
-// The neighbour that using cell i opens (or taking it back closes) in its player's ordered column:
-// the next line down the descending column, the next one up the ascending column; none after a
-// column's last line or in the free column.
+// The cell that using cell i opens (or taking it back closes) in its player's ordered column; none
+// after a column's last line or in the free column.
 int voisine(int i) {
-  const int colonne = colonne_de(i), ligne = ligne_de(i);
-  if (colonne == 0 && ligne != 12) return i + 1;
-  if (colonne == 1 && ligne != 0) return i - 1;
-  return Partie::aucune;
+  const int suivante = ligne_suivante(colonne_de(i), ligne_de(i));
+  return suivante < 0 ? Partie::aucune : i - ligne_de(i) + suivante;
 }
 
 // The roll itself once the dice are in place: the roll count and the turn's undo.
@@ -46,11 +43,9 @@ Partie nouvelle_partie(int nb_joueurs, Options options) {
   p.nb_joueurs = nb_joueurs;
   p.options = options;
   for (int j = 0; j < 2; ++j)
-    for (int l = 0; l < 13; ++l) {
-      cellule(p, indice_case(j, 0, l)).etat = l == 0 ? Etat::libre : Etat::bloquee;
-      cellule(p, indice_case(j, 1, l)).etat = l == 12 ? Etat::libre : Etat::bloquee;
-      cellule(p, indice_case(j, 2, l)).etat = Etat::libre;
-    }
+    for (int c = 0; c < 3; ++c)
+      for (int l = 0; l < 13; ++l)
+        cellule(p, indice_case(j, c, l)).etat = lignes_permises(c, 0) >> l & 1 ? Etat::libre : Etat::bloquee;
   return p;
 }
 
@@ -127,7 +122,7 @@ Clic examiner_case(const Partie& p, int i) {
 
 int score_case(const Partie& p, int i) {
   const int ligne = ligne_de(i);
-  const int paire = ligne == ligne_maxi ? p.valeur_case(i + 1) : ligne == ligne_mini ? p.valeur_case(i - 1) : 0;
+  const int paire = en_paire(ligne) ? p.valeur_case(i - ligne + ligne_paire(ligne)) : 0;
   return score_ligne(p.lecture, p.des, ligne, paire);
 }
 

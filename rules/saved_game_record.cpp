@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "game/sheet.h"
 #include "rules/noms.h"
 
 namespace zok {
@@ -12,7 +13,6 @@ namespace zok {
 namespace {
 
 constexpr char espace_dans_un_nom = ']';
-constexpr int cases_par_joueur = 39;
 
 std::string deux_chiffres(int n) { return {char('0' + n / 10 % 10), char('0' + n % 10)}; }
 
@@ -123,20 +123,16 @@ bool lire_coups(std::string_view texte, Mot& mot, PartieEnregistree& partie) {
 }
 
 // True when the moves can be played in this order: each on the sheet of the player whose turn it was
-// (players alternate from player 0), each cell used once, and the descending and ascending columns
-// filled from their top and from their bottom.
+// (players alternate from player 0), and each on a cell its column allows then.
 bool coups_jouables(int nb_joueurs, const std::vector<Coup>& coups) {
-  std::array<bool, 2 * cases_par_joueur> utilisee{};
-  std::array<int, 2> prochaine_descendante{0, 0};
-  std::array<int, 2> prochaine_montante{12, 12};
+  std::array<std::array<int, 3>, 2> utilisees{};  // by player and column, the lines used
   for (std::size_t n = 0; n < coups.size(); ++n) {
     int joueur = static_cast<int>(n) % nb_joueurs;
     int i = coups[n].case_jouee;
-    if (i / cases_par_joueur != joueur || utilisee[i]) return false;
-    utilisee[i] = true;
-    int colonne = i % cases_par_joueur / 13, ligne = i % 13;
-    if (colonne == 0 && ligne != prochaine_descendante[joueur]++) return false;
-    if (colonne == 1 && ligne != prochaine_montante[joueur]--) return false;
+    if (joueur_de(i) != joueur) return false;
+    int& masque = utilisees[joueur][colonne_de(i)];
+    if (!(lignes_permises(colonne_de(i), masque) >> ligne_de(i) & 1)) return false;
+    masque |= 1 << ligne_de(i);
   }
   return true;
 }

@@ -11,8 +11,9 @@ int traits(const Etats& e, std::array<std::int16_t, 39>& actifs) {
   for (int l = 0; l < 13; ++l) {
     if (e.masque >> l & 1) continue;
     actifs[static_cast<std::size_t>(n++)] = static_cast<std::int16_t>(l * nb_bandes + bande);
-    if (e.k[descendante] <= l) actifs[static_cast<std::size_t>(n++)] = static_cast<std::int16_t>(13 * nb_bandes + l);
-    if (e.k[montante] <= 12 - l) actifs[static_cast<std::size_t>(n++)] = static_cast<std::int16_t>(13 * nb_bandes + 13 + l);
+    for (int c : {descendante, montante})
+      if (e.k[static_cast<std::size_t>(c)] <= rang_de_ligne(c, l))
+        actifs[static_cast<std::size_t>(n++)] = static_cast<std::int16_t>(13 * nb_bandes + 13 * c + l);
   }
   return n;
 }

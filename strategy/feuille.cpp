@@ -2,6 +2,7 @@
 // The sheet of the strategy engine: column orders, scores, totals and the score table of the throws.
 #include "strategy/feuille.h"
 
+#include <bit>
 #include <cstdlib>
 #include <sstream>
 
@@ -17,24 +18,25 @@ const Tables& tables() {
   return t;
 }
 
+// The lines of a column used (bit l for line l).
+int lignes_utilisees(const Position& p, int colonne) {
+  int masque = 0;
+  for (int l = 0; l < 13; ++l)
+    if (p.utilisee[static_cast<std::size_t>(cellule(colonne, l))]) masque |= 1 << l;
+  return masque;
+}
+
 }  // namespace
 
 int ligne_ouverte(const Position& p, int colonne) {
-  for (int k = 0; k < 13; ++k) {
-    const int l = colonne == descendante ? k : 12 - k;
-    if (!p.utilisee[static_cast<std::size_t>(cellule(colonne, l))]) return l;
-  }
-  return -1;
+  const int permises = lignes_permises(colonne, lignes_utilisees(p, colonne));
+  return permises == 0 ? -1 : std::countr_zero(static_cast<unsigned>(permises));
 }
 
 std::uint64_t cases_legales(const Position& p) {
   std::uint64_t cases = 0;
-  for (int c : {descendante, montante}) {
-    const int l = ligne_ouverte(p, c);
-    if (l >= 0) cases |= std::uint64_t{1} << cellule(c, l);
-  }
-  for (int l = 0; l < 13; ++l)
-    if (!p.utilisee[static_cast<std::size_t>(cellule(libre, l))]) cases |= std::uint64_t{1} << cellule(libre, l);
+  for (int c = 0; c < 3; ++c)
+    cases |= static_cast<std::uint64_t>(lignes_permises(c, lignes_utilisees(p, c))) << cellule(c, 0);
   return cases;
 }
 
@@ -47,9 +49,7 @@ std::vector<int> liste_cases(std::uint64_t cases) {
 
 int valeur_paire(const Position& p, int c) {
   const int l = c % 13;
-  if (l == ligne_maxi) return p.valeur[static_cast<std::size_t>(c + 1)];
-  if (l == ligne_mini) return p.valeur[static_cast<std::size_t>(c - 1)];
-  return 0;
+  return en_paire(l) ? p.valeur[static_cast<std::size_t>(c - l + ligne_paire(l))] : 0;
 }
 
 int score_case(const Position& p, int c) { return score_ligne(tables(), p.des, c % 13, valeur_paire(p, c)); }

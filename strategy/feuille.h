@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "game/scoring.h"
+#include "game/sheet.h"
 #include "strategy/des.h"
 
 namespace zok::strategie {
 
 inline constexpr int nb_cases = 39;
-inline constexpr int descendante = 0, montante = 1, libre = 2;
+inline constexpr int descendante = colonne_descendante, montante = colonne_montante, libre = colonne_libre;
 
 // Plain data, so that any other representation of a sheet converts to it field by field.
 struct Position {
@@ -27,8 +28,7 @@ struct Position {
 };
 
 inline constexpr int cellule(int colonne, int ligne) { return 13 * colonne + ligne; }
-// The line an ordered column takes next (the descending one from the top, the ascending one from the
-// bottom), -1 when it is complete.
+// The line an ordered column takes next, -1 when it is complete.
 int ligne_ouverte(const Position& p, int colonne);
 // Bit i set: cell i may be used by the column orders (whatever the roll count).
 std::uint64_t cases_legales(const Position& p);

@@ -42,13 +42,28 @@ std::uint64_t somme_controle(const std::vector<const std::vector<float>*>& parts
   return h;
 }
 
-// What the tables are made from: the tables' sizes, every line's score for every throw and the
-// learned correction. Cached tables made from anything else are not these.
+// The sheet's rules as the tables see them: the lines each column allows after every set of lines
+// used, and each line's partner in the Maxi/Mini pair.
+std::uint64_t empreinte_regles(std::uint64_t h) {
+  for (int c = 0; c < 3; ++c)
+    for (int utilisees = 0; utilisees < 1 << 13; ++utilisees) {
+      const std::int32_t permises = lignes_permises(c, utilisees);
+      h = fnv(h, &permises, sizeof permises);
+    }
+  for (int l = 0; l < 13; ++l) {
+    const std::int32_t paire = ligne_paire(l);
+    h = fnv(h, &paire, sizeof paire);
+  }
+  return h;
+}
+
+// What the tables are made from: the tables' sizes, the sheet's rules, every line's score for every
+// throw and the learned correction. Cached tables made from anything else are not these.
 std::uint64_t cle() {
   static const std::uint64_t c = [] {
     const Bareme& b = Bareme::instance();
     const std::array<std::uint64_t, 2> tailles{taille_ordonnee, taille_libre};
-    std::uint64_t h = fnv(fnv_depart, tailles.data(), sizeof tailles);
+    std::uint64_t h = empreinte_regles(fnv(fnv_depart, tailles.data(), sizeof tailles));
     h = fnv(h, b.score.data(), sizeof b.score);
     h = fnv(h, b.maxi.data(), sizeof b.maxi);
     h = fnv(h, b.mini.data(), sizeof b.mini);

@@ -16,16 +16,45 @@ constexpr int bit_maxi = 1 << ligne_maxi, bit_mini = 1 << ligne_mini;
 constexpr std::array<int, 27> valeurs_paire = {0,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
                                                18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
-bool petite_en_cours(int colonne, int k) { return colonne == descendante ? k >= 1 && k <= 5 : k >= 8 && k <= 12; }
-bool paire_en_attente(int colonne, int k) { return colonne == descendante ? k == 10 : k == 3; }
-int une_seule_de_la_paire(int masque) { return ((masque & bit_maxi) != 0) != ((masque & bit_mini) != 0); }
+constexpr int une_seule_de_la_paire(int masque) { return ((masque & bit_maxi) != 0) != ((masque & bit_mini) != 0); }
+// The free column's states number the lines other than the pair's as if the pair were not there.
+static_assert(ligne_mini == ligne_maxi + 1);
+
+// What an ordered column with its first k cells used still keeps of its past, by column and k: a
+// small-column sum while some of its face lines are used and others open, the first cell of the pair
+// while the other is open.
+struct Attentes {
+  std::array<std::array<bool, 14>, 2> petite{}, paire{};
+};
+constexpr Attentes attentes = [] {
+  Attentes a;
+  for (int c : {descendante, montante})
+    for (int k = 0; k <= 13; ++k) {
+      int utilisees = 0;
+      for (int r = 0; r < k; ++r) utilisees |= 1 << ligne_de_rang(c, r);
+      const int faces = utilisees & 63;
+      a.petite[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = faces != 0 && faces != 63;
+      a.paire[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = une_seule_de_la_paire(utilisees) != 0;
+    }
+  return a;
+}();
+bool petite_en_cours(int colonne, int k) {
+  return attentes.petite[static_cast<std::size_t>(colonne)][static_cast<std::size_t>(k)];
+}
+bool paire_en_attente(int colonne, int k) {
+  return attentes.paire[static_cast<std::size_t>(colonne)][static_cast<std::size_t>(k)];
+}
+// The line of the pair an ordered column fills first.
+int premiere_de_la_paire(int colonne) {
+  return rang_de_ligne(colonne, ligne_maxi) < rang_de_ligne(colonne, ligne_mini) ? ligne_maxi : ligne_mini;
+}
 
 int bonus(int l, int u, int s) { return l < 6 && u < 60 && u + s >= 60 ? 30 : 0; }
 
 // The line table of a column state: the Maxi or Mini held by the value of the other.
 int paire_ordonnee(int colonne, int k, int m) { return paire_en_attente(colonne, k) ? m : 0; }
 int paire_libre(int masque, int m, int l) {
-  return (l == ligne_maxi || l == ligne_mini) && une_seule_de_la_paire(masque) ? m : 0;
+  return en_paire(l) && une_seule_de_la_paire(masque) ? m : 0;
 }
 
 // The capped small-column sums the used face lines `faces` (bit f - 1 for face f) can make.
@@ -87,7 +116,7 @@ void resoudre_ordonnee(int colonne, std::vector<float>& v) {
   Tour tour;
   std::vector<Ligne> lignes(1);
   for (int k = 12; k >= 0; --k) {
-    const int l = ligne_ordonnee(colonne, k);
+    const int l = ligne_de_rang(colonne, k);
     const int nu = petite_en_cours(colonne, k) ? nb_u : 1;
     const int nm = paire_en_attente(colonne, k) ? nb_m : 1;
     for (int u = 0; u < nu; ++u)
@@ -154,15 +183,15 @@ int etat_libre(int masque, int u, int m) {
 }
 
 Suite apres_ordonnee(int colonne, int k, int u, int m, int s) {
-  const int l = ligne_ordonnee(colonne, k);
+  const int l = ligne_de_rang(colonne, k);
   const int u2 = l < 6 ? std::min(60, u + s) : u;
-  const int m2 = l == ligne_maxi || l == ligne_mini ? s : m;
+  const int m2 = en_paire(l) ? s : m;
   return {etat_ordonne(colonne, k + 1, u2, std::min(m2, 30)), bonus(l, u, s)};
 }
 
 Suite apres_libre(int masque, int u, int m, int l, int s) {
   const int u2 = l < 6 ? std::min(60, u + s) : u;
-  const int m2 = l == ligne_maxi || l == ligne_mini ? s : m;
+  const int m2 = en_paire(l) ? s : m;
   return {etat_libre(masque | 1 << l, u2, m2), bonus(l, u, s)};
 }
 
@@ -172,11 +201,11 @@ Etats etats(const Position& p) {
   auto utilisee = [&](int c, int l) { return p.utilisee[static_cast<std::size_t>(cellule(c, l))]; };
   for (int c : {descendante, montante}) {
     const int ouverte = ligne_ouverte(p, c);
-    const int k = ouverte < 0 ? 13 : c == descendante ? ouverte : 12 - ouverte;
+    const int k = ouverte < 0 ? 13 : rang_de_ligne(c, ouverte);
     int u = 0;
     for (int l = 0; l < 6; ++l)
       if (utilisee(c, l)) u += valeur(c, l);
-    const int m = c == descendante ? valeur(c, ligne_maxi) : valeur(c, ligne_mini);
+    const int m = valeur(c, premiere_de_la_paire(c));
     const auto sc = static_cast<std::size_t>(c);
     e.k[sc] = k;
     e.u[sc] = std::min(u, 60);
@@ -189,7 +218,7 @@ Etats etats(const Position& p) {
     if (!utilisee(libre, l)) continue;
     masque |= 1 << l;
     if (l < 6) u += valeur(libre, l);
-    if (l == ligne_maxi || l == ligne_mini) paire = std::max(paire, valeur(libre, l));
+    if (en_paire(l)) paire = std::max(paire, valeur(libre, l));
   }
   e.masque = masque;
   e.u[libre] = std::min(u, 60);

@@ -21,8 +21,6 @@ inline constexpr std::size_t taille_ordonnee = 14 * nb_u * nb_m;
 // and its value, over the other 11 lines.
 inline constexpr std::size_t taille_libre = 8192 * nb_u + 2048 * 2 * nb_u * nb_m;
 
-// The line an ordered column fills with its k-th cell (k = 0..12).
-inline int ligne_ordonnee(int colonne, int k) { return colonne == descendante ? k : 12 - k; }
 // An ordered column with k cells used, small-column sum u (capped) and value m of the first cell of
 // its Maxi/Mini pair; the parts that no longer matter are dropped.
 int etat_ordonne(int colonne, int k, int u, int m);
