@@ -150,7 +150,7 @@ void resoudre_libre(std::vector<float>& v, const std::vector<int>& masques, std:
         const int p = valeurs_paire[im];
         lignes.clear();
         for (int l = 0; l < 13; ++l) {
-          if (masque >> l & 1) continue;
+          if (!(lignes_permises(libre, masque) >> l & 1)) continue;
           Ligne x;
           x.score = b.ligne(l, paire_libre(masque, p, l));
           for (int s : scores_possibles(l)) {
