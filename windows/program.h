@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: its nine windows and the state they share (the module-level state of the game:
 // the data file, the main window's recorded position, the last ten one-player scores, the move
-// history, the record merge results, the print data and the saved-game list). Everything here
-// lives as long as the program runs; a new game reloads the main window but keeps all of it.
+// history with its replay, the record merge results, the print data and the saved-game list).
+// Everything here lives as long as the program runs; a new game reloads the main window but keeps
+// all of it.
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,7 @@
 #include <string>
 
 #include "forms/model.h"
-#include "game/coup.h"
+#include "game/relecture.h"
 #include "rules/bilan.h"
 #include "rules/color.h"
 #include "rules/data_file.h"
@@ -43,15 +44,12 @@ struct PrintData {
   std::string imp_nom;
 };
 
-// The saved-game list and the replay position.
+// The saved-game list.
 struct SavedGames {
   static constexpr int max_parties = 50;
   std::array<int, max_parties + 1> pos_parties{};             // position of the "<" of game k (from 1)
   std::array<std::string, max_parties + 1> noms_parties{};    // first 10 characters of its name
   int partie_affichee = 0;
-  int coup_relu = -1;
-  int lancer_relu = 0;
-  int fin_de_coup = 0;
 };
 
 class Program {
@@ -70,10 +68,11 @@ class Program {
   int gauche_fenetre = 0;
   std::array<std::int16_t, 10> dernieres_parties{};
   int pos_partie = 0;
-  Historique historique;
   RecordResults records;
   PrintData impression;
   SavedGames parties;
+  // The moves of the game, recorded or loaded from a saved game, and the replay's cursor and mode.
+  Relecture relecture;
   // The strategy engine's tables for the coach and the computer: built in the background (or read
   // from the user's cache) at their first use, kept for the whole run.
   std::unique_ptr<strategie::Service> moteur;

@@ -15,6 +15,7 @@
 
 #include "forms/model.h"
 #include "game/partie.h"
+#include "game/relecture.h"
 #include "strategy/coach.h"
 #include "strategy/maitre.h"
 
@@ -64,7 +65,6 @@ class Feuille1 : public Form {
   Partie partie;                   // the game in progress, shown by afficher_feuille
   std::array<std::string, 2> noms;
   bool relecture = false;          // a saved game is open and being replayed
-  bool par_lancer = false;         // the replay shows every roll (mode "1"), else every move ("2")
   int relance = 0;
   int nbj_avant_relecture = 0;
   int sans_confirmation = 0;
@@ -160,7 +160,7 @@ class Feuille1 : public Form {
   void continuer_click();
   void retour_click();
   void mode_click();
-  void rejouer_lancer();
+  void rejouer_lancer(const LancerRelu& lancer);
   void montrer_sauvegarde();
   void cacher_sauvegarde();
   void montrer_ouverture();

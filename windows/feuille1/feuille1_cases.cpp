@@ -42,7 +42,7 @@ bool Feuille1::utiliser_case(int i) {
 
   conseil_case(i);
   jouer_case(partie, i);
-  if (!relecture) prog.historique[partie.nb_remplies - 1] = partie.coup;
+  if (!relecture) prog.relecture.coups[partie.nb_remplies - 1] = partie.coup;
   afficher_feuille();
   if (affiche_jeu()) {
     colorer_des();

@@ -162,7 +162,7 @@ void Feuille1::conseil_case(int i) {
   // In a replay, each recorded move's cost as it is stepped.
   const MenuItem* item = find_menu("M_Conseils");
   if (relecture && item && item->checked && !en_preparation()) {
-    const double cout = strategie::cout_coup(prog.historique, partie.nb_remplies, partie.nb_joueurs, evaluateur());
+    const double cout = strategie::cout_coup(prog.relecture.coups, partie.nb_remplies, partie.nb_joueurs, evaluateur());
     dire(*conseil[0], "");
     dire(*conseil[1], texte_cout(cout, prog.platform.decimal_separator()));
     return;

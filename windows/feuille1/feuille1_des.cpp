@@ -33,7 +33,7 @@ class DesDeLaPlateforme : public SourceDes {
 
 }  // namespace
 
-bool Feuille1::affiche_jeu() const { return !relecture || par_lancer; }
+bool Feuille1::affiche_jeu() const { return !relecture || prog.relecture.par_lancer; }
 
 void Feuille1::lancer() {
   // The button is disabled in both cases; a call from elsewhere must not roll past the turn's end.

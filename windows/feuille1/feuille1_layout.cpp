@@ -180,7 +180,7 @@ void Feuille1::design() {
   }
 
   mode = commande_partie("mode", "2", 4800, 255, &Feuille1::mode_click);
-  par_lancer = false;
+  prog.relecture.par_lancer = false;
   retour = commande_partie("Retour", "Retour", 4080, 675, &Feuille1::retour_click);
   continuer = commande_partie("Continuer", "Continuer", 5160, 915, &Feuille1::continuer_click);
   ok = commande_partie("ok", "OK", 5280, 780, &Feuille1::ok_click);

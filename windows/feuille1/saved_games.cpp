@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a finished game at the end of the data file, listing the saved games, and replaying one on
-// the main window: the game value steps through the recorded moves, with relecture set so that
-// nothing is counted, recorded or written to the data file.
+// the main window: the replay value says what each step shows and the window plays it through its
+// roll and cell routines, with relecture set so that nothing is counted, recorded or written to the
+// data file.
 
 #include <algorithm>
 #include <optional>
@@ -66,7 +67,7 @@ void Feuille1::ok_click() {
   prog.ini.lire_ini_si_besoin();
   const int nb_joueurs = partie.nb_joueurs;
   PartieEnregistree enregistree{nom, nb_joueurs, {sans_espaces(jou[0]->caption), sans_espaces(jou[1]->caption)}, {}};
-  enregistree.coups.assign(prog.historique.begin(), prog.historique.begin() + 39 * nb_joueurs);
+  enregistree.coups.assign(prog.relecture.coups.begin(), prog.relecture.coups.begin() + 39 * nb_joueurs);
   prog.ini.ajouter(ecrire_partie(enregistree));
   cacher_sauvegarde();
   benregistrer->set_text("");
@@ -97,8 +98,7 @@ void Feuille1::m_ouvrir() {
   liste.noms_parties[k].clear();
   liste.partie_affichee = std::min(k - 1, parties_listees - 1);
   benregistrer->set_text(liste.noms_parties[liste.partie_affichee]);
-  liste.coup_relu = -1;
-  liste.lancer_relu = 2;
+  prog.relecture.ouvrir();
 }
 
 void Feuille1::montrer_ouverture() {
@@ -160,45 +160,21 @@ void Feuille1::charger_partie() {
   const int coups = static_cast<int>(enregistree->coups.size());
   for (int i = 0; i < coups; ++i) cas[i]->enabled = false;
   benregistrer->enabled = false;
-  std::copy(enregistree->coups.begin(), enregistree->coups.end(), prog.historique.begin());
   cacher_ouverture();
-
-  // The replay stands before the first move; the end-of-move mark stays as the last replay left it,
-  // so that the first replay of a run goes back to mode "2" only once a move has been shown whole.
-  liste.coup_relu = 0;
-  liste.lancer_relu = 1;
+  prog.relecture.charger(enregistree->coups);
 }
 
 void Feuille1::avancer_relecture() {
-  SavedGames& r = prog.parties;
   if (partie_finie()) return;
-
-  if (!par_lancer) {
-    r.coup_relu = partie.nb_remplies;
-    const Coup& coup = prog.historique[r.coup_relu];
-    partie.lancers = 0;  // a move declined at a confirmation is replayed from its first roll
-    for (r.lancer_relu = 1; r.lancer_relu <= coup.lancers; ++r.lancer_relu) rejouer_lancer();
-    partie.lancers = 1;
-    rejouer_case(coup.case_jouee);
-    r.coup_relu = partie.nb_remplies;
-    r.fin_de_coup = 1;
-    lancer_bouton->enabled = false;
-    return;
-  }
-
-  r.coup_relu = partie.nb_remplies;
-  if (r.fin_de_coup == 1) r.lancer_relu = 1;
-  r.fin_de_coup = 0;
-  const Coup& coup = prog.historique[r.coup_relu];
-  if (r.lancer_relu == coup.lancers + 1) {
-    const bool invalide = !partie.libre(coup.case_jouee);
-    // A click that did not use the cell (declined at a confirmation, or refused) is made again by
-    // the next step.
-    if (rejouer_case(coup.case_jouee)) r.fin_de_coup = 1;
+  Relecture& r = prog.relecture;
+  const Pas pas = r.avancer(partie.nb_remplies);
+  if (pas.coup_entier) partie.lancers = 0;  // a move declined at a confirmation is replayed from its first roll
+  for (const LancerRelu& lancer : pas.lancers) rejouer_lancer(lancer);
+  if (pas.case_jouee) {
+    if (pas.coup_entier) partie.lancers = 1;
+    const bool invalide = !pas.coup_entier && !partie.libre(*pas.case_jouee);
+    r.case_rejouee(partie.nb_remplies, rejouer_case(*pas.case_jouee));
     if (invalide) prog.platform.beep();
-  } else if (r.lancer_relu <= coup.lancers) {
-    rejouer_lancer();
-    ++r.lancer_relu;
   }
   lancer_bouton->enabled = false;
 }
@@ -209,47 +185,34 @@ bool Feuille1::rejouer_case(int i) {
   return examiner_case(partie, i) == Clic::a_jouer && utiliser_case(i);
 }
 
-void Feuille1::rejouer_lancer() {
-  const SavedGames& r = prog.parties;
-  const Coup& coup = prog.historique[r.coup_relu];
-  if (par_lancer) {
-    // The bars show the dice that the next roll of the move throws; after its last roll, those that
-    // this roll threw (the same bars, unless the player changed them in between).
-    const int suivant = std::min(r.lancer_relu, coup.lancers - 1);
-    for (int d = 0; d < 5; ++d) partie.a_relancer[d] = suivant == 0 ? 1 : coup.relances[suivant][d];
+void Feuille1::rejouer_lancer(const LancerRelu& lancer) {
+  if (lancer.a_relancer) {
+    partie.a_relancer = *lancer.a_relancer;
     colorer_des();
   }
   if (!partie.lancer_possible()) return;
   ranger_noms();
-  montrer_lancer(zok::rejouer_lancer(partie, coup.valeurs[r.lancer_relu - 1]));
+  montrer_lancer(zok::rejouer_lancer(partie, lancer.des));
 }
 
-// Retour is refused at the end of a one-player replay only, where every cell of the player in turn
-// is used. At the end of a two-player replay it empties the status line, and the move stays, as a
+// At the end of a two-player replay Retour empties the status line, and the move stays, as a
 // finished game takes no move back.
 void Feuille1::retour_click() {
-  const bool feuille_pleine = partie.nb_remplies == cases_par_joueur * (partie.joueur + 1);
-  if (!relecture || par_lancer || partie.nb_remplies == 0 || feuille_pleine) return;
-  SavedGames& r = prog.parties;
-  r.fin_de_coup = 1;
-  r.coup_relu = partie.nb_remplies - 1;
+  if (!relecture) return;
+  const std::optional<int> cellule = prog.relecture.reculer(partie.nb_remplies, partie.joueur);
+  if (!cellule) return;
   msg->caption.clear();
   cacher_indication();
-  if (!partie_finie()) reprendre(prog.historique[r.coup_relu].case_jouee, Reprise::feuille_seule);
+  if (!partie_finie()) reprendre(*cellule, Reprise::feuille_seule);
 }
 
 void Feuille1::mode_click() {
-  const SavedGames& r = prog.parties;
-  if (r.coup_relu == 39 * partie.nb_joueurs) return;
-  if (!par_lancer)
-    choisir_mode(true);
-  else if (r.coup_relu == -1 || r.fin_de_coup == 1)
-    choisir_mode(false);
+  if (prog.relecture.mode_modifiable(partie.nb_joueurs)) choisir_mode(!prog.relecture.par_lancer);
 }
 
 void Feuille1::choisir_mode(bool lancer_par_lancer) {
-  par_lancer = lancer_par_lancer;
-  mode->caption = par_lancer ? "1" : "2";
+  prog.relecture.par_lancer = lancer_par_lancer;
+  mode->caption = lancer_par_lancer ? "1" : "2";
 }
 
 }  // namespace zok
