@@ -21,7 +21,8 @@ void Relecture::charger(std::span<const Coup> enregistres) {
   lancer_relu = 1;
 }
 
-Pas Relecture::avancer(int nb_remplies) {
+Pas Relecture::avancer(int nb_remplies, int nb_joueurs) {
+  if (nb_remplies == cases_par_joueur * nb_joueurs) return {};
   coup_relu = nb_remplies;
   const Coup& coup = coups[static_cast<std::size_t>(coup_relu)];
   Pas pas;

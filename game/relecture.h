@@ -22,8 +22,8 @@ struct LancerRelu {
   bool operator==(const LancerRelu&) const = default;
 };
 
-// What one step shows: rolls in order, then the cell to click. Neither at the end of the game, or
-// where the move has nothing more to show.
+// What one step shows: rolls in order, then the cell to click. Neither at the end of the game (the
+// cursor then stays), nor where the move has nothing more to show.
 struct Pas {
   bool coup_entier = false;  // the whole move, from its first roll
   std::vector<LancerRelu> lancers;
@@ -42,8 +42,8 @@ struct Relecture {
   void ouvrir();
   // A saved game's moves replace the recorded ones; the replay stands before its first move.
   void charger(std::span<const Coup> enregistres);
-  // The next step, with nb_remplies cells used on the sheets. The caller does not step a finished game.
-  Pas avancer(int nb_remplies);
+  // The next step, with nb_remplies cells used on the sheets of nb_joueurs players.
+  Pas avancer(int nb_remplies, int nb_joueurs);
   // After the step's cell was clicked: nb_remplies cells are now used; utilisee when the click used it.
   void case_rejouee(int nb_remplies, bool utilisee);
   // Steps back one move: the cell to take back, or nothing when the mode or the sheets refuse it.

@@ -46,16 +46,16 @@ TEST(Relecture, OpeningAndLoadingPlaceTheCursor) {
 // moves to the cells used after the click, whether or not the click used the cell.
 TEST(Relecture, ByMoveAStepShowsTheWholeMove) {
   Relecture r = chargee(false);
-  EXPECT_EQ((Pas{true, {{{1, 2, 3, 4, 5}, std::nullopt}}, 12}), r.avancer(0));
+  EXPECT_EQ((Pas{true, {{{1, 2, 3, 4, 5}, std::nullopt}}, 12}), r.avancer(0, 1));
   r.case_rejouee(1, true);
   EXPECT_EQ(1, r.coup_relu);
   EXPECT_EQ(1, r.fin_de_coup);
-  const Pas pas = r.avancer(1);
+  const Pas pas = r.avancer(1, 1);
   const std::vector<LancerRelu> lancers{
       {{1, 2, 3, 4, 5}, std::nullopt}, {{2, 2, 5, 4, 5}, std::nullopt}, {{2, 2, 5, 4, 3}, std::nullopt}};
   EXPECT_EQ((Pas{true, lancers, 45}), pas);
   r.case_rejouee(1, false);  // declined at a confirmation: the move is shown again from its first roll
-  EXPECT_EQ(pas, r.avancer(1));
+  EXPECT_EQ(pas, r.avancer(1, 1));
 }
 
 // Mode "1": one roll per step, each marking the dice the next roll throws (after the last roll, those
@@ -81,7 +81,7 @@ TEST(Relecture, ByRollAStepShowsOneRollThenTheCell) {
   };
   for (std::size_t n = 0; n < etapes.size(); ++n) {
     const Etape& e = etapes[n];
-    EXPECT_EQ(e.pas, r.avancer(e.nb_remplies)) << "step " << n;
+    EXPECT_EQ(e.pas, r.avancer(e.nb_remplies, 1)) << "step " << n;
     EXPECT_EQ(e.nb_remplies, r.coup_relu) << "step " << n;
     if (e.utilisee) r.case_rejouee(e.nb_remplies + (*e.utilisee ? 1 : 0), *e.utilisee);
     EXPECT_EQ(e.utilisee.value_or(false) ? 1 : 0, r.fin_de_coup) << "step " << n;
@@ -93,7 +93,7 @@ TEST(Relecture, ByRollAStepShowsOneRollThenTheCell) {
 TEST(Relecture, ByRollAfterALoadStartsFromTheFirstRoll) {
   Relecture r = chargee(true);
   r.fin_de_coup = 0;
-  EXPECT_EQ((Pas{false, {{{1, 2, 3, 4, 5}, Barres{1, 1, 1, 1, 1}}}, std::nullopt}), r.avancer(0));
+  EXPECT_EQ((Pas{false, {{{1, 2, 3, 4, 5}, Barres{1, 1, 1, 1, 1}}}, std::nullopt}), r.avancer(0, 1));
   EXPECT_EQ(2, r.lancer_relu);
 }
 
@@ -128,6 +128,21 @@ TEST(Relecture, ModeSwitchesToTwoOnlyBeforeALoadOrBetweenMoves) {
     r.fin_de_coup = c.fin_de_coup;
     EXPECT_EQ(c.modifiable, r.mode_modifiable(c.nb_joueurs))
         << c.par_lancer << " " << c.coup_relu << " " << c.fin_de_coup << " " << c.nb_joueurs;
+  }
+}
+
+// At the end of the game a step shows nothing and leaves the cursor where the last move put it.
+TEST(Relecture, AtTheEndAStepShowsNothing) {
+  for (bool par_lancer : {false, true}) {
+    Relecture r = chargee(par_lancer);
+    r.coup_relu = 77;
+    r.lancer_relu = 3;
+    r.fin_de_coup = 1;
+    EXPECT_EQ(Pas{}, r.avancer(78, 2)) << par_lancer;
+    EXPECT_EQ(77, r.coup_relu) << par_lancer;
+    EXPECT_EQ(3, r.lancer_relu) << par_lancer;
+    EXPECT_EQ(1, r.fin_de_coup) << par_lancer;
+    EXPECT_NE(Pas{}, r.avancer(39, 2)) << par_lancer;  // one player's sheet full, not the game
   }
 }
 

@@ -165,9 +165,8 @@ void Feuille1::charger_partie() {
 }
 
 void Feuille1::avancer_relecture() {
-  if (partie_finie()) return;
   Relecture& r = prog.relecture;
-  const Pas pas = r.avancer(partie.nb_remplies);
+  const Pas pas = r.avancer(partie.nb_remplies, partie.nb_joueurs);
   if (pas.coup_entier) partie.lancers = 0;  // a move declined at a confirmation is replayed from its first roll
   for (const LancerRelu& lancer : pas.lancers) rejouer_lancer(lancer);
   if (pas.case_jouee) {
