@@ -6,6 +6,7 @@
 
 #include "forms/scripted_platform.h"
 #include "windows/feuille0/feuille0.h"
+#include "windows/feuille1/feuille1.h"
 #include "windows/program.h"
 
 namespace zok {
@@ -16,6 +17,7 @@ namespace {
 void BM_SplashFrame(benchmark::State& state) {
   ScriptedPlatform platform;
   Program program(platform, (std::filesystem::temp_directory_path() / "zok-bench-splash.ini").string());
+  Form& jeu = program.feuille1();
   program.start();
   Feuille0& splash = program.feuille0();
   splash.tick(*splash.minuterie1);
@@ -32,6 +34,7 @@ BENCHMARK(BM_SplashFrame);
 void BM_SplashClickDuringDemonstration(benchmark::State& state) {
   ScriptedPlatform platform;
   Program program(platform, (std::filesystem::temp_directory_path() / "zok-bench-splash.ini").string());
+  Form& jeu = program.feuille1();
   for (auto _ : state) {
     state.PauseTiming();
     program.start();
@@ -40,10 +43,10 @@ void BM_SplashClickDuringDemonstration(benchmark::State& state) {
     splash.tick(*splash.cadence);
     state.ResumeTiming();
     splash.click_at(100, 100);
-    benchmark::DoNotOptimize(program.jeu().loaded());
+    benchmark::DoNotOptimize(jeu.loaded());
     state.PauseTiming();
-    if (splash.loaded() || !program.jeu().loaded()) state.SkipWithError("the click did not open the game");
-    program.app.unload(program.jeu());
+    if (splash.loaded() || !jeu.loaded()) state.SkipWithError("the click did not open the game");
+    program.app.unload(jeu);
     state.ResumeTiming();
   }
 }

@@ -20,15 +20,15 @@ Program::Program(Platform& p, std::string data_path, Look l)
       app(p),
       ini(p, std::move(data_path)),
       look(l),
-      feuille0_(std::make_unique<Feuille0>(*this)),
+      feuille0_(std::make_unique<Feuille0>(app, vers_jeu())),
       feuille1_(std::make_unique<Feuille1>(*this)),
-      feuille2_(std::make_unique<Feuille2>(*this)),
-      feuille3_(std::make_unique<Feuille3>(*this)),
-      feuille4_(std::make_unique<Feuille4>(*this)),
-      feuille5_(std::make_unique<Feuille5>(*this)),
-      feuille6_(std::make_unique<Feuille6>(*this)),
-      feuille7_(std::make_unique<Feuille7>(*this)),
-      feuille8_(std::make_unique<Feuille8>(*this)) {
+      feuille2_(std::make_unique<Feuille2>(app, Feuille2::Liens{position(), records, vers_jeu()})),
+      feuille3_(std::make_unique<Feuille3>(app, Feuille3::Liens{position(), vers_jeu()})),
+      feuille4_(std::make_unique<Feuille4>(app, Feuille4::Liens{ini, look, position(), vers_jeu()})),
+      feuille5_(std::make_unique<Feuille5>(app, position())),
+      feuille6_(std::make_unique<Feuille6>(app, impression)),
+      feuille7_(std::make_unique<Feuille7>(app, Feuille7::Liens{ini, look, position()})),
+      feuille8_(std::make_unique<Feuille8>(app, position())) {
   moteur = std::make_unique<strategie::Service>(strategie::dossier_cache_defaut());
   app.after_event = [this] {
     if (app.ended())
@@ -40,7 +40,9 @@ Program::Program(Platform& p, std::string data_path, Look l)
 
 Program::~Program() = default;
 
-Form& Program::jeu() { return *feuille1_; }
+std::function<void()> Program::vers_jeu() {
+  return [this] { app.focus(*feuille1_); };
+}
 
 void Program::start() {
   app.dispatch([this] { app.focus(*feuille0_); });

@@ -1,21 +1,23 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: its nine windows and the state they share (the module-level state of the game:
-// the data file, the main window's recorded position, the last ten one-player scores, the move
-// history with its replay, the record merge results, the print data and the saved-game list).
+// The program: it builds its nine windows, hands each the few things it uses, and holds the state
+// they share (the module-level state of the game: the data file, the main window's recorded
+// position, the last ten one-player scores, the move history with its replay, the record merge
+// results, the print data and the saved-game list).
 // Everything here lives as long as the program runs; a new game reloads the main window but keeps
 // all of it.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "forms/model.h"
 #include "game/relecture.h"
 #include "rules/bilan.h"
-#include "rules/color.h"
 #include "rules/data_file.h"
+#include "windows/hand_offs.h"
 
 namespace zok::strategie {
 class Service;
@@ -32,17 +34,6 @@ class Feuille5;
 class Feuille6;
 class Feuille7;
 class Feuille8;
-
-// Which look the statistics and distribution windows have: the program's own, or the second build's.
-enum class Look { Standard, Contraste };
-
-// The sheet handed to the print window.
-struct PrintData {
-  std::array<int, 39> imp_valeurs{};
-  std::array<Color, 39> imp_couleurs{};
-  std::array<int, 6> imp_totaux{};
-  std::string imp_nom;
-};
 
 // The saved-game list.
 struct SavedGames {
@@ -81,8 +72,6 @@ class Program {
 
   Feuille0& feuille0() { return *feuille0_; }
   Feuille1& feuille1() { return *feuille1_; }
-  // The main window, for the windows that give the focus back to the game.
-  Form& jeu();
   Feuille2& feuille2() { return *feuille2_; }
   Feuille3& feuille3() { return *feuille3_; }
   Feuille4& feuille4() { return *feuille4_; }
@@ -98,6 +87,11 @@ class Program {
   void quitter();
 
  private:
+  // What the windows placed beside the main window read when they open.
+  PositionJeu position() const { return {haut_fenetre, gauche_fenetre}; }
+  // Gives the focus back to the main window, for the windows that return to the game.
+  std::function<void()> vers_jeu();
+
   std::unique_ptr<Feuille0> feuille0_;
   std::unique_ptr<Feuille1> feuille1_;
   std::unique_ptr<Feuille2> feuille2_;

@@ -3,10 +3,10 @@
 #include "windows/feuille0/feuille0.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rules/platform.h"
 #include "windows/accessible.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -27,7 +27,7 @@ double secondes_depuis(double t0, double now) {
 
 }  // namespace
 
-Feuille0::Feuille0(Program& program) : Form(program.app, "Feuille0"), prog(program) {}
+Feuille0::Feuille0(App& a, std::function<void()> jeu) : Form(a, "Feuille0"), jeu_(std::move(jeu)) {}
 
 void Feuille0::design() {
   caption = "Zok (Présentation)";
@@ -167,7 +167,7 @@ void Feuille0::on_load() {
 // pixels, and jouer grows to cover the whole window so that a click anywhere still opens the game.
 void Feuille0::centre_sur_ecran() {
   constexpr int pixel = 15;
-  Platform::Area area = prog.platform.screen_area();
+  Platform::Area area = app.platform.screen_area();
   int dx = std::max(0, (area.width - largeur) / 2 / pixel * pixel);
   int dy = std::max(0, (area.height - hauteur) / 2 / pixel * pixel);
   for (const auto& e : elements()) {
@@ -182,7 +182,7 @@ void Feuille0::centre_sur_ecran() {
 
 void Feuille0::demonstration() {
   minuterie1->enabled = false;
-  t0 = prog.platform.time_of_day();
+  t0 = app.platform.time_of_day();
   v = rapidite->value;
   j = first_frame;
   j_fin = last_frame(v);
@@ -204,7 +204,7 @@ void Feuille0::dessine_image() {
 
 // One tick after the pause that follows each frame.
 void Feuille0::image_suivante() {
-  if (j >= j_fin || secondes_depuis(t0, prog.platform.time_of_day()) > demo_seconds) {
+  if (j >= j_fin || secondes_depuis(t0, app.platform.time_of_day()) > demo_seconds) {
     fin_demo();
     return;
   }
@@ -237,7 +237,7 @@ bool Feuille0::on_key(std::string_view nom) {
 }
 
 void Feuille0::jouer() {
-  app.focus(prog.jeu());
+  jeu_();
   app.unload(*this);
 }
 

@@ -5,6 +5,7 @@
 // The demonstration runs one frame per tick of a timer, so the window answers the player meanwhile:
 // a click that opens the game does so at once, even during a demonstration.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -13,12 +14,10 @@
 
 namespace zok {
 
-class Program;
-
 class Feuille0 : public Form {
  public:
-  explicit Feuille0(Program& program);
-  Program& prog;
+  // jeu gives the focus to the main window.
+  Feuille0(App& app, std::function<void()> jeu);
 
   // One pause unit between frames, in milliseconds; a frame waits v + 1 units.
   static constexpr int pause_unit_ms = 5;
@@ -55,6 +54,7 @@ class Feuille0 : public Form {
   enum class Clic { Jouer, Presentation };
   // Clicks on présentation made while the demonstration runs: each runs it again once it ends.
   int demos_retenues = 0;
+  const std::function<void()> jeu_;
 
   void centre_sur_ecran();
   void clic(Clic c);

@@ -2,11 +2,12 @@
 
 #include "windows/feuille2/feuille2.h"
 
+#include <utility>
+
 #include "game/texte.h"
 #include "rules/tables.h"
 #include "windows/accessible.h"
 #include "windows/bouton_ok.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -17,7 +18,7 @@ constexpr Color ruban[4] = {rgb(200, 16, 46), rgb(255, 190, 0), rgb(0, 140, 70),
 
 }  // namespace
 
-Feuille2::Feuille2(Program& program) : Form(program.app, "Feuille2"), prog(program) {}
+Feuille2::Feuille2(App& a, Liens liens) : Form(a, "Feuille2"), liens_(std::move(liens)) {}
 
 void Feuille2::design() {
   caption = "Zok (Record)";
@@ -62,20 +63,20 @@ void Feuille2::design() {
 }
 
 void Feuille2::on_load() {
-  top = prog.haut_fenetre + 1430;
-  left = prog.gauche_fenetre + 2840;
+  top = liens_.position.haut + 1430;
+  left = liens_.position.gauche + 2840;
   cat_courante = 0;
   joueur_courant = 0;
   record_suivant();
 }
 
 void Feuille2::record_suivant() {
-  const RecordResults& res = prog.records;
+  const RecordResults& res = liens_.records;
   const int nb_joueurs = res.nb_joueurs;
   for (;;) {
     if (cat_courante >= categories_traitees(nb_joueurs)) {
-      prog.app.focus(prog.jeu());
-      prog.app.unload(*this);
+      liens_.jeu();
+      app.unload(*this);
       return;
     }
     // A player entered a table when his rank lies within the entries it keeps.

@@ -3,16 +3,23 @@
 // Feuille2, the record entry window: congratulates the players on the records of the game that has
 // just ended, one record at a time, each "OK" showing the next.
 
+#include <functional>
+
 #include "forms/model.h"
+#include "rules/bilan.h"
+#include "windows/hand_offs.h"
 
 namespace zok {
 
-class Program;
-
 class Feuille2 : public Form {
  public:
-  explicit Feuille2(Program& program);
-  Program& prog;
+  // What the window uses: where to place itself, the records to show, and the way back to the game.
+  struct Liens {
+    PositionJeu position;
+    const RecordResults& records;
+    std::function<void()> jeu;
+  };
+  Feuille2(App& app, Liens liens);
 
   // The next record to look at: category, then player within the category.
   int cat_courante = 0;
@@ -29,6 +36,7 @@ class Feuille2 : public Form {
   Element* nom = nullptr;
   Element* rang = nullptr;
   Element* score = nullptr;
+  const Liens liens_;
 };
 
 }  // namespace zok

@@ -2,10 +2,11 @@
 
 #include "windows/feuille3/feuille3.h"
 
+#include <utility>
+
 #include "game/texte.h"
 #include "windows/accessible.h"
 #include "windows/bouton_ok.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -40,7 +41,7 @@ constexpr Color panneau_fond = rgb(0, 0, 128), ligne_fond = rgb(0, 0, 224), lign
 
 }  // namespace
 
-Feuille3::Feuille3(Program& program) : Form(program.app, "Feuille3"), prog(program) {}
+Feuille3::Feuille3(App& a, Liens liens) : Form(a, "Feuille3"), liens_(std::move(liens)) {}
 
 void Feuille3::design() {
   caption = "Zok (Record)";
@@ -52,8 +53,8 @@ void Feuille3::design() {
 
   Element& ok3 = bouton_ok(label("ok3", 4635, 6075, 540, 360), "OK", panneau_fond, rgb(255, 255, 0));
   ok3.on_click = [this](int) {
-    prog.app.focus(prog.jeu());
-    prog.app.unload(*this);
+    liens_.jeu();
+    app.unload(*this);
   };
 
   // The entries lie on their panels, the last row at the panel's bottom edge.
@@ -100,8 +101,8 @@ void Feuille3::design() {
 }
 
 void Feuille3::on_load() {
-  top = prog.haut_fenetre + 1190;
-  left = prog.gauche_fenetre + 2775;
+  top = liens_.position.haut + 1190;
+  left = liens_.position.gauche + 2775;
   for (int k = 0; k < nb_categories; ++k)
     for (int j = 0; j < categorie[k].taille_record; ++j) {
       noms_[k][j]->caption = sans_blancs_finaux(tableaux[k][j].nom);

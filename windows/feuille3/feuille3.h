@@ -4,18 +4,22 @@
 // window was opened.
 
 #include <array>
+#include <functional>
 
 #include "forms/model.h"
 #include "rules/tables.h"
+#include "windows/hand_offs.h"
 
 namespace zok {
 
-class Program;
-
 class Feuille3 : public Form {
  public:
-  explicit Feuille3(Program& program);
-  Program& prog;
+  // What the window uses: where to place itself and the way back to the game.
+  struct Liens {
+    PositionJeu position;
+    std::function<void()> jeu;
+  };
+  Feuille3(App& app, Liens liens);
 
   // The tables to show, by category and rank (holder name as its 16-character field); the command
   // that opens the window reads them from the data file.
@@ -28,6 +32,7 @@ class Feuille3 : public Form {
  private:
   std::array<std::array<Element*, plus_grand_record>, nb_categories> noms_{};
   std::array<std::array<Element*, plus_grand_record>, nb_categories> valeurs_{};
+  const Liens liens_;
 };
 
 }  // namespace zok

@@ -2,6 +2,8 @@
 
 #include "windows/feuille4/feuille4.h"
 
+#include <utility>
+
 #include "game/sheet.h"
 
 #include "game/texte.h"
@@ -11,7 +13,6 @@
 #include "rules/tables.h"
 #include "windows/accessible.h"
 #include "windows/bouton_ok.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -77,10 +78,10 @@ constexpr int x_contribution(int l) { return l <= 6 ? 1275 : 3645; }
 
 }  // namespace
 
-Feuille4::Feuille4(Program& program) : Form(program.app, "Feuille4"), prog(program) {}
+Feuille4::Feuille4(App& a, Liens liens) : Form(a, "Feuille4"), liens_(std::move(liens)) {}
 
 void Feuille4::design() {
-  const bool second = prog.look == Look::Contraste;
+  const bool second = liens_.look == Look::Contraste;
   const Style& s = second ? contraste : standard;
   caption = "Zok (Statistiques)";
   // The window is a little taller than its design height so that the whole of "OK" shows.
@@ -111,8 +112,8 @@ void Feuille4::design() {
   // OK stands in the bottom right corner, whole inside the window and right of the legend.
   Element& ok4 = bouton_ok(label("ok4", 3900, 5040, 480, 375), "OK", rgb(192, 192, 192), rgb(0, 0, 0));
   ok4.on_click = [this](int) {
-    prog.app.focus(prog.jeu());
-    prog.app.unload(*this);
+    liens_.jeu();
+    app.unload(*this);
   };
 
   const int h = s.hauteur_rangee;
@@ -201,11 +202,11 @@ void Feuille4::design() {
 }
 
 void Feuille4::on_load() {
-  top = prog.haut_fenetre + 2240;
-  left = prog.gauche_fenetre + 2780;
-  DataFile& ini = prog.ini;
+  top = liens_.position.haut + 2240;
+  left = liens_.position.gauche + 2780;
+  DataFile& ini = liens_.ini;
   ini.lire_ini_si_besoin();
-  const char sep = prog.platform.decimal_separator();
+  const char sep = app.platform.decimal_separator();
 
   std::array<long long, 7> faces{};
   long long des = 0;

@@ -3,17 +3,25 @@
 // Feuille4, the statistics window: averages over every game counted in the data file.
 
 #include <array>
+#include <functional>
 
 #include "forms/model.h"
+#include "rules/data_file.h"
+#include "windows/hand_offs.h"
 
 namespace zok {
 
-class Program;
-
 class Feuille4 : public Form {
  public:
-  explicit Feuille4(Program& program);
-  Program& prog;
+  // What the window uses: the data file it reads, its look, where to place itself and the way back
+  // to the game.
+  struct Liens {
+    DataFile& ini;
+    Look look;
+    PositionJeu position;
+    std::function<void()> jeu;
+  };
+  Feuille4(App& app, Liens liens);
 
  protected:
   void design() override;
@@ -27,6 +35,7 @@ class Feuille4 : public Form {
   Element* cols_ = nullptr;
   Element* etitm_ = nullptr;
   Element* nbpartie_ = nullptr;
+  const Liens liens_;
 };
 
 }  // namespace zok

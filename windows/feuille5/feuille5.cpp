@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "windows/accessible.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -212,11 +211,11 @@ std::vector<Trace> renvois() {
 
 }  // namespace
 
-Feuille5::Feuille5(Program& program) : Form(program.app, "Feuille5"), prog(program) {}
+Feuille5::Feuille5(App& a, PositionJeu position) : Form(a, "Feuille5"), position_(position) {}
 
 void Feuille5::on_load() {
-  top = prog.haut_fenetre;
-  left = prog.gauche_fenetre + 2700;
+  top = position_.haut;
+  left = position_.gauche + 2700;
 }
 
 void Feuille5::design() {

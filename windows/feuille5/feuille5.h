@@ -5,15 +5,13 @@
 // behaviour is placing itself beside the main window and closing.
 
 #include "forms/model.h"
+#include "windows/hand_offs.h"
 
 namespace zok {
 
-class Program;
-
 class Feuille5 : public Form {
  public:
-  explicit Feuille5(Program& program);
-  Program& prog;
+  Feuille5(App& app, PositionJeu position);
 
  protected:
   void design() override;
@@ -24,6 +22,7 @@ class Feuille5 : public Form {
   void dessiner_feuille();
   void dessiner_commentaires(bool reperes);
   void dessiner_traits();
+  const PositionJeu position_;
 };
 
 }  // namespace zok

@@ -6,7 +6,6 @@
 
 #include "rules/platform.h"
 #include "windows/accessible.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -20,7 +19,7 @@ constexpr int y_ligne(int l) { return 360 + 360 * (l <= 5 ? l : l + 1); }
 
 }  // namespace
 
-Feuille6::Feuille6(Program& program) : Form(program.app, "Feuille6"), prog(program) {}
+Feuille6::Feuille6(App& a, const PrintData& impression) : Form(a, "Feuille6"), impression_(impression) {}
 
 void Feuille6::design() {
   caption = "Zok/I";
@@ -78,7 +77,7 @@ void Feuille6::design() {
 }
 
 void Feuille6::afficher_impression() {
-  const PrintData& d = prog.impression;
+  const PrintData& d = impression_;
   nom->caption = d.imp_nom;
   for (int i = 0; i < 39; ++i) {
     // A struck cell and a cell not yet used both hold 0: they print empty, in their own colour.
@@ -103,8 +102,8 @@ void Feuille6::afficher_impression() {
 }
 
 void Feuille6::bimprime_click() {
-  if (prog.platform.print(*this) == PrintResult::Failed)
-    prog.platform.message("La feuille n'a pas pu être imprimée. Vérifiez l'imprimante, puis cliquez de "
+  if (app.platform.print(*this) == PrintResult::Failed)
+    app.platform.message("La feuille n'a pas pu être imprimée. Vérifiez l'imprimante, puis cliquez de "
                           "nouveau sur « Imprimer ».",
                           "Zok");
 }

@@ -6,17 +6,15 @@
 #include <array>
 
 #include "forms/model.h"
+#include "windows/hand_offs.h"
 
 namespace zok {
 
-class Program;
-
 class Feuille6 : public Form {
  public:
-  explicit Feuille6(Program& program);
-  Program& prog;
+  Feuille6(App& app, const PrintData& impression);
 
-  // Shows the sheet held in the print data (prog.impression).
+  // Shows the sheet held in the print data.
   void afficher_impression();
   void bimprime_click();
 
@@ -29,6 +27,7 @@ class Feuille6 : public Form {
   std::array<Element*, 39> cas{};
   std::array<Element*, 6> tot{};
   Element* total = nullptr;
+  const PrintData& impression_;
 };
 
 }  // namespace zok

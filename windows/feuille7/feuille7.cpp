@@ -9,7 +9,6 @@
 #include "rules/tables.h"
 #include "windows/accessible.h"
 #include "windows/bouton_ok.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -33,10 +32,10 @@ constexpr Style contraste{rgb(0, 70, 210), rgb(255, 255, 255), rgb(0, 110, 110),
 
 }  // namespace
 
-Feuille7::Feuille7(Program& program) : Form(program.app, "Feuille7"), prog(program) {}
+Feuille7::Feuille7(App& a, Liens liens) : Form(a, "Feuille7"), liens_(liens) {}
 
 void Feuille7::design() {
-  const Style& s = prog.look == Look::Contraste ? contraste : standard;
+  const Style& s = liens_.look == Look::Contraste ? contraste : standard;
   caption = "Zok (Répartition)";
   // The window is a little taller than its design height so that the whole of "OK" shows.
   left = 3735, top = 1620, width = 5145, height = 6420;
@@ -45,7 +44,7 @@ void Feuille7::design() {
 
   Element& ok7 = bouton_ok(label("ok7", 4500, 6030, 660, 375), "&OK", rgb(192, 192, 192), rgb(0, 0, 0));
   ok7.access_letter = true;
-  ok7.on_click = [this](int) { prog.app.unload(*this); };
+  ok7.on_click = [this](int) { app.unload(*this); };
 
   for (int b = 0; b < 10; ++b) {
     Element& n = label("nombre", b, 315 + 450 * b, 1485, 420, 195);
@@ -109,9 +108,9 @@ void Feuille7::design() {
 }
 
 void Feuille7::on_load() {
-  top = prog.haut_fenetre + 1190;
-  left = prog.gauche_fenetre + 2775;
-  DataFile& ini = prog.ini;
+  top = liens_.position.haut + 1190;
+  left = liens_.position.gauche + 2775;
+  DataFile& ini = liens_.ini;
   ini.lire_ini_si_besoin();
   std::array<long long, 10> compte{};
   long long grilles = 0;

@@ -6,15 +6,20 @@
 #include <array>
 
 #include "forms/model.h"
+#include "rules/data_file.h"
+#include "windows/hand_offs.h"
 
 namespace zok {
 
-class Program;
-
 class Feuille7 : public Form {
  public:
-  explicit Feuille7(Program& program);
-  Program& prog;
+  // What the window uses: the data file it reads, its look and where to place itself.
+  struct Liens {
+    DataFile& ini;
+    Look look;
+    PositionJeu position;
+  };
+  Feuille7(App& app, Liens liens);
 
  protected:
   void design() override;
@@ -23,6 +28,7 @@ class Feuille7 : public Form {
  private:
   std::array<Element*, 10> tranche_{}, nombre_{};
   Element* parties_ = nullptr;
+  const Liens liens_;
 };
 
 }  // namespace zok

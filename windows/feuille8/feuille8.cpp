@@ -8,7 +8,6 @@
 #include "rules/platform.h"
 #include "strategy/service.h"
 #include "windows/bouton_ok.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -38,7 +37,7 @@ void dire(Element& e, std::string texte) {
 
 }  // namespace
 
-Feuille8::Feuille8(Program& program) : Form(program.app, "Feuille8"), prog(program) {}
+Feuille8::Feuille8(App& a, PositionJeu position) : Form(a, "Feuille8"), position_(position) {}
 
 void Feuille8::design() {
   caption = "Zok (Analyse)";
@@ -72,14 +71,14 @@ void Feuille8::design() {
   ok_->access_letter = true;
   ok_->accessible.role = Role::Button;
   ok_->accessible.name = "OK";
-  ok_->on_click = [this](int) { prog.app.unload(*this); };
+  ok_->on_click = [this](int) { app.unload(*this); };
 }
 
 void Feuille8::on_load() {
-  top = prog.haut_fenetre + 600;
-  left = prog.gauche_fenetre + 600;
+  top = position_.haut + 600;
+  left = position_.gauche + 600;
   width = largeur_bloc * static_cast<int>(std::max<std::size_t>(1, joueurs.size())) + 240;
-  const char separateur = prog.platform.decimal_separator();
+  const char separateur = app.platform.decimal_separator();
   for (std::size_t p = 0; p < 2; ++p) {
     Bloc& b = blocs_[p];
     const bool montre = p < joueurs.size();

@@ -10,15 +10,13 @@
 
 #include "forms/model.h"
 #include "strategy/analyse_partie.h"
+#include "windows/hand_offs.h"
 
 namespace zok {
 
-class Program;
-
 class Feuille8 : public Form {
  public:
-  explicit Feuille8(Program& program);
-  Program& prog;
+  Feuille8(App& app, PositionJeu position);
 
   struct Joueur {
     std::string nom;
@@ -41,6 +39,7 @@ class Feuille8 : public Form {
   };
   std::array<Bloc, 2> blocs_{};
   Element* ok_ = nullptr;
+  const PositionJeu position_;
 };
 
 }  // namespace zok
