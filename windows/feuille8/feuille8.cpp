@@ -6,7 +6,6 @@
 
 #include "rules/display.h"
 #include "rules/platform.h"
-#include "strategy/service.h"
 #include "windows/bouton_ok.h"
 
 namespace zok {
