@@ -38,27 +38,18 @@ SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur
   relatif_.resize(cases_.size());
   for (std::size_t i = 0; i < cases_.size(); ++i) {
     const int c = cases_[i] / 13, l = cases_[i] % 13;
-    const std::uint8_t* score = b.ligne(l, valeur_paire(feuille, cases_[i]));
     const float change = estime ? correction(apres_case(e, cases_[i])) - correction(e) -
                                       v->colonne(c, e.etat[static_cast<std::size_t>(c)])
                                 : 0.0f;
-    // By score: the score, the bonus it earns and, for the expert, the change of the value of the rest.
-    std::array<float, 51> suite{};
-    std::array<bool, 51> vu{};
-    for (int j = 0; j < nb_jets; ++j) {
-      const int s = score[j];
-      const auto ss = static_cast<std::size_t>(s);
-      if (!vu[ss]) {
-        vu[ss] = true;
-        const Suite x = apres(e, c, l, s);
-        float reste = 0;
-        if (exact) reste = static_cast<float>(reste_exact(apres_score(feuille, cases_[i], s), *v));
-        if (estime) reste = v->colonne(c, x.etat) + change;
-        suite[ss] = static_cast<float>(s + x.bonus) + reste;
-      }
-      relatif_[i][static_cast<std::size_t>(j)] = suite[ss];
-      fin[static_cast<std::size_t>(j)] = std::max(fin[static_cast<std::size_t>(j)], suite[ss]);
-    }
+    // The score, the bonus it earns and, for the expert, the change of the value of the rest.
+    relatif_[i] = par_score(b.ligne(l, valeur_paire(feuille, cases_[i])), [&](int s) {
+      const Suite x = apres(e, c, l, s);
+      float reste = 0;
+      if (exact) reste = static_cast<float>(reste_exact(apres_score(feuille, cases_[i], s), *v));
+      if (estime) reste = v->colonne(c, x.etat) + change;
+      return static_cast<float>(s + x.bonus) + reste;
+    });
+    for (std::size_t j = 0; j < fin.size(); ++j) fin[j] = std::max(fin[j], relatif_[i][j]);
   }
   if (!cases_.empty()) tour_.calculer(fin.data());
 }

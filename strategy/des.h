@@ -17,6 +17,24 @@ inline constexpr int nb_gardes = 462;  // distinct keeps of 0..5 dice, the throw
 
 using Comptes = std::array<std::uint8_t, 6>;  // dice showing each face 1..6
 
+// What using a cell is worth after each throw, when that worth depends only on the score the throw
+// makes there (`score`, by throw, from the scoring tables): `valeur(s)` is asked once per score.
+template <class Valeur>
+std::array<float, nb_jets> par_score(const std::uint8_t* score, const Valeur& valeur) {
+  std::array<float, 51> suite{};
+  std::array<bool, 51> vu{};
+  std::array<float, nb_jets> resultat;
+  for (std::size_t j = 0; j < resultat.size(); ++j) {
+    const auto s = static_cast<std::size_t>(score[j]);
+    if (!vu[s]) {
+      vu[s] = true;
+      suite[s] = valeur(static_cast<int>(score[j]));
+    }
+    resultat[j] = suite[s];
+  }
+  return resultat;
+}
+
 // Keeps are numbered by decreasing size: 0..251 are the full throws (a keep of five dice), the last
 // one (461) is the empty keep. So a keep's successors (one die more) always have smaller numbers.
 class Combinatoire {

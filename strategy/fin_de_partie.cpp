@@ -33,18 +33,11 @@ double reste_exact(const Position& p, const Valeurs& v) {
   std::array<float, nb_jets> fin;
   fin.fill(-std::numeric_limits<float>::infinity());
   for (int c : liste_cases(cases_legales(p))) {
-    const std::uint8_t* score = b.ligne(c % 13, valeur_paire(p, c));
-    std::array<float, 51> suite{};  // by score: the score, its bonus and the rest of the game
-    std::array<bool, 51> vu{};
-    for (int j = 0; j < nb_jets; ++j) {
-      const int s = score[j];
-      const auto ss = static_cast<std::size_t>(s);
-      if (!vu[ss]) {
-        vu[ss] = true;
-        suite[ss] = static_cast<float>(s + apres(e, c / 13, c % 13, s).bonus + reste_exact(apres_score(p, c, s), v));
-      }
-      fin[static_cast<std::size_t>(j)] = std::max(fin[static_cast<std::size_t>(j)], suite[ss]);
-    }
+    // The score, its bonus and the rest of the game.
+    const auto suite = par_score(b.ligne(c % 13, valeur_paire(p, c)), [&](int s) {
+      return static_cast<float>(s + apres(e, c / 13, c % 13, s).bonus + reste_exact(apres_score(p, c, s), v));
+    });
+    for (std::size_t j = 0; j < fin.size(); ++j) fin[j] = std::max(fin[j], suite[j]);
   }
   Tour tour;
   tour.calculer(fin.data());

@@ -54,6 +54,20 @@ class EndOfGameTest : public testing::ProgramTest {
     before = data_file();
   }
 
+  // A game of two sheets chosen by `mode` ("M_Deux", "M_Ordinateur"), finished (610 and 645) or
+  // abandoned after ten cells, then a new one-player game of 640.
+  void two_sheets_then_one_player(std::string_view mode, bool finished) {
+    Feuille1& w = main_window();
+    w.choose(mode);
+    if (finished)
+      finish({sheet(610), sheet(645)});
+    else
+      w.partie.nb_remplies = 10;
+    w.choose("M_Nouvelle");
+    w.choose("M_Un");
+    finish({sheet(640)});
+  }
+
   // Fills the sheets as the game leaves them and runs the pass as the last filled cell does.
   Feuille1& finish(const std::vector<Sheet>& sheets, bool replay = false) {
     Feuille1& f = main_window();
@@ -265,14 +279,7 @@ TEST_P(SeriesAfterTwoPlayers, TakesNoPlaceInTheSeries) {
   p.dernieres_parties = {700, 700, 700, 700, 700, 900, 100, 700, 700, 700};
   p.pos_partie = 5;
   Feuille1& w = main_window();
-  w.choose("M_Deux");
-  if (finished)
-    finish({sheet(610), sheet(645)});
-  else
-    w.partie.nb_remplies = 10;
-  w.choose("M_Nouvelle");
-  w.choose("M_Un");
-  finish({sheet(640)});
+  two_sheets_then_one_player("M_Deux", finished);
   w.click(*w.cmd_liste_parties);
   EXPECT_EQ("700 700 700 700 700 700 700 700 100 640 ", w.liste_parties->caption);
   // Five last games 640 + 4 × 700, ten last 640 + 100 + 8 × 700.
@@ -292,15 +299,7 @@ TEST_P(SeriesAfterTheComputer, TakesItsOwnPlaceInTheSeries) {
   const bool finished = GetParam();
   Program& p = program();
   p.dernieres_parties.fill(700);
-  Feuille1& w = main_window();
-  w.choose("M_Ordinateur");
-  if (finished)
-    finish({sheet(610), sheet(645)});
-  else
-    w.partie.nb_remplies = 10;
-  w.choose("M_Nouvelle");
-  w.choose("M_Un");
-  finish({sheet(640)});
+  two_sheets_then_one_player("M_Ordinateur", finished);
   const std::int16_t slot = finished ? 610 : 0;
   EXPECT_EQ(p.dernieres_parties, (std::array<std::int16_t, 10>{slot, 640, 700, 700, 700, 700, 700, 700, 700, 700}));
   EXPECT_EQ(p.pos_partie, 1);

@@ -103,6 +103,17 @@ class StatisticsTest : public RecordsWindowsTest {
     return {captions(f, "pourcent", 6), captions(f, "etis", 13), captions(f, "etim", 13), f.at("nbpartie").caption,
             f.at("etitm").caption,      f.at("cols").caption,    f.at("colm").caption};
   }
+  // Runs `check` on the statistics window opened by a program of each look.
+  template <class Check>
+  void in_both_looks(const Check& check) {
+    for (Look look : {Look::Standard, Look::Contraste}) {
+      SCOPED_TRACE(look == Look::Standard ? "standard" : "contraste");
+      Program p(platform, data_path(), look);
+      p.app.dispatch([&p] { p.app.focus(p.feuille1()); });
+      p.app.dispatch([&p] { p.feuille1().m_stat(); });
+      check(p.feuille4());
+    }
+  }
   // One counted game of 640 with these points per grid line (505 in all, so 135 of bonus) and five
   // of each face.
   void one_game_of_640() {
@@ -181,12 +192,7 @@ TEST_F(StatisticsTest, AveragesAreTakenOverTheGamesInTheUsersNotation) {
 
 // Each figure has the colour of the legend entry that says what it counts, in both looks.
 TEST_F(StatisticsTest, FiguresTakeTheColourOfTheirLegendInBothLooks) {
-  for (Look look : {Look::Standard, Look::Contraste}) {
-    SCOPED_TRACE(look == Look::Standard ? "standard" : "contraste");
-    Program p(platform, data_path(), look);
-    p.app.dispatch([&p] { p.app.focus(p.feuille1()); });
-    p.app.dispatch([&p] { p.feuille1().m_stat(); });
-    Feuille4& f = p.feuille4();
+  in_both_looks([](Feuille4& f) {
     const Color contribution = f.at("contrib", 0).fore;
     EXPECT_NE(contribution, f.at("explic", 0).fore);
     for (int l = 0; l < 13; ++l) EXPECT_EQ(f.at("etis", l).fore, contribution) << l;
@@ -196,17 +202,12 @@ TEST_F(StatisticsTest, FiguresTakeTheColourOfTheirLegendInBothLooks) {
     EXPECT_EQ(f.at("colm").fore, f.at("explic", 1).fore);
     EXPECT_EQ(f.at("Dessin2").picture, ":/swirl.png");
     EXPECT_EQ(f.at("Dessin2").kind, Kind::Image);
-  }
+  });
 }
 
 // OK shows whole inside the window and covers no text or figure, in both looks.
 TEST_F(StatisticsTest, OkShowsWholeAndCoversNothingInBothLooks) {
-  for (Look look : {Look::Standard, Look::Contraste}) {
-    SCOPED_TRACE(look == Look::Standard ? "standard" : "contraste");
-    Program p(platform, data_path(), look);
-    p.app.dispatch([&p] { p.app.focus(p.feuille1()); });
-    p.app.dispatch([&p] { p.feuille1().m_stat(); });
-    Feuille4& f = p.feuille4();
+  in_both_looks([](Feuille4& f) {
     const Element& ok = f.at("ok4");
     EXPECT_LE(ok.left + ok.width, f.width);
     EXPECT_LE(ok.top + ok.height, f.height);
@@ -215,7 +216,7 @@ TEST_F(StatisticsTest, OkShowsWholeAndCoversNothingInBothLooks) {
         EXPECT_TRUE(e->left + e->width <= ok.left || ok.left + ok.width <= e->left ||
                     e->top + e->height <= ok.top || ok.top + ok.height <= e->top)
             << e->name << "(" << e->index << ") at " << e->left << "," << e->top << " " << e->width << "x" << e->height;
-  }
+  });
 }
 
 TEST_F(StatisticsTest, SecondLookShowsTheAverageAfterItsOwnLabel) {
