@@ -187,7 +187,7 @@ TEST_F(GameDice, RollPutsTheNameBoxesAway) {
 TEST_F(GameDice, ReplayedRollUsesTheDiceInPlace) {
   for (const char* mode : {"2", "1"}) {
     Feuille1& w = start();
-    w.relecture = true;
+    w.joueurs.rejouer(1);
     w.choisir_mode(std::string(mode) == "1");
     platform.dice = {6, 6, 6, 6, 6};
     program().app.dispatch([&w] { w.montrer_lancer(rejouer_lancer(w.partie, {2, 2, 2, 2, 3})); });
@@ -200,7 +200,7 @@ TEST_F(GameDice, ReplayedRollUsesTheDiceInPlace) {
     const bool shown = std::string(mode) == "1";
     EXPECT_EQ(shown, w.forme3[2]->visible) << mode;
     EXPECT_EQ(shown ? "Alice :  2° coup" : "Alice : 1° coup", w.msg->caption) << mode;
-    w.relecture = false;
+    w.joueurs = {};
     w.partie.lancers = 0;
     w.choisir_mode(false);
   }

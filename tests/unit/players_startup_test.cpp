@@ -108,7 +108,7 @@ TEST_F(PlayersTest, StartUpResetsTheGameStateOfTheWindow) {
   demarrer(fichier("1", "Ana", ""));
   f().partie.nb_carres = {2, 1};
   f().partie.compte_faces[3] = 5;
-  f().relecture = true;
+  f().joueurs.rejouer(1);
   f().partie.options.confirmer_valider = true;
   f().sans_confirmation = 1;
   f().partie.nb_remplies = 39;
@@ -116,7 +116,7 @@ TEST_F(PlayersTest, StartUpResetsTheGameStateOfTheWindow) {
   program().app.focus(f());
   EXPECT_EQ(f().partie.nb_carres, (std::array<std::int16_t, 2>{0, 0}));
   EXPECT_EQ(f().partie.compte_faces[3], 0);
-  EXPECT_FALSE(f().relecture);
+  EXPECT_FALSE(f().joueurs.relecture());
   EXPECT_FALSE(f().partie.options.confirmer_valider);
   EXPECT_TRUE(f().partie.options.couleurs);
   EXPECT_EQ(f().sans_confirmation, 0);
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Players, ShutDownTest, ::testing::Values(false, true),
 // A replay changes the number of players on the sheet, never the stored one.
 TEST_F(PlayersTest, ShutDownAfterAReplayStoresThePlayersOfBefore) {
   demarrer(fichier("1", "Ana", ""));
-  f().nbj_avant_relecture = 1;
+  f().joueurs.rejouer(f().partie.nb_joueurs);
   f().partie.nb_joueurs = 2;
   f().choose("M_Quitter");
   EXPECT_EQ(champ(data_file(), "nbj   ]"), texte16("1"));
@@ -275,7 +275,7 @@ TEST_P(NewGameTest, CountsTheGameInTheSeriesAndReopensTheWindow) {
   program().dernieres_parties[n.pos_partie] = n.score_du_jeu;
   program().dernieres_parties[(n.pos_partie + 5) % 10] = 123;
   f().partie.nb_remplies = n.nb_remplies;
-  f().relecture = n.relecture;
+  if (n.relecture) f().joueurs.rejouer(n.nb_joueurs);
   f().menu("M_Barrer").checked = true;
   f().partie.compte_faces[4] = 2;
   f().left = 2000;

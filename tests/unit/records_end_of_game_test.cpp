@@ -72,7 +72,7 @@ class EndOfGameTest : public testing::ProgramTest {
   Feuille1& finish(const std::vector<Sheet>& sheets, bool replay = false) {
     Feuille1& f = main_window();
     f.partie.nb_joueurs = static_cast<int>(sheets.size());
-    f.relecture = replay;
+    if (replay) f.joueurs.rejouer(f.partie.nb_joueurs);
     for (std::size_t p = 0; p < sheets.size(); ++p) {
       const Sheet& s = sheets[p];
       for (int c = 0; c < 3; ++c)

@@ -136,7 +136,7 @@ TEST_F(SavedGames, StoredNameWithAMarkIsCheckedAtStartUp) {
 
   Feuille1& relue = autre_partie();
   charger(relue);
-  EXPECT_TRUE(relue.relecture);
+  EXPECT_TRUE(relue.joueurs.relecture());
   EXPECT_EQ(relue.jou[0]->caption, "AnaBob ");
 }
 
@@ -222,10 +222,10 @@ TEST_F(SavedGames, OpeningMovesTheControlsOutOnce) {
 TEST_F(SavedGames, LoadingShowsTheSavedPlayersAndLocksTheGrid) {
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie_type(1, "une", "Jean Luc")));
   charger(w);
-  EXPECT_TRUE(w.relecture);
+  EXPECT_TRUE(w.joueurs.relecture());
   EXPECT_EQ(w.jou[0]->caption, "Jean Luc ");
   EXPECT_EQ(w.msg->caption, "Jean Luc  :  1° coup");
-  EXPECT_EQ(w.nbj_avant_relecture, 1);
+  EXPECT_EQ(w.joueurs.nb_joueurs_choisis(w.partie.nb_joueurs), 1);
   for (int i = 0; i < 39; ++i) EXPECT_FALSE(w.cas[i]->enabled) << i;
   EXPECT_EQ(w.benregistrer->caption, "");
   for (Element* e : {w.benregistrer, w.boutd, w.boutg}) EXPECT_FALSE(e->enabled) << e->name;
@@ -285,7 +285,7 @@ TEST_F(SavedGames, TwoPlayerGameReplaysInAOnePlayerRun) {
   ASSERT_EQ(w.partie.nb_joueurs, 1);
   charger(w);
   EXPECT_EQ(w.partie.nb_joueurs, 2);
-  EXPECT_EQ(w.nbj_avant_relecture, 1);
+  EXPECT_EQ(w.joueurs.nb_joueurs_choisis(w.partie.nb_joueurs), 1);
   EXPECT_EQ(w.jou[1]->caption, "Bob Lee ");
   for (int n = 0; n < 78; ++n) w.click(*w.continuer);
   EXPECT_EQ(feuilles(w), attendues);
@@ -385,7 +385,7 @@ TEST_F(SavedGames, DamagedGameIsRefusedAndTheListStays) {
   EXPECT_EQ(platform.shown,
             (std::vector<Shown>{{Shown::Type::Message,
                                  "Cette partie enregistrée est endommagée : elle ne peut pas être rejouée.", "Zok"}}));
-  EXPECT_FALSE(w.relecture);
+  EXPECT_FALSE(w.joueurs.relecture());
   EXPECT_EQ(w.benregistrer->caption, "abime     ");
   EXPECT_TRUE(w.boutd->enabled);
   w.click(*w.continuer);
@@ -398,7 +398,7 @@ TEST_F(SavedGames, ContinueWithoutASavedGameDoesNothing) {
   charger(w);
   w.click(*w.continuer);
   w.click(*w.retour);
-  EXPECT_FALSE(w.relecture);
+  EXPECT_FALSE(w.joueurs.relecture());
   EXPECT_EQ(w.partie.nb_remplies, 0);
   EXPECT_EQ(feuilles(w), avant);
 }

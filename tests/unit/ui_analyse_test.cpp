@@ -76,7 +76,7 @@ TEST_F(AnalysisTest, ShowsTheGameJustEndedAndTheSameGameSaved) {
   Feuille1& r = f();
   r.choose("M_Ouvrir");
   r.click(*r.continuer);
-  ASSERT_TRUE(r.relecture);
+  ASSERT_TRUE(r.joueurs.relecture());
   r.choose("M_Analyse");
   std::vector<std::string> enregistree = shown();
   EXPECT_EQ(apres_partie, enregistree);

@@ -212,12 +212,12 @@ TEST_F(Keyboard, AgainstTheComputerTheFrameStaysOnThePlayersSheet) {
 TEST_F(Keyboard, KeysAreIgnoredDuringAReplayAndAfterTheGame) {
   Feuille1& w = start();
   keys({"Down"});
-  w.relecture = true;
+  w.joueurs.rejouer(1);
   keys({"Down"});
   roll_key({1, 2, 3, 4, 5});
   EXPECT_EQ(0, w.partie.lancers);
   EXPECT_EQ(-1, framed());
-  w.relecture = false;
+  w.joueurs = {};
   keys({"Right"});
   EXPECT_EQ(14, framed());
 

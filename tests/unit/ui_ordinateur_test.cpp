@@ -65,11 +65,11 @@ TEST_F(OpponentTest, MenuItemsChooseTheModeAndTheLevel) {
   w.choose("M_Deux");
   EXPECT_FALSE(w.menu("M_Ordinateur").checked);
   EXPECT_EQ(w.jou[1]->caption, "Bruno");
-  EXPECT_FALSE(w.contre_ordinateur);
+  EXPECT_FALSE(w.joueurs.contre_ordinateur());
   w.press_shortcut("F8");
   w.choose("M_Un");
   EXPECT_EQ(w.width, 7340);
-  EXPECT_FALSE(w.contre_ordinateur);
+  EXPECT_FALSE(w.joueurs.contre_ordinateur());
   // Every access letter of the sub-menu is its own.
   std::string letters;
   for (const auto& item : w.menu("M_Nbj").items)
@@ -228,23 +228,23 @@ TEST_F(OpponentTest, TheMasterThinksOnAThreadOfItsOwn) {
     for (int k = 0; k < 20 && w.minuterie_ordinateur->enabled; ++k) {
       const Partie avant = w.partie;
       w.tick(*w.minuterie_ordinateur);
-      if (!w.reflexion) continue;
+      if (!w.ordinateur.reflexion()) continue;
       EXPECT_EQ(w.partie.des, avant.des);
       EXPECT_EQ(w.partie.nb_remplies, avant.nb_remplies);
       if (++pensees == 2) break;
-      while (!w.reflexion->prete()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      const int cellule = strategie::case_partie(1, w.reflexion->cellule());
+      while (!w.ordinateur.reflexion()->prete()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      const int cellule = strategie::case_partie(1, w.ordinateur.reflexion()->cellule());
       w.tick(*w.minuterie_ordinateur);
       EXPECT_EQ(w.partie.derniere_case, cellule);
       EXPECT_EQ(w.partie.nb_remplies, avant.nb_remplies + 1);
-      EXPECT_FALSE(w.reflexion);
+      EXPECT_FALSE(w.ordinateur.reflexion());
       EXPECT_EQ(w.partie.joueur, 0);
     }
   }
   ASSERT_EQ(pensees, 2);
-  ASSERT_TRUE(w.reflexion);
+  ASSERT_TRUE(w.ordinateur.reflexion());
   w.choose("M_Nouvelle");
-  EXPECT_FALSE(f().reflexion);
+  EXPECT_FALSE(f().ordinateur.reflexion());
   EXPECT_FALSE(f().minuterie_ordinateur->enabled);
 }
 
@@ -266,7 +266,7 @@ TEST_F(OpponentTest, ASavedGameReplaysWithoutAComputerTurnAndCountsNothing) {
   Feuille1& r = f();
   r.choose("M_Ouvrir");
   r.click(*r.continuer);
-  ASSERT_TRUE(r.relecture);
+  ASSERT_TRUE(r.joueurs.relecture());
   for (int step = 0; step < 100 && !r.partie_finie(); ++step) {
     r.click(*r.continuer);
     EXPECT_FALSE(r.minuterie_ordinateur->enabled);

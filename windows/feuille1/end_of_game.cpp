@@ -14,10 +14,10 @@ void Feuille1::bilan_partie() {
   const int nb_joueurs = partie.nb_joueurs;
   const std::array<int, 2> totaux{totaux_joueur(partie, 0).total, totaux_joueur(partie, 1).total};
   // Against the computer, the player's sheet counts as a one-player game and the computer's nowhere.
-  const Partie comptee = contre_ordinateur ? partie_du_premier_joueur(partie) : partie;
+  const Partie comptee = joueurs.de(1).est_ordinateur() ? partie_du_premier_joueur(partie) : partie;
 
-  if (compte_dans_la_serie()) prog.dernieres_parties[prog.pos_partie] = seize_bits(totaux[0]);
-  if (!relecture) menu("M_Enregistrer").enabled = true;
+  if (joueurs.compte_dans_la_serie(nb_joueurs)) prog.dernieres_parties[prog.pos_partie] = seize_bits(totaux[0]);
+  if (!joueurs.relecture()) menu("M_Enregistrer").enabled = true;
   msg->caption = "Fin de partie.";
   if (nb_joueurs == 2) {
     for (int p = 0; p < 2; ++p)
@@ -27,7 +27,7 @@ void Feuille1::bilan_partie() {
       }
     if (totaux[0] == totaux[1]) verdict[2]->caption = "EGALITE";
   }
-  if (relecture) return;
+  if (joueurs.relecture()) return;
 
   DataFile& ini = prog.ini;
   ini.lire_ini_si_besoin();

@@ -17,7 +17,8 @@
 #include "game/partie.h"
 #include "game/relecture.h"
 #include "strategy/coach.h"
-#include "strategy/maitre.h"
+#include "windows/feuille1/joueurs.h"
+#include "windows/feuille1/ordinateur.h"
 
 namespace zok {
 
@@ -64,15 +65,15 @@ class Feuille1 : public Form {
   // ---- The game, and the window's own state ----
   Partie partie;                   // the game in progress, shown by afficher_feuille
   std::array<std::string, 2> noms;
-  bool relecture = false;          // a saved game is open and being replayed
+  Joueurs joueurs;                 // who plays each sheet: people, the computer, or the replay
   int relance = 0;
-  int nbj_avant_relecture = 0;
   int sans_confirmation = 0;
 
   bool partie_finie() const { return partie.partie_finie(); }
-  // The game takes a slot in the series of the last ten scores: the first player's sheet is counted
-  // alone (one player, or against the computer) and it is not a replay.
-  bool compte_dans_la_serie() const { return (partie.nb_joueurs == 1 || contre_ordinateur) && !relecture; }
+  Joueur au_trait() const { return joueurs.de(partie.joueur); }  // the player of the sheet to play
+  // The player's click on the dice or the roll button (i = -1), or on cell i, is taken: neither
+  // during the computer's turn nor on its sheet.
+  bool clic_pris(int i = -1) const;
   bool affiche_jeu() const;  // false while a replay in mode "2" runs without showing its moves
 
   // ---- feuille1_vue.cpp: the sheets, their totals and the turn marks, shown from the game ----
@@ -236,12 +237,7 @@ class Feuille1 : public Form {
   bool resultats_decrits = false;       // the cells' descriptions hold their possible scores
 
   // ---- feuille1_ordinateur.cpp: the game against the computer ----
-  bool contre_ordinateur = false;  // the second sheet is played by the engine
-  enum class Niveau { debutant, expert, maitre };  // greedy, instant expert, expert and games played on
-  Niveau niveau = Niveau::expert;
-  std::optional<strategie::SolutionTour> tour_calcule;  // the computer's turn, solved at its start
-  std::unique_ptr<strategie::Reflexion> reflexion;      // the master's cell being played on
-  bool garde_montree = false;      // the computer's last step showed a keep: the next one rolls
+  Ordinateur ordinateur;           // the second sheet's player when it is the computer
   void m_ordinateur();
   void m_debutant();
   void m_expert();
@@ -250,16 +246,13 @@ class Feuille1 : public Form {
   void arreter_ordinateur();       // the turn under way is dropped, its thinking stopped at once
   void lire_mode_ordinateur();     // at the window's load, from the data file
   void ecrire_mode_ordinateur();   // at its unload, once the mode or the level has been chosen
-  bool tour_ordinateur() const;    // the computer is to play now
+  bool tour_ordinateur() const { return !partie_finie() && au_trait().est_ordinateur(); }
   // The expert policy is asked for while its tables are still being built (the build starts now):
   // the computer then waits before it moves, and the coach, saying so.
   bool en_preparation(bool expert = true);
   static constexpr const char* texte_preparation = "L'ordinateur se prépare…";
-  // The player's input is ignored while the computer plays, and on the computer's sheet (cell i;
-  // -1 for the dice and the roll button).
-  bool entree_ignoree(int i = -1) const;
   void commencer_tour_ordinateur();  // after each move, when the computer plays next
-  void pas_ordinateur();           // one roll, keep or cell of the computer
+  void pas_ordinateur();           // plays the computer's next step: a roll, a keep or a cell
   const std::string& nom_affiche(int p) const;  // the name plate of player p in play
 
  protected:

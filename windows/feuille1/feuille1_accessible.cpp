@@ -128,23 +128,23 @@ std::string Feuille1::nom_case(int i) const {
 // The sheet's columns carry the players' names when two play; while one plays, the second sheet is
 // no part of the table.
 bool Feuille1::nommer_colonnes() {
-  const int joueurs = partie.nb_joueurs;
-  bool change = joueurs != joueurs_decrits;
-  for (int p = 0; joueurs == 2 && p < 2; ++p)
+  const int nb_joueurs = partie.nb_joueurs;
+  bool change = nb_joueurs != joueurs_decrits;
+  for (int p = 0; nb_joueurs == 2 && p < 2; ++p)
     change = change || nom_affiche(p) != noms_decrits[static_cast<std::size_t>(p)];
   if (!change) return false;
-  joueurs_decrits = joueurs;
+  joueurs_decrits = nb_joueurs;
   std::vector<std::string>& colonnes = tables[0].columns;
   colonnes.clear();
-  for (int p = 0; p < joueurs; ++p) {
+  for (int p = 0; p < nb_joueurs; ++p) {
     noms_decrits[static_cast<std::size_t>(p)] = nom_affiche(p);
-    for (const char* c : noms_colonnes) colonnes.push_back(joueurs == 2 ? c + (" de " + nom_affiche(p)) : c);
+    for (const char* c : noms_colonnes) colonnes.push_back(nb_joueurs == 2 ? c + (" de " + nom_affiche(p)) : c);
   }
-  const Role role_deuxieme = joueurs == 2 ? Role::Cell : Role::None;
+  const Role role_deuxieme = nb_joueurs == 2 ? Role::Cell : Role::None;
   for (int i = 39; i < 78; ++i) cas[i]->accessible.role = role_deuxieme;
   for (int i = 6; i < 12; ++i) tot[i]->accessible.role = role_deuxieme;
   total[1]->accessible.role = role_deuxieme;
-  jou[1]->accessible.role = joueurs == 2 ? Role::StaticText : Role::None;  // the second name plate is empty
+  jou[1]->accessible.role = nb_joueurs == 2 ? Role::StaticText : Role::None;  // the second name plate is empty
   return true;
 }
 
@@ -172,12 +172,12 @@ void Feuille1::decrire() {
   nommer(*lancer_bouton, lancers[partie.lancer_possible() ? partie.lancers : 3]);
   nommer(*mode, mode->caption == "1" ? "Mode de relecture : 1, chaque lancer" : "Mode de relecture : 2, chaque coup");
 
-  const int joueurs = partie.nb_joueurs;
+  const int nb_joueurs = partie.nb_joueurs;
   // Most events change no cell: one comparison of the sheet's bytes tells it.
   static_assert(std::has_unique_object_representations_v<Case>);
   const bool cases_changees =
-      tout || std::memcmp(partie.cases.data(), cases_decrites.data(), sizeof(Case) * 39 * joueurs) != 0;
-  for (int i = 0; cases_changees && i < 39 * joueurs; ++i) {
+      tout || std::memcmp(partie.cases.data(), cases_decrites.data(), sizeof(Case) * 39 * nb_joueurs) != 0;
+  for (int i = 0; cases_changees && i < 39 * nb_joueurs; ++i) {
     const Case& c = partie.cases[i];
     if (!tout && c == cases_decrites[i]) continue;
     cases_decrites[i] = c;
@@ -192,17 +192,17 @@ void Feuille1::decrire() {
     decrit = e.caption;
     return true;
   };
-  for (int t = 0; t < 6 * joueurs; ++t)
+  for (int t = 0; t < 6 * nb_joueurs; ++t)
     if (a_nommer(*tot[t], t))
       nommer_total(*tot[t], tables[0].rows[t % 6 < 3 ? rangee_petit_total : rangee_grand_total],
                    tables[0].columns[static_cast<std::size_t>(3 * (t / 6) + t % 3)]);
-  for (int p = 0; p < joueurs; ++p)
-    if (a_nommer(*total[p], 12 + p)) nommer_total(*total[p], joueurs == 2 ? "TOTAL de " + nom_affiche(p) : "TOTAL", "");
+  for (int p = 0; p < nb_joueurs; ++p)
+    if (a_nommer(*total[p], 12 + p)) nommer_total(*total[p], nb_joueurs == 2 ? "TOTAL de " + nom_affiche(p) : "TOTAL", "");
 
   // With "Résultats éventuels", each cell the player may use now tells the score it would get.
   const bool valeurs = resultats->checked && partie.lancers > 0 && !partie_finie();
   if (valeurs || resultats_decrits) {
-    for (int i = 0; i < 39 * joueurs; ++i)
+    for (int i = 0; i < 39 * nb_joueurs; ++i)
       decrire_par(*cas[i], valeurs && partie.libre(i) && !partie.autre_feuille(i)
                                ? std::to_string(score_case(partie, i))
                                : std::string());
@@ -212,7 +212,7 @@ void Feuille1::decrire() {
   for (Element* e : {msg, aid[0], aid[1], conseil[0], conseil[1], liste_parties, jou[0], jou[1], verdict[0], verdict[1],
                      verdict[2], cassh})
     nommer(*e, e->caption);
-  for (int p = 0; p < 2; ++p) decrire_par(*jou[p], joueurs == 2 && p == partie.joueur ? "à jouer" : "");
+  for (int p = 0; p < 2; ++p) decrire_par(*jou[p], nb_joueurs == 2 && p == partie.joueur ? "à jouer" : "");
 }
 
 }  // namespace zok

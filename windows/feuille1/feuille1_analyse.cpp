@@ -13,7 +13,7 @@ namespace zok {
 // The main window's command: the analysis of the game that has just ended, or of the saved game
 // being replayed (the whole of it), once the engine's tables are ready.
 void Feuille1::m_analyse() {
-  const bool enregistree = relecture && prog.relecture.coup_relu >= 0;
+  const bool enregistree = joueurs.relecture() && prog.relecture.coup_relu >= 0;
   if (!enregistree && !partie_finie()) {
     prog.platform.message("Une partie finie ou une partie enregistrée ouverte peut être analysée.", "Zok");
     return;
@@ -31,9 +31,9 @@ void Feuille1::m_analyse() {
   f.joueurs.clear();
   const int nbj = partie.nb_joueurs;
   for (int p = 0; p < nbj; ++p) {
-    if (p == 1 && contre_ordinateur && !relecture) continue;  // the computer's sheet
+    if (joueurs.de(p).est_ordinateur()) continue;  // the computer's sheet
     // A replay's name plates show the saved game's names (none for a one-player game).
-    std::string nom = relecture ? jou[p]->caption : "";
+    std::string nom = joueurs.de(p).est_relu() ? jou[p]->caption : "";
     while (!nom.empty() && nom.back() == ' ') nom.pop_back();
     if (nom.empty()) nom = noms[static_cast<std::size_t>(p)];
     f.joueurs.push_back({nom, strategie::analyser_partie(prog.relecture.coups, 39 * nbj, nbj, p, evaluateur())});

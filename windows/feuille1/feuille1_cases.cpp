@@ -12,10 +12,10 @@ namespace zok {
 void Feuille1::cas_click(int i) {
   suivre_souris(i);
   cacher_indication();
-  if (entree_ignoree(i)) return;
+  if (!clic_pris(i)) return;
   switch (examiner_case(partie, i)) {
     case Clic::ignore: return;
-    case Clic::reprise: reprendre(i, relecture ? Reprise::feuille_seule : Reprise::tour_rendu); return;
+    case Clic::reprise: reprendre(i, au_trait().est_relu() ? Reprise::feuille_seule : Reprise::tour_rendu); return;
     default: utiliser_case(i);
   }
 }
@@ -23,7 +23,8 @@ void Feuille1::cas_click(int i) {
 bool Feuille1::utiliser_case(int i) {
   menu("M_Ouvrir").enabled = false;
   const int lancers = partie.lancers;
-  const bool questions = !tour_ordinateur();  // the computer is asked nothing
+  const Joueur joueur = au_trait();
+  const bool questions = joueur.questionne();
   // A screen reader adds to each question the cell and the score it would get.
   auto sujet = [&] { return nom_case(i) + " : " + std::to_string(score_case(partie, i)); };
   if (questions && lancers != 3 && partie.options.confirmer_valider &&
@@ -42,7 +43,7 @@ bool Feuille1::utiliser_case(int i) {
 
   conseil_case(i);
   jouer_case(partie, i);
-  if (!relecture) prog.relecture.coups[partie.nb_remplies - 1] = partie.coup;
+  if (joueur.enregistre()) prog.relecture.coups[partie.nb_remplies - 1] = partie.coup;
   afficher_feuille();
   if (affiche_jeu()) {
     colorer_des();

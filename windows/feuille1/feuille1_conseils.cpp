@@ -119,7 +119,7 @@ void Feuille1::tables_pretes() {
 }
 
 bool Feuille1::conseils_actifs() {
-  return loaded() && menu_conseils->checked && !relecture && !tour_ordinateur() && !partie_finie();
+  return loaded() && menu_conseils->checked && au_trait().conseille() && !partie_finie();
 }
 
 void Feuille1::effacer_marques() {
@@ -161,7 +161,7 @@ void Feuille1::conseil_case(int i) {
   effacer_marques();
   // In a replay, each recorded move's cost as it is stepped.
   const MenuItem* item = find_menu("M_Conseils");
-  if (relecture && item && item->checked && !en_preparation()) {
+  if (au_trait().est_relu() && item && item->checked && !en_preparation()) {
     const double cout = strategie::cout_coup(prog.relecture.coups, partie.nb_remplies, partie.nb_joueurs, evaluateur());
     dire(*conseil[0], "");
     dire(*conseil[1], texte_cout(cout, prog.platform.decimal_separator()));

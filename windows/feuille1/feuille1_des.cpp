@@ -33,11 +33,11 @@ class DesDeLaPlateforme : public SourceDes {
 
 }  // namespace
 
-bool Feuille1::affiche_jeu() const { return !relecture || prog.relecture.par_lancer; }
+bool Feuille1::affiche_jeu() const { return !joueurs.relecture() || prog.relecture.par_lancer; }
 
 void Feuille1::lancer() {
   // The button is disabled in both cases; a call from elsewhere must not roll past the turn's end.
-  if (!partie.lancer_possible() || entree_ignoree()) return;
+  if (!partie.lancer_possible() || !clic_pris()) return;
   ranger_noms();
   montrer_lancer(lancer_des());
   conseiller();
@@ -67,28 +67,28 @@ void Feuille1::montrer_lancer(Lancer lancer) {
 }
 
 void Feuille1::interrupteur_click(int k) {
-  if (entree_ignoree()) return;
+  if (!clic_pris()) return;
   if (basculer_de(partie, k)) colorer_des();
 }
 
 // The click on the die has come first and toggled it; the other dice of its face follow it.
 void Feuille1::interrupteur_dblclick(int k) {
-  if (entree_ignoree()) return;
+  if (!clic_pris()) return;
   if (basculer_face(partie, k)) colorer_des();
 }
 
 void Feuille1::inv_rv_click() {
-  if (entree_ignoree()) return;
+  if (!clic_pris()) return;
   if (inverser(partie)) colorer_des();
 }
 
 void Feuille1::rouge_click() {
-  if (entree_ignoree()) return;
+  if (!clic_pris()) return;
   if (garder_tout(partie)) colorer_des();
 }
 
 void Feuille1::vert_click() {
-  if (entree_ignoree()) return;
+  if (!clic_pris()) return;
   if (relancer_tout(partie)) colorer_des();
 }
 

@@ -67,13 +67,13 @@ void Feuille1::construire_cadre() {
 }
 
 // The current player's sheet; against the computer, the player's own sheet all the time.
-int Feuille1::feuille_cadre() const { return contre_ordinateur && !relecture ? 0 : partie.joueur; }
+int Feuille1::feuille_cadre() const { return joueurs.feuille_encadree(partie.joueur); }
 
 // The frame of a sheet follows the mouse, so that Enter acts on the cell the player last used or
 // pointed at; the computer's sheet has no frame to follow.
 void Feuille1::suivre_souris(int i) {
   const int p = joueur_de(i);
-  if (p == 0 || !contre_ordinateur || relecture) cadre[static_cast<std::size_t>(p)] = i;
+  if (joueurs.de(p).prend_les_clics()) cadre[static_cast<std::size_t>(p)] = i;
 }
 
 // The frame stands on its sheet's cell, or on the cell Enter has just used until the next event; it
@@ -82,7 +82,7 @@ void Feuille1::placer_cadre() {
   if (!std::exchange(reprise_neuve, false)) cadre_reprise = Partie::aucune;
   const int i = cadre_reprise != Partie::aucune ? cadre_reprise : cadre[static_cast<std::size_t>(feuille_cadre())];
   const Element& cellule = *cas[static_cast<std::size_t>(i)];
-  const bool montre = clavier_utilise && !relecture && !partie_finie();
+  const bool montre = clavier_utilise && joueurs.de(feuille_cadre()).encadre() && !partie_finie();
   const int marges[2] = {bord_ext, bord_int};
   for (int k = 0; k < 2; ++k) {
     Element& e = *cadre_traits[static_cast<std::size_t>(k)];
@@ -122,7 +122,7 @@ bool Feuille1::touche(std::string_view nom) {
   clavier_utilise = true;
   const int reprise = cadre_reprise;
   cadre_reprise = Partie::aucune;
-  if (relecture || partie_finie()) return true;
+  if (!joueurs.de(feuille_cadre()).encadre() || partie_finie()) return true;
 
   const int feuille = feuille_cadre();
   int& i = cadre[static_cast<std::size_t>(feuille)];

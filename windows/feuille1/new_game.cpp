@@ -11,7 +11,7 @@ namespace zok {
 // The series of the last ten scores holds the games of the first sheet alone: a two-player game or a
 // replay neither takes a slot nor clears one, so a score stays in the series for ten such games.
 void Feuille1::m_nouvelle() {
-  if (compte_dans_la_serie()) {
+  if (joueurs.compte_dans_la_serie(partie.nb_joueurs)) {
     if (!partie_finie()) prog.dernieres_parties[prog.pos_partie] = 0;
     prog.pos_partie = (prog.pos_partie + 1) % 10;
   }
@@ -32,7 +32,7 @@ void Feuille1::choisir_nb_joueurs(int n) {
   if (choisi.checked) return;
   menu(n == 1 ? "M_Deux" : "M_Un").checked = false;
   menu("M_Ordinateur").checked = false;
-  if (!relecture) contre_ordinateur = false;  // a replay keeps the mode to come back to
+  joueurs.choisir_personnes();
   choisi.checked = true;
   partie.nb_joueurs = n;
   largeur_fenetre();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a finished game at the end of the data file, listing the saved games, and replaying one on
 // the main window: the replay value says what each step shows and the window plays it through its
-// roll and cell routines, with relecture set so that nothing is counted, recorded or written to the
-// data file.
+// roll and cell routines, with both sheets played by the replay so that nothing is counted, recorded
+// or written to the data file.
 
 #include <algorithm>
 #include <optional>
@@ -132,7 +132,7 @@ void Feuille1::continuer_click() {
   lancer_bouton->enabled = false;
   if (!benregistrer->caption.empty())
     charger_partie();
-  else if (relecture)  // before a game is loaded there is nothing to step through
+  else if (joueurs.relecture())  // before a game is loaded there is nothing to step through
     avancer_relecture();
 }
 
@@ -147,8 +147,7 @@ void Feuille1::charger_partie() {
     return;
   }
 
-  if (!relecture) nbj_avant_relecture = partie.nb_joueurs;
-  relecture = true;
+  joueurs.rejouer(partie.nb_joueurs);
   benregistrer->set_text("");
   if (enregistree->nb_joueurs == 1)
     m_un();
@@ -197,7 +196,7 @@ void Feuille1::rejouer_lancer(const LancerRelu& lancer) {
 // At the end of a two-player replay Retour empties the status line, and the move stays, as a
 // finished game takes no move back.
 void Feuille1::retour_click() {
-  if (!relecture) return;
+  if (!joueurs.relecture()) return;
   const std::optional<int> cellule = prog.relecture.reculer(partie.nb_remplies, partie.joueur);
   if (!cellule) return;
   msg->caption.clear();

@@ -27,7 +27,7 @@ std::string Feuille1::nom_lu(std::string_view champ) {
 
 void Feuille1::demarrage() {
   sans_confirmation = 0;
-  nbj_avant_relecture = 0;
+  joueurs = {};
 
   menu("M_Ouvrir").enabled = true;
 
@@ -37,7 +37,6 @@ void Feuille1::demarrage() {
     for (int n = 0; n < 7; ++n) forme3[7 * k + n]->border_color = face;
   }
 
-  relecture = false;
   relance = 0;
 
   DataFile& ini = prog.ini;
@@ -73,7 +72,7 @@ void Feuille1::arret() {
     ini.ecrire_ini(cle_face(face), champ16(ini.lire_nombre(cle_face(face)) + partie.compte_faces[face]));
     partie.compte_faces[face] = 0;
   }
-  const int nb_joueurs = nbj_avant_relecture != 0 ? nbj_avant_relecture : partie.nb_joueurs;
+  const int nb_joueurs = joueurs.nb_joueurs_choisis(partie.nb_joueurs);
   memorise_position();
   ini.lire_ini_si_besoin();
   ini.ecrire_ini(cle_haut, champ16(prog.haut_fenetre));

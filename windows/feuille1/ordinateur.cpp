@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/feuille1/ordinateur.h"
+
+#include <chrono>
+#include <random>
+
+#include "strategy/adaptateur.h"
+
+namespace zok {
+
+namespace {
+
+// The master's thinking, within the 400 ms of a step.
+constexpr std::chrono::milliseconds duree_reflexion{330};
+constexpr int feuille = 1;
+
+}  // namespace
+
+void Ordinateur::arreter() {
+  reflexion_.reset();
+  tour_.reset();
+  garde_montree_ = false;
+}
+
+Action Ordinateur::jouer(int cellule) {
+  arreter();
+  return {.genre = Action::Genre::case_jouee, .cellule = strategie::case_partie(feuille, cellule)};
+}
+
+Action Ordinateur::pas(const Partie& partie, Niveau niveau, const Politique& politique) {
+  const bool expert = niveau != Niveau::debutant;
+  if (!tour_) {
+    const std::optional<strategie::Evaluateur> evaluateur = politique(expert);
+    if (!evaluateur) return {.genre = Action::Genre::preparation};
+    tour_.emplace(strategie::position(partie, feuille), *evaluateur);
+  }
+  if (partie.lancers == 0 || garde_montree_) {
+    garde_montree_ = false;
+    return {.genre = Action::Genre::lancer};
+  }
+  if (reflexion_) {
+    if (!reflexion_->prete()) return {.genre = Action::Genre::reflexion};
+    return jouer(reflexion_->cellule());
+  }
+  const strategie::Decision d = tour_->meilleure(partie.des, partie.lancers);
+  if (d.est_case() && niveau == Niveau::maitre) {
+    std::vector<int> cases = strategie::cases_contestees(tour_->analyser(partie.des, partie.lancers));
+    if (!cases.empty()) {
+      // The tables are ready: the expert's turn was solved with them.
+      reflexion_ = std::make_unique<strategie::Reflexion>(strategie::position(partie, feuille), std::move(cases),
+                                                          *politique(true), std::random_device{}(), duree_reflexion);
+      return {.genre = Action::Genre::reflexion};
+    }
+  }
+  if (!d.est_case()) {
+    garde_montree_ = true;
+    return {.genre = Action::Genre::garder, .garde = d.garde};
+  }
+  return jouer(d.cellule);
+}
+
+}  // namespace zok
