@@ -2,7 +2,6 @@
 
 #include "windows/program.h"
 
-#include "strategy/service.h"
 #include "windows/feuille0/feuille0.h"
 #include "windows/feuille1/feuille1.h"
 #include "windows/feuille2/feuille2.h"
@@ -21,15 +20,16 @@ Program::Program(Platform& p, std::string data_path, Look l)
       ini(p, std::move(data_path)),
       look(l),
       feuille0_(std::make_unique<Feuille0>(app, vers_jeu())),
-      feuille1_(std::make_unique<Feuille1>(*this)),
-      feuille2_(std::make_unique<Feuille2>(app, Feuille2::Liens{position(), records, vers_jeu()})),
-      feuille3_(std::make_unique<Feuille3>(app, Feuille3::Liens{position(), vers_jeu()})),
-      feuille4_(std::make_unique<Feuille4>(app, Feuille4::Liens{ini, look, position(), vers_jeu()})),
-      feuille5_(std::make_unique<Feuille5>(app, position())),
-      feuille6_(std::make_unique<Feuille6>(app, impression)),
-      feuille7_(std::make_unique<Feuille7>(app, Feuille7::Liens{ini, look, position()})),
-      feuille8_(std::make_unique<Feuille8>(app, position())) {
-  moteur = std::make_unique<strategie::Service>(strategie::dossier_cache_defaut());
+      feuille2_(std::make_unique<Feuille2>(app, Feuille2::Liens{session.position(), session.records, vers_jeu()})),
+      feuille3_(std::make_unique<Feuille3>(app, Feuille3::Liens{session.position(), vers_jeu()})),
+      feuille4_(std::make_unique<Feuille4>(app, Feuille4::Liens{ini, look, session.position(), vers_jeu()})),
+      feuille5_(std::make_unique<Feuille5>(app, session.position())),
+      feuille6_(std::make_unique<Feuille6>(app, session.impression)),
+      feuille7_(std::make_unique<Feuille7>(app, Feuille7::Liens{ini, look, session.position()})),
+      feuille8_(std::make_unique<Feuille8>(app, session.position())),
+      feuille1_(std::make_unique<Feuille1>(
+          app, Feuille1::Liens{ini, session, pas_ordinateur,
+                               {*feuille2_, *feuille3_, *feuille4_, *feuille5_, *feuille6_, *feuille7_, *feuille8_}})) {
   app.after_event = [this] {
     if (app.ended())
       ini.flush_before_exit();

@@ -1,27 +1,17 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: it builds its nine windows, hands each the few things it uses, and holds the state
-// they share (the module-level state of the game: the data file, the main window's recorded
-// position, the last ten one-player scores, the move history with its replay, the record merge
-// results, the print data and the saved-game list).
-// Everything here lives as long as the program runs; a new game reloads the main window but keeps
-// all of it.
+// The program: it builds its nine windows and hands each the few things it uses: the app, the data
+// file, the session (what outlives a game) or a part of it, and the ways to the other windows.
+// Everything here lives as long as the program runs.
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "forms/model.h"
-#include "game/relecture.h"
-#include "rules/bilan.h"
 #include "rules/data_file.h"
 #include "windows/hand_offs.h"
-
-namespace zok::strategie {
-class Service;
-}
+#include "windows/session.h"
 
 namespace zok {
 
@@ -35,14 +25,6 @@ class Feuille6;
 class Feuille7;
 class Feuille8;
 
-// The saved-game list.
-struct SavedGames {
-  static constexpr int max_parties = 50;
-  std::array<int, max_parties + 1> pos_parties{};             // position of the "<" of game k (from 1)
-  std::array<std::string, max_parties + 1> noms_parties{};    // first 10 characters of its name
-  int partie_affichee = 0;
-};
-
 class Program {
  public:
   Program(Platform& platform, std::string data_path, Look look = Look::Standard);
@@ -55,18 +37,7 @@ class Program {
   DataFile ini;
   const Look look;
 
-  int haut_fenetre = 0;
-  int gauche_fenetre = 0;
-  std::array<std::int16_t, 10> dernieres_parties{};
-  int pos_partie = 0;
-  RecordResults records;
-  PrintData impression;
-  SavedGames parties;
-  // The moves of the game, recorded or loaded from a saved game, and the replay's cursor and mode.
-  Relecture relecture;
-  // The strategy engine's tables for the coach and the computer: built in the background (or read
-  // from the user's cache) at their first use, kept for the whole run.
-  std::unique_ptr<strategie::Service> moteur;
+  Session session;
   // Milliseconds between two steps of the computer's turn (a roll, a keep, a cell).
   int pas_ordinateur = 400;
 
@@ -87,13 +58,10 @@ class Program {
   void quitter();
 
  private:
-  // What the windows placed beside the main window read when they open.
-  PositionJeu position() const { return {haut_fenetre, gauche_fenetre}; }
   // Gives the focus back to the main window, for the windows that return to the game.
   std::function<void()> vers_jeu();
 
   std::unique_ptr<Feuille0> feuille0_;
-  std::unique_ptr<Feuille1> feuille1_;
   std::unique_ptr<Feuille2> feuille2_;
   std::unique_ptr<Feuille3> feuille3_;
   std::unique_ptr<Feuille4> feuille4_;
@@ -101,6 +69,7 @@ class Program {
   std::unique_ptr<Feuille6> feuille6_;
   std::unique_ptr<Feuille7> feuille7_;
   std::unique_ptr<Feuille8> feuille8_;
+  std::unique_ptr<Feuille1> feuille1_;  // built last: it is handed the windows it opens
 };
 
 }  // namespace zok

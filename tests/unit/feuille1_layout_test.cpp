@@ -22,7 +22,10 @@ class Feuille1LayoutTest : public testing::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    window_ = std::make_unique<DesignedFeuille1>(program());
+    Program& p = program();
+    window_ = std::make_unique<DesignedFeuille1>(
+        p.app, Feuille1::Liens{p.ini, p.session, p.pas_ordinateur,
+                               {p.feuille2(), p.feuille3(), p.feuille4(), p.feuille5(), p.feuille6(), p.feuille7(), p.feuille8()}});
     window_->design();
   }
   DesignedFeuille1& f() { return *window_; }

@@ -81,8 +81,8 @@ TEST_F(GameCells, EndOfTurn) {
   EXPECT_EQ("Alice : 1° coup", w.msg->caption);
   EXPECT_TRUE(w.lancer_bouton->enabled);
   EXPECT_EQ(0, w.partie.derniere_case);
-  EXPECT_EQ(2, program().relecture.coups[0].lancers);
-  EXPECT_EQ(0, program().relecture.coups[0].case_jouee);
+  EXPECT_EQ(2, program().session.relecture.coups[0].lancers);
+  EXPECT_EQ(0, program().session.relecture.coups[0].case_jouee);
 }
 
 TEST_F(GameCells, IgnoredClicks) {

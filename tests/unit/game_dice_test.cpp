@@ -194,7 +194,7 @@ TEST_F(GameDice, ReplayedRollUsesTheDiceInPlace) {
     EXPECT_EQ((Des{2, 2, 2, 2, 3}), w.partie.des) << mode;
     EXPECT_EQ(5u, platform.dice.size()) << mode;
     EXPECT_EQ((std::array<int, 7>{}), w.partie.compte_faces) << mode;
-    EXPECT_EQ(0, program().relecture.coups[0].valeurs[0][0]) << mode;
+    EXPECT_EQ(0, program().session.relecture.coups[0].valeurs[0][0]) << mode;
     EXPECT_EQ("", w.aid[0]->caption) << mode;
     EXPECT_EQ("11", w.aid[1]->caption) << mode;
     const bool shown = std::string(mode) == "1";

@@ -108,8 +108,8 @@ TEST_F(GamePlay, WholeOnePlayerGame) {
       EXPECT_EQ(5 * rolls, std::accumulate(w.partie.compte_faces.begin(), w.partie.compte_faces.end(), 0));
     }
     EXPECT_EQ(0, w.partie.joueur);
-    EXPECT_EQ(script[n].cell, program().relecture.coups[n].case_jouee);
-    EXPECT_EQ(n % 3 == 2 ? 2 : 1, program().relecture.coups[n].lancers);
+    EXPECT_EQ(script[n].cell, program().session.relecture.coups[n].case_jouee);
+    EXPECT_EQ(n % 3 == 2 ? 2 : 1, program().session.relecture.coups[n].lancers);
   }
   EXPECT_TRUE(w.partie_finie());
   const char* totals[6] = {"107", "107", "107", "294", "294", "246"};
@@ -141,7 +141,7 @@ TEST_F(GamePlay, WholeTwoPlayerGame) {
       check_invariants();
     }
   EXPECT_TRUE(w.partie_finie());
-  EXPECT_EQ(39 + 38, program().relecture.coups[77].case_jouee);  // the last move is player 1's
+  EXPECT_EQ(39 + 38, program().session.relecture.coups[77].case_jouee);  // the last move is player 1's
   for (int p = 0; p < 2; ++p) {
     EXPECT_EQ("834", w.total[p]->caption);
     EXPECT_EQ(15, w.partie.nb_carres[p]);

@@ -65,8 +65,8 @@ TEST_F(GameTotals, RowLabelsShowTheirSums) {
 
 TEST_F(GameTotals, LastTenGames) {
   Feuille1& w = start();
-  program().dernieres_parties = {512, 0, 480};
-  program().pos_partie = 3;
+  program().session.dernieres_parties = {512, 0, 480};
+  program().session.pos_partie = 3;
   w.click(*w.cmd_liste_parties);
   EXPECT_TRUE(w.liste_parties->visible);
   EXPECT_EQ("480 xxx 512 xxx xxx xxx xxx xxx xxx xxx ", w.liste_parties->caption);

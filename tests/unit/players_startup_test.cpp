@@ -150,8 +150,8 @@ TEST_P(ShutDownTest, SavesFacesPlaceNamesAndPlayers) {
   EXPECT_EQ(platform.writes, 1);
   EXPECT_TRUE(program().app.ended());
   EXPECT_EQ(f().partie.compte_faces, (std::array<int, 7>{}));
-  EXPECT_EQ(program().gauche_fenetre, 2400);
-  EXPECT_EQ(program().haut_fenetre, -300);
+  EXPECT_EQ(program().session.gauche_fenetre, 2400);
+  EXPECT_EQ(program().session.haut_fenetre, -300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, ShutDownTest, ::testing::Values(false, true),
@@ -271,18 +271,18 @@ class NewGameTest : public PlayersTest, public ::testing::WithParamInterface<Nou
 TEST_P(NewGameTest, CountsTheGameInTheSeriesAndReopensTheWindow) {
   const NouvellePartie& n = GetParam();
   demarrer(fichier(n.nb_joueurs == 2 ? "2" : "1", "Ana", "Bob"));
-  program().pos_partie = n.pos_partie;
-  program().dernieres_parties[n.pos_partie] = n.score_du_jeu;
-  program().dernieres_parties[(n.pos_partie + 5) % 10] = 123;
+  program().session.pos_partie = n.pos_partie;
+  program().session.dernieres_parties[n.pos_partie] = n.score_du_jeu;
+  program().session.dernieres_parties[(n.pos_partie + 5) % 10] = 123;
   f().partie.nb_remplies = n.nb_remplies;
   if (n.relecture) f().joueurs.rejouer(n.nb_joueurs);
   f().menu("M_Barrer").checked = true;
   f().partie.compte_faces[4] = 2;
   f().left = 2000;
   f().choose("M_Nouvelle");
-  EXPECT_EQ(program().dernieres_parties[n.pos_partie], n.score_garde);
-  EXPECT_EQ(program().dernieres_parties[(n.pos_partie + 5) % 10], 123);
-  EXPECT_EQ(program().pos_partie, n.pos_suivante);
+  EXPECT_EQ(program().session.dernieres_parties[n.pos_partie], n.score_garde);
+  EXPECT_EQ(program().session.dernieres_parties[(n.pos_partie + 5) % 10], 123);
+  EXPECT_EQ(program().session.pos_partie, n.pos_suivante);
   EXPECT_TRUE(f().loaded());
   EXPECT_FALSE(coche("M_Barrer"));
   EXPECT_EQ(f().relance, 0);
@@ -363,9 +363,9 @@ TEST_F(PlayersTest, OnlyANewFirstNameStartsANewSeries) {
     f().choose("M_nom");
     f().type(*f().texte[0], "Ana");
     f().type(*f().texte[1], "Bob");
-    program().dernieres_parties = serie;
+    program().session.dernieres_parties = serie;
     c.action(f());
-    EXPECT_EQ(program().dernieres_parties, (c.garde ? serie : std::array<std::int16_t, 10>{})) << c.nom;
+    EXPECT_EQ(program().session.dernieres_parties, (c.garde ? serie : std::array<std::int16_t, 10>{})) << c.nom;
   }
 }
 

@@ -121,11 +121,11 @@ TEST_F(EndOfGameTest, NothingHappensBeforeTheLastCell) {
 
 TEST_F(EndOfGameTest, OnePlayerGameOf640) {
   Program& p = program();
-  p.pos_partie = 3;
+  p.session.pos_partie = 3;
   main_window().partie.compte_faces = {0, 11, 12, 13, 14, 15, 16};
   Feuille1& f = finish({sheet(640)});
 
-  EXPECT_EQ(p.dernieres_parties, (std::array<std::int16_t, 10>{0, 0, 0, 640, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(p.session.dernieres_parties, (std::array<std::int16_t, 10>{0, 0, 0, 640, 0, 0, 0, 0, 0, 0}));
   EXPECT_TRUE(f.menu("M_Enregistrer").enabled);
   EXPECT_EQ(f.msg->caption, "Fin de partie.");
   EXPECT_FALSE(f.lancer_bouton->enabled);
@@ -140,33 +140,33 @@ TEST_F(EndOfGameTest, OnePlayerGameOf640) {
   EXPECT_EQ(data_file(), with(before, fields));
   EXPECT_EQ(platform.writes, 2);  // the file's creation at start-up, then the whole pass at once
 
-  EXPECT_EQ(p.records.record_battu, 1);
-  EXPECT_EQ(p.records.rang_joueur[0][0], 7);
-  EXPECT_EQ(p.records.rang_joueur[1][0], 10);
+  EXPECT_EQ(p.session.records.record_battu, 1);
+  EXPECT_EQ(p.session.records.rang_joueur[0][0], 7);
+  EXPECT_EQ(p.session.records.rang_joueur[1][0], 10);
   EXPECT_EQ(p.app.active(), &p.feuille2());
   EXPECT_EQ(shown_record(), "Anne| 7° meilleur score|640");
 }
 
 TEST_F(EndOfGameTest, TwoPlayerGameCountsBothGrids) {
   Program& p = program();
-  p.dernieres_parties.fill(900);  // would beat the series tables, which two players never touch
-  p.pos_partie = 5;
-  p.records.rang_joueur[0][7] = 1;
-  p.records.tab_noms[0][7] = "from before     ";
+  p.session.dernieres_parties.fill(900);  // would beat the series tables, which two players never touch
+  p.session.pos_partie = 5;
+  p.session.records.rang_joueur[0][7] = 1;
+  p.session.records.tab_noms[0][7] = "from before     ";
   Feuille1& f = finish({sheet(610), sheet(645)});
 
   EXPECT_EQ(f.verdict[0]->caption, "PERDANT");
   EXPECT_EQ(f.verdict[1]->caption, "GAGNANT");
   EXPECT_EQ(f.verdict[2]->caption, "");
-  EXPECT_EQ(p.dernieres_parties[5], 900);
+  EXPECT_EQ(p.session.dernieres_parties[5], 900);
 
   auto fields = statistics(2, 610 + 645);
   fields.push_back({"tra  4]", "2"});  // both totals fall in 600-649
   fields.push_back({"rn   7]", "Jean Paul"});
   fields.push_back({"rv   7]", "645"});
   EXPECT_EQ(data_file(), with(before, fields));
-  EXPECT_EQ(p.records.rang_joueur[0][7], 1);
-  EXPECT_EQ(p.records.tab_noms[0][7], "from before     ");
+  EXPECT_EQ(p.session.records.rang_joueur[0][7], 1);
+  EXPECT_EQ(p.session.records.tab_noms[0][7], "from before     ");
   EXPECT_EQ(shown_record(), "Jean Paul| 7° meilleur score|645");
 }
 
@@ -199,7 +199,7 @@ TEST_F(EndOfGameTest, BelowSixHundredNoTableIsEntered) {
   s.lines = {3, 6, 9, 12, 15, 18, 0, 0, 0, 50, 50, 0, 0};  // maxis + minis 300, far above the stored 150
   s.zoks = 9;
   finish({s});
-  EXPECT_EQ(program().records.record_battu, 0);
+  EXPECT_EQ(program().session.records.record_battu, 0);
   EXPECT_FALSE(program().feuille2().loaded());
   auto fields = statistics(1, 599, s);
   fields.push_back({"tra  3]", "1"});
@@ -226,22 +226,22 @@ TEST_F(EndOfGameTest, AtSixHundredAnyBeatenTableIsEntered) {
 TEST_F(EndOfGameTest, FirstGameOf700LeavesTheSeriesTablesAlone) {
   finish({sheet(700)});
   // The ring held ten zeros: the averages are 140 and 70.
-  EXPECT_EQ(program().dernieres_parties[0], 700);
-  EXPECT_EQ(program().records.rang_joueur[0][7], 10);
-  EXPECT_EQ(program().records.rang_joueur[0][8], 10);
+  EXPECT_EQ(program().session.dernieres_parties[0], 700);
+  EXPECT_EQ(program().session.records.rang_joueur[0][7], 10);
+  EXPECT_EQ(program().session.records.rang_joueur[0][8], 10);
   const std::string file = data_file();
   for (const char* key : {"r5pv 1]", "r0pv 1]"}) EXPECT_EQ(file.substr(file.find(key) + 8, 16), texte16("600")) << key;
 }
 
 TEST_F(EndOfGameTest, OnePlayerSeriesEnterTheirTables) {
   Program& p = program();
-  p.dernieres_parties.fill(650);
-  p.pos_partie = 9;
+  p.session.dernieres_parties.fill(650);
+  p.session.pos_partie = 9;
   finish({sheet(700)});
   // Five last games 700 + 4 × 650, ten last 700 + 9 × 650.
-  EXPECT_EQ(p.records.rang_joueur[0][7], 1);
-  EXPECT_EQ(p.records.tab_valeurs[0][7], 660);
-  EXPECT_EQ(p.records.tab_valeurs[0][8], 655);
+  EXPECT_EQ(p.session.records.rang_joueur[0][7], 1);
+  EXPECT_EQ(p.session.records.tab_valeurs[0][7], 660);
+  EXPECT_EQ(p.session.records.tab_valeurs[0][8], 655);
   const std::string file = data_file();
   EXPECT_EQ(file.substr(file.find("r5pn 1]") + 8, 16), texte16("Anne"));
   EXPECT_EQ(file.substr(file.find("r0pv 1]") + 8, 16), texte16("655"));
@@ -260,7 +260,7 @@ TEST_F(EndOfGameTest, NegativeStoredRecordsTakeOnlyPlayersWhoQualify) {
     Feuille1& f = main_window();
     f.partie = nouvelle_partie(1);
     finish({sheet(c.total)});
-    const RecordResults& r = program().records;
+    const RecordResults& r = program().session.records;
     EXPECT_EQ(r.rang_joueur[0][0], c.rang) << c.total;
     EXPECT_EQ(r.rang_joueur[1][0], 10) << c.total;
     EXPECT_EQ(r.tab_valeurs[6][0], c.valeur_rang_7) << c.total;
@@ -276,8 +276,8 @@ class SeriesAfterTwoPlayers : public EndOfGameTest, public ::testing::WithParamI
 TEST_P(SeriesAfterTwoPlayers, TakesNoPlaceInTheSeries) {
   const bool finished = GetParam();
   Program& p = program();
-  p.dernieres_parties = {700, 700, 700, 700, 700, 900, 100, 700, 700, 700};
-  p.pos_partie = 5;
+  p.session.dernieres_parties = {700, 700, 700, 700, 700, 900, 100, 700, 700, 700};
+  p.session.pos_partie = 5;
   Feuille1& w = main_window();
   two_sheets_then_one_player("M_Deux", finished);
   w.click(*w.cmd_liste_parties);
@@ -298,11 +298,11 @@ class SeriesAfterTheComputer : public EndOfGameTest, public ::testing::WithParam
 TEST_P(SeriesAfterTheComputer, TakesItsOwnPlaceInTheSeries) {
   const bool finished = GetParam();
   Program& p = program();
-  p.dernieres_parties.fill(700);
+  p.session.dernieres_parties.fill(700);
   two_sheets_then_one_player("M_Ordinateur", finished);
   const std::int16_t slot = finished ? 610 : 0;
-  EXPECT_EQ(p.dernieres_parties, (std::array<std::int16_t, 10>{slot, 640, 700, 700, 700, 700, 700, 700, 700, 700}));
-  EXPECT_EQ(p.pos_partie, 1);
+  EXPECT_EQ(p.session.dernieres_parties, (std::array<std::int16_t, 10>{slot, 640, 700, 700, 700, 700, 700, 700, 700, 700}));
+  EXPECT_EQ(p.session.pos_partie, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EndOfGame, SeriesAfterTheComputer, ::testing::Bool(),
@@ -310,14 +310,14 @@ INSTANTIATE_TEST_SUITE_P(EndOfGame, SeriesAfterTheComputer, ::testing::Bool(),
 
 TEST_F(EndOfGameTest, AReplayShowsTheVerdictAndWritesNothing) {
   Program& p = program();
-  p.pos_partie = 2;
+  p.session.pos_partie = 2;
   main_window().partie.compte_faces = {0, 1, 1, 1, 1, 1, 1};
   Feuille1& f = finish({sheet(640), sheet(700)}, true);
   EXPECT_EQ(f.msg->caption, "Fin de partie.");
   EXPECT_EQ(f.verdict[1]->caption, "GAGNANT");
   EXPECT_FALSE(f.menu("M_Enregistrer").enabled);
   EXPECT_TRUE(f.lancer_bouton->enabled);
-  EXPECT_EQ(p.dernieres_parties, (std::array<std::int16_t, 10>{}));
+  EXPECT_EQ(p.session.dernieres_parties, (std::array<std::int16_t, 10>{}));
   EXPECT_EQ(f.partie.compte_faces, (std::array<int, 7>{0, 1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(data_file(), before);
   EXPECT_FALSE(p.feuille2().loaded());
@@ -367,7 +367,7 @@ TEST_F(EndOfGameTest, AWholeGameThroughTheWindow) {
   fields.push_back({"rv   1]", "840"});
   EXPECT_EQ(data_file(), with(before, fields));
   EXPECT_EQ(shown_record(), "Anne| 1° meilleur score|840");
-  EXPECT_EQ(program().dernieres_parties[0], 840);
+  EXPECT_EQ(program().session.dernieres_parties[0], 840);
 }
 
 }  // namespace

@@ -11,12 +11,12 @@ class RecordWindowTest : public testing::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    for (auto& joueur : program().records.rang_joueur)
+    for (auto& joueur : program().session.records.rang_joueur)
       for (int& r : joueur) r = 10;
   }
   // Player p entered category k at rank r with this name and value.
   void placer(int p, int k, int r, const std::string& nom, int valeur) {
-    RecordResults& res = program().records;
+    RecordResults& res = program().session.records;
     res.rang_joueur[p][k] = r;
     res.tab_noms[r - 1][k] = texte16(nom);
     res.tab_valeurs[r - 1][k] = static_cast<std::int16_t>(valeur);
@@ -24,7 +24,7 @@ class RecordWindowTest : public testing::ProgramTest {
   Feuille2& open(int nb_joueurs) {
     main_window();
     Program& p = program();
-    p.records.nb_joueurs = nb_joueurs;
+    p.session.records.nb_joueurs = nb_joueurs;
     p.app.dispatch([&p] { p.app.focus(p.feuille2()); });
     return p.feuille2();
   }
@@ -44,8 +44,8 @@ class RecordWindowTest : public testing::ProgramTest {
 };
 
 TEST_F(RecordWindowTest, OnePlayerSeesEachRecordThenTheWindowCloses) {
-  program().haut_fenetre = 1000;
-  program().gauche_fenetre = -300;
+  program().session.haut_fenetre = 1000;
+  program().session.gauche_fenetre = -300;
   placer(0, 0, 2, "Anne", 760);
   placer(0, 2, 1, "Anne", 112);
   placer(1, 1, 1, "Ghost", 999);  // a second player does not exist in a one-player game

@@ -231,7 +231,7 @@ TEST_F(SavedGames, LoadingShowsTheSavedPlayersAndLocksTheGrid) {
   for (Element* e : {w.benregistrer, w.boutd, w.boutg}) EXPECT_FALSE(e->enabled) << e->name;
   EXPECT_EQ(w.boutd->left, 5205);
   EXPECT_TRUE(w.continuer->enabled);
-  EXPECT_EQ(program().relecture.coup_relu, 0);
+  EXPECT_EQ(program().session.relecture.coup_relu, 0);
 }
 
 // A replay after a new game reproduces the sheets of the game that was saved, writes nothing to the

@@ -28,12 +28,12 @@ class StrategyTest : public GameTest {
     Program& p = program();
     if (pretes) {
       auto tables = tables_expert();
-      p.moteur = std::make_unique<strategie::Service>(
+      p.session.moteur = std::make_unique<strategie::Service>(
           std::filesystem::path{}, [tables](const std::atomic<bool>*) { return std::optional<strategie::Valeurs>(*tables); });
-      p.moteur->demarrer();
-      while (!p.moteur->pret()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      p.session.moteur->demarrer();
+      while (!p.session.moteur->pret()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } else {
-      p.moteur = std::make_unique<strategie::Service>(std::filesystem::path{}, [this](const std::atomic<bool>* arret) {
+      p.session.moteur = std::make_unique<strategie::Service>(std::filesystem::path{}, [this](const std::atomic<bool>* arret) {
         while (!arret->load() && !released_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return released_.load() ? std::optional<strategie::Valeurs>(*tables_expert()) : std::nullopt;
       });
@@ -46,7 +46,7 @@ class StrategyTest : public GameTest {
   int release_tables() {
     tables_expert();
     released_ = true;
-    while (!program().moteur->pret()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!program().session.moteur->pret()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     int posted = 0;
     for (int waited = 0; posted == 0 && waited < 1000; ++waited) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

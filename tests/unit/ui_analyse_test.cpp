@@ -52,7 +52,7 @@ TEST_F(AnalysisTest, ShowsTheGameJustEndedAndTheSameGameSaved) {
   EXPECT_FALSE(program().feuille8().loaded());
   play_game();
   const strategie::AnalysePartie a =
-      strategie::analyser_partie(program().relecture.coups, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
+      strategie::analyser_partie(program().session.relecture.coups, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
   ASSERT_TRUE(w.press_shortcut("F11"));
   ASSERT_TRUE(program().feuille8().loaded());
   const std::vector<std::string> apres_partie = shown();
@@ -100,7 +100,7 @@ TEST_F(AnalysisTest, AReplaySaysEachMovesCost) {
   Feuille1& w = start_with_tables(true);
   play_game();
   const strategie::AnalysePartie a =
-      strategie::analyser_partie(program().relecture.coups, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
+      strategie::analyser_partie(program().session.relecture.coups, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
   w.choose("M_Enregistrer");
   w.type(*w.benregistrer, "pas");
   w.click(*w.ok);

@@ -147,14 +147,14 @@ TEST_F(CoachTest, IsRememberedByAKeyOfItsOwn) {
 
   for (const int on : {1, 0}) {
     Program next(platform, data_path());
-    next.moteur = std::move(program().moteur);
+    next.session.moteur = std::move(program().session.moteur);
     next.app.dispatch([&next] { next.app.focus(next.feuille1()); });
     Feuille1& w = next.feuille1();
     EXPECT_EQ(w.menu("M_Conseils").checked, on == 0) << on;  // as the last run left it
     w.choose("M_Conseils");
     w.choose("M_Quitter");
     EXPECT_EQ(data_file(), keys + "consei] " + champ16(on) + "\r\n" + saved) << on;
-    program().moteur = std::move(next.moteur);
+    program().session.moteur = std::move(next.session.moteur);
   }
 }
 

@@ -190,8 +190,8 @@ TEST_F(OpponentTest, AWholeGameCountsThePlayersSheetAsAOnePlayerGame) {
   long long zoks = 0;
   for (int c = 0; c < 3; ++c) zoks += w.partie.valeur_case(indice_case(0, c, ligne_zok));
   EXPECT_EQ(number(cle_ligne(13)), zoks);
-  EXPECT_EQ(program().dernieres_parties[program().pos_partie], player);
-  EXPECT_EQ(program().records.nb_joueurs, 1);
+  EXPECT_EQ(program().session.dernieres_parties[program().session.pos_partie], player);
+  EXPECT_EQ(program().session.records.nb_joueurs, 1);
 }
 
 TEST_F(OpponentTest, ANewGameOrTheEndStopsTheComputerAtOnce) {

@@ -43,7 +43,7 @@ TEST_F(PrintTest, EachCommandCopiesItsPlayersSheetIntoTheOpenWindow) {
   for (const Cas& c : {Cas{"M_Ip2", 1, "Bruno", "3", "46"}, Cas{"M_Ip1", 0, "Alice", "12", "64"}}) {
     SCOPED_TRACE(c.commande);
     f.choose(c.commande);
-    const PrintData& d = program().impression;
+    const PrintData& d = program().session.impression;
     EXPECT_EQ(c.nom, d.imp_nom);
     EXPECT_EQ(std::stoi(c.valeur), d.imp_valeurs[0]);
     EXPECT_EQ(0, d.imp_valeurs[5]);

@@ -148,12 +148,12 @@ TEST_F(ScreenReaderWindowsTest, StatisticsAreATableOfLinesAndFigures) {
 TEST_F(ScreenReaderWindowsTest, RecordEntryTellsEachRecord) {
   main_window();
   Program& p = program();
-  for (auto& joueur : p.records.rang_joueur)
+  for (auto& joueur : p.session.records.rang_joueur)
     for (int& r : joueur) r = 10;
-  p.records.nb_joueurs = 1;
-  p.records.rang_joueur[0][0] = 2;
-  p.records.tab_noms[1][0] = texte16("Anne");
-  p.records.tab_valeurs[1][0] = 760;
+  p.session.records.nb_joueurs = 1;
+  p.session.records.rang_joueur[0][0] = 2;
+  p.session.records.tab_noms[1][0] = texte16("Anne");
+  p.session.records.tab_valeurs[1][0] = 760;
   p.app.dispatch([&p] { p.app.focus(p.feuille2()); });
   Feuille2& f = p.feuille2();
   ASSERT_TRUE(f.loaded());

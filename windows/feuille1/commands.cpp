@@ -4,13 +4,12 @@
 #include "windows/feuille1/feuille1.h"
 #include "windows/feuille5/feuille5.h"
 #include "windows/feuille6/feuille6.h"
-#include "windows/program.h"
 
 namespace zok {
 
 void Feuille1::m_regle() {
   memorise_position();
-  prog.app.focus(prog.feuille5());
+  app.focus(fenetres_.regle);
 }
 
 void Feuille1::m_ip1() { imprimer(0); }
@@ -18,7 +17,7 @@ void Feuille1::m_ip1() { imprimer(0); }
 void Feuille1::m_ip2() { imprimer(1); }
 
 void Feuille1::imprimer(int p) {
-  PrintData& d = prog.impression;
+  PrintData& d = session.impression;
   for (int i = 0; i < 39; ++i) {
     d.imp_valeurs[i] = partie.valeur_case(39 * p + i);
     d.imp_couleurs[i] = cas[39 * p + i]->back;
@@ -32,8 +31,8 @@ void Feuille1::imprimer(int p) {
   }
   d.imp_nom = jou[p]->caption;
 
-  Feuille6& feuille = prog.feuille6();
-  prog.app.focus(feuille);
+  Feuille6& feuille = fenetres_.impression;
+  app.focus(feuille);
   // A window already open shows the sheet of the latest command.
   feuille.afficher_impression();
 }

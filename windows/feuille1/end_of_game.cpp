@@ -5,7 +5,6 @@
 #include "rules/bilan.h"
 #include "windows/feuille1/feuille1.h"
 #include "windows/feuille2/feuille2.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -16,7 +15,7 @@ void Feuille1::bilan_partie() {
   // Against the computer, the player's sheet counts as a one-player game and the computer's nowhere.
   const Partie comptee = joueurs.de(1).est_ordinateur() ? partie_du_premier_joueur(partie) : partie;
 
-  if (joueurs.compte_dans_la_serie(nb_joueurs)) prog.dernieres_parties[prog.pos_partie] = seize_bits(totaux[0]);
+  if (joueurs.compte_dans_la_serie(nb_joueurs)) session.dernieres_parties[session.pos_partie] = seize_bits(totaux[0]);
   if (!joueurs.relecture()) menu("M_Enregistrer").enabled = true;
   msg->caption = "Fin de partie.";
   if (nb_joueurs == 2) {
@@ -29,18 +28,17 @@ void Feuille1::bilan_partie() {
   }
   if (joueurs.relecture()) return;
 
-  DataFile& ini = prog.ini;
   ini.lire_ini_si_besoin();
-  const Bilan bilan = zok::bilan_partie(comptee, noms, {prog.dernieres_parties, prog.pos_partie},
-                                        [&ini](std::string_view cle) { return ini.lire_champ(cle); }, prog.records);
+  const Bilan bilan = zok::bilan_partie(comptee, noms, {session.dernieres_parties, session.pos_partie},
+                                        [this](std::string_view cle) { return ini.lire_champ(cle); }, session.records);
   for (const auto& [cle, valeur] : bilan.champs) ini.ecrire_ini(cle, valeur);
   partie.compte_faces.fill(0);
-  prog.records = bilan.records;
+  session.records = bilan.records;
   lancer_bouton->enabled = false;
 
-  if (prog.records.record_battu == 1) {
+  if (session.records.record_battu == 1) {
     memorise_position();
-    prog.app.focus(prog.feuille2());
+    app.focus(fenetres_.record);
   }
 }
 

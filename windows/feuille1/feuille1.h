@@ -3,8 +3,9 @@
 // Feuille1, the main window "Zok (Jeu)": the two score sheets, the dice and the menu bar.
 //
 // The window is a view of the game value `partie`: its handlers turn clicks into the rules engine's
-// operations, ask the player's questions through the platform, and show the result. The logic is
-// split by concern; each group of members below names the file that defines it.
+// operations, ask the player's questions through the platform, and show the result. It is handed the
+// data file, the session (what outlives a game) and the windows it opens. The logic is split by
+// concern; each group of members below names the file that defines it.
 
 #include <array>
 #include <cstdint>
@@ -16,18 +17,43 @@
 #include "forms/model.h"
 #include "game/partie.h"
 #include "game/relecture.h"
+#include "rules/data_file.h"
 #include "strategy/coach.h"
+#include "windows/session.h"
 #include "windows/feuille1/joueurs.h"
 #include "windows/feuille1/ordinateur.h"
 
 namespace zok {
 
-class Program;
+class Feuille2;
+class Feuille3;
+class Feuille4;
+class Feuille5;
+class Feuille6;
+class Feuille7;
+class Feuille8;
 
 class Feuille1 : public Form {
  public:
-  explicit Feuille1(Program& program);
-  Program& prog;
+  // The windows the main window opens.
+  struct Fenetres {
+    Feuille2& record;
+    Feuille3& meilleurs_scores;
+    Feuille4& statistiques;
+    Feuille5& regle;
+    Feuille6& impression;
+    Feuille7& repartition;
+    Feuille8& analyse;
+  };
+  struct Liens {
+    DataFile& ini;
+    Session& session;
+    const int& pas_ordinateur;  // milliseconds between two steps of the computer's turn
+    Fenetres fenetres;
+  };
+  Feuille1(App& app, Liens liens);
+  DataFile& ini;
+  Session& session;
 
   // ---- Elements (bound by feuille1_layout.cpp when the window is built) ----
   std::array<Element*, 78> cas{};          // the cells: 39 × player + 13 × column + line
@@ -256,6 +282,9 @@ class Feuille1 : public Form {
   const std::string& nom_affiche(int p) const;  // the name plate of player p in play
 
  protected:
+  const int& pas_ordinateur_;
+  const Fenetres fenetres_;
+
   // ---- feuille1_layout.cpp: every element and menu with its design properties ----
   void design() override;
   void on_load() override { demarrage(); }

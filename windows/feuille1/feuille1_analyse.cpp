@@ -6,28 +6,27 @@
 #include "strategy/analyse_partie.h"
 #include "windows/feuille1/feuille1.h"
 #include "windows/feuille8/feuille8.h"
-#include "windows/program.h"
 
 namespace zok {
 
 // The main window's command: the analysis of the game that has just ended, or of the saved game
 // being replayed (the whole of it), once the engine's tables are ready.
 void Feuille1::m_analyse() {
-  const bool enregistree = joueurs.relecture() && prog.relecture.coup_relu >= 0;
+  const bool enregistree = joueurs.relecture() && session.relecture.coup_relu >= 0;
   if (!enregistree && !partie_finie()) {
-    prog.platform.message("Une partie finie ou une partie enregistrée ouverte peut être analysée.", "Zok");
+    app.platform.message("Une partie finie ou une partie enregistrée ouverte peut être analysée.", "Zok");
     return;
   }
   if (en_preparation()) {
     // The analysis opens by itself once the tables are ready (see tables_pretes).
     analyse_attendue = true;
     evaluateur();
-    prog.platform.message(std::string(texte_preparation) + "\nL'analyse s'ouvrira dès qu'il sera prêt.", "Zok");
+    app.platform.message(std::string(texte_preparation) + "\nL'analyse s'ouvrira dès qu'il sera prêt.", "Zok");
     return;
   }
   analyse_attendue = false;
   memorise_position();
-  Feuille8& f = prog.feuille8();
+  Feuille8& f = fenetres_.analyse;
   f.joueurs.clear();
   const int nbj = partie.nb_joueurs;
   for (int p = 0; p < nbj; ++p) {
@@ -36,9 +35,9 @@ void Feuille1::m_analyse() {
     std::string nom = joueurs.de(p).est_relu() ? jou[p]->caption : "";
     while (!nom.empty() && nom.back() == ' ') nom.pop_back();
     if (nom.empty()) nom = noms[static_cast<std::size_t>(p)];
-    f.joueurs.push_back({nom, strategie::analyser_partie(prog.relecture.coups, 39 * nbj, nbj, p, evaluateur())});
+    f.joueurs.push_back({nom, strategie::analyser_partie(session.relecture.coups, 39 * nbj, nbj, p, evaluateur())});
   }
-  prog.app.focus(f);
+  app.focus(f);
 }
 
 }  // namespace zok

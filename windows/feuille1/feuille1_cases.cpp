@@ -5,7 +5,6 @@
 #include "game/texte.h"
 #include "rules/platform.h"
 #include "windows/feuille1/feuille1.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -28,7 +27,7 @@ bool Feuille1::utiliser_case(int i) {
   // A screen reader adds to each question the cell and the score it would get.
   auto sujet = [&] { return nom_case(i) + " : " + std::to_string(score_case(partie, i)); };
   if (questions && lancers != 3 && partie.options.confirmer_valider &&
-      !prog.platform.ask("Voulez vous remplir cette case ?  Il vous reste" + avec_signe(3 - lancers) + " coup(s).",
+      !app.platform.ask("Voulez vous remplir cette case ?  Il vous reste" + avec_signe(3 - lancers) + " coup(s).",
                          "Zok", sujet()))
     return false;
   if (questions && score_case(partie, i) == 0 && partie.options.confirmer_barrer) {
@@ -36,14 +35,14 @@ bool Feuille1::utiliser_case(int i) {
     Element& cellule = *cas[i];
     const Color fond = cellule.back;
     cellule.back = palette(15);
-    const bool oui = prog.platform.ask("Voulez vous barrer cette case ?", "Zok", sujet());
+    const bool oui = app.platform.ask("Voulez vous barrer cette case ?", "Zok", sujet());
     cellule.back = fond;
     if (!oui) return false;
   }
 
   conseil_case(i);
   jouer_case(partie, i);
-  if (joueur.enregistre()) prog.relecture.coups[partie.nb_remplies - 1] = partie.coup;
+  if (joueur.enregistre()) session.relecture.coups[partie.nb_remplies - 1] = partie.coup;
   afficher_feuille();
   if (affiche_jeu()) {
     colorer_des();

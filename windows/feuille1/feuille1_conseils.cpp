@@ -14,7 +14,6 @@
 #include "strategy/analyse_partie.h"
 #include "strategy/service.h"
 #include "windows/feuille1/feuille1.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -63,7 +62,7 @@ void Feuille1::concevoir_strategie() {
   marque_case->visible = false;
 
   minuterie_ordinateur = &add(Kind::Timer, "minuterie_ordinateur");
-  minuterie_ordinateur->interval = prog.pas_ordinateur;
+  minuterie_ordinateur->interval = pas_ordinateur_;
   minuterie_ordinateur->enabled = false;
   minuterie_ordinateur->on_tick = [this](int) { pas_ordinateur(); };
 }
@@ -83,8 +82,8 @@ void Feuille1::menus_strategie() {
 
 strategie::Evaluateur Feuille1::evaluateur(bool expert) {
   if (!expert) return strategie::Evaluateur::glouton();
-  prog.moteur->demarrer([this] { prog.app.post([this] { tables_pretes(); }); });
-  return prog.moteur->evaluateur();
+  session.moteur->demarrer([this] { app.post([this] { tables_pretes(); }); });
+  return session.moteur->evaluateur();
 }
 
 void Feuille1::m_conseils() {
@@ -101,11 +100,10 @@ void Feuille1::m_conseils() {
 // The coach stays on from one game and one run to the next, until the player turns it off. Its key
 // is written once the coach has been turned on: until then the data file stays as it was.
 void Feuille1::lire_conseils() {
-  if (prog.ini.lire_nombre(cle_conseils) == 1) m_conseils();
+  if (ini.lire_nombre(cle_conseils) == 1) m_conseils();
 }
 
 void Feuille1::ecrire_conseils() {
-  DataFile& ini = prog.ini;
   const bool actifs = menu("M_Conseils").checked;
   if (actifs || ini.contient(cle_conseils)) ini.ecrire_ini(cle_conseils, champ16(actifs ? 1 : 0));
 }
@@ -162,9 +160,9 @@ void Feuille1::conseil_case(int i) {
   // In a replay, each recorded move's cost as it is stepped.
   const MenuItem* item = find_menu("M_Conseils");
   if (au_trait().est_relu() && item && item->checked && !en_preparation()) {
-    const double cout = strategie::cout_coup(prog.relecture.coups, partie.nb_remplies, partie.nb_joueurs, evaluateur());
+    const double cout = strategie::cout_coup(session.relecture.coups, partie.nb_remplies, partie.nb_joueurs, evaluateur());
     dire(*conseil[0], "");
-    dire(*conseil[1], texte_cout(cout, prog.platform.decimal_separator()));
+    dire(*conseil[1], texte_cout(cout, app.platform.decimal_separator()));
     return;
   }
   if (!conseils_actifs()) return;
@@ -172,7 +170,7 @@ void Feuille1::conseil_case(int i) {
   const std::optional<double> cout = analyse.cout(strategie::cellule_moteur(i));
   // The expected total was that of the turn now ending; the cost is said only when it is known.
   dire(*conseil[0], en_preparation() ? texte_preparation : "");
-  dire(*conseil[1], cout ? texte_cout(*cout, prog.platform.decimal_separator()) : "");
+  dire(*conseil[1], cout ? texte_cout(*cout, app.platform.decimal_separator()) : "");
 }
 
 }  // namespace zok

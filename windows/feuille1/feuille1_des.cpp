@@ -5,7 +5,6 @@
 
 #include "rules/platform.h"
 #include "windows/feuille1/feuille1.h"
-#include "windows/program.h"
 
 namespace zok {
 namespace {
@@ -33,7 +32,7 @@ class DesDeLaPlateforme : public SourceDes {
 
 }  // namespace
 
-bool Feuille1::affiche_jeu() const { return !joueurs.relecture() || prog.relecture.par_lancer; }
+bool Feuille1::affiche_jeu() const { return !joueurs.relecture() || session.relecture.par_lancer; }
 
 void Feuille1::lancer() {
   // The button is disabled in both cases; a call from elsewhere must not roll past the turn's end.
@@ -44,14 +43,14 @@ void Feuille1::lancer() {
 }
 
 Lancer Feuille1::lancer_des() {
-  DesDeLaPlateforme des(prog.platform);
+  DesDeLaPlateforme des(app.platform);
   return zok::lancer(partie, des);
 }
 
 void Feuille1::montrer_lancer(Lancer lancer) {
   if (lancer == Lancer::impossible) return;
   if (lancer == Lancer::aucun_de) {
-    prog.platform.message("Vous devez lancer au moins un dé.", "Zok");
+    app.platform.message("Vous devez lancer au moins un dé.", "Zok");
     return;
   }
   if (partie.nb_remplies == 0) bloquer_menus();

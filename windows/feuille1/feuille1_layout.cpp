@@ -2,11 +2,15 @@
 // The main window's elements and menus: where each one stands, its look, and what its events call.
 
 #include "windows/feuille1/feuille1.h"
-#include "windows/program.h"
 
 namespace zok {
 
-Feuille1::Feuille1(Program& program) : Form(program.app, "Feuille1"), prog(program) {}
+Feuille1::Feuille1(App& a, Liens liens)
+    : Form(a, "Feuille1"),
+      ini(liens.ini),
+      session(liens.session),
+      pas_ordinateur_(liens.pas_ordinateur),
+      fenetres_(liens.fenetres) {}
 
 namespace {
 
@@ -180,7 +184,7 @@ void Feuille1::design() {
   }
 
   mode = commande_partie("mode", "2", 4800, 255, &Feuille1::mode_click);
-  prog.relecture.par_lancer = false;
+  session.relecture.par_lancer = false;
   retour = commande_partie("Retour", "Retour", 4080, 675, &Feuille1::retour_click);
   continuer = commande_partie("Continuer", "Continuer", 5160, 915, &Feuille1::continuer_click);
   ok = commande_partie("ok", "OK", 5280, 780, &Feuille1::ok_click);

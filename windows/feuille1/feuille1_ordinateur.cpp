@@ -13,7 +13,6 @@
 #include "rules/platform.h"
 #include "strategy/service.h"
 #include "windows/feuille1/feuille1.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -32,8 +31,8 @@ const std::string& Feuille1::nom_affiche(int p) const {
 
 bool Feuille1::en_preparation(bool expert) {
   if (!expert) return false;
-  prog.moteur->demarrer();
-  return !prog.moteur->pret();
+  session.moteur->demarrer();
+  return !session.moteur->pret();
 }
 
 bool Feuille1::clic_pris(int i) const {
@@ -68,7 +67,6 @@ void Feuille1::choisir_niveau(Niveau n) {
 }
 
 void Feuille1::lire_mode_ordinateur() {
-  const DataFile& ini = prog.ini;
   const long long stocke = ini.lire_nombre(cle_niveau);
   choisir_niveau(stocke == debutant ? Niveau::debutant : stocke == maitre ? Niveau::maitre : Niveau::expert);
   if (ini.lire_nombre(cle_ordinateur) == 1) m_ordinateur();  // chosen again as from the menu
@@ -77,7 +75,6 @@ void Feuille1::lire_mode_ordinateur() {
 // The keys are written once the player has chosen the game against the computer or a level: until
 // then the data file stays as it was.
 void Feuille1::ecrire_mode_ordinateur() {
-  DataFile& ini = prog.ini;
   const bool contre = joueurs.contre_ordinateur();
   if (contre || ini.contient(cle_ordinateur)) ini.ecrire_ini(cle_ordinateur, champ16(contre ? 1 : 0));
   const Niveau niveau = joueurs.niveau();
@@ -99,7 +96,7 @@ void Feuille1::arreter_ordinateur() {
 }
 
 void Feuille1::pas_ordinateur() {
-  if (!tour_ordinateur() || prog.app.ended()) {
+  if (!tour_ordinateur() || app.ended()) {
     arreter_ordinateur();
     return;
   }

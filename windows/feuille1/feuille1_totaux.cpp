@@ -2,7 +2,6 @@
 // The sums shown by a click on a row label, and the list of the last ten one-player games.
 
 #include "windows/feuille1/feuille1.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -47,7 +46,7 @@ void Feuille1::cmd_liste_parties_click() {
     liste_parties->visible = false;
     return;
   }
-  liste_parties->caption = texte_dernieres_parties(prog.dernieres_parties, prog.pos_partie);
+  liste_parties->caption = texte_dernieres_parties(session.dernieres_parties, session.pos_partie);
   liste_parties->visible = true;
 }
 

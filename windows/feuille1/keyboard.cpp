@@ -7,7 +7,6 @@
 
 #include "rules/platform.h"
 #include "windows/feuille1/feuille1.h"
-#include "windows/program.h"
 
 namespace zok {
 namespace {
@@ -148,6 +147,6 @@ bool Feuille1::touche(std::string_view nom) {
   return true;
 }
 
-void Feuille1::m_clavier() { prog.platform.message(aide_clavier, "Zok"); }
+void Feuille1::m_clavier() { app.platform.message(aide_clavier, "Zok"); }
 
 }  // namespace zok

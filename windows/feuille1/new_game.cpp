@@ -4,7 +4,6 @@
 #include "rules/noms.h"
 #include "rules/platform.h"
 #include "windows/feuille1/feuille1.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -12,13 +11,13 @@ namespace zok {
 // replay neither takes a slot nor clears one, so a score stays in the series for ten such games.
 void Feuille1::m_nouvelle() {
   if (joueurs.compte_dans_la_serie(partie.nb_joueurs)) {
-    if (!partie_finie()) prog.dernieres_parties[prog.pos_partie] = 0;
-    prog.pos_partie = (prog.pos_partie + 1) % 10;
+    if (!partie_finie()) session.dernieres_parties[session.pos_partie] = 0;
+    session.pos_partie = (session.pos_partie + 1) % 10;
   }
   relance = 1;
   arret();
-  prog.app.unload(*this);
-  prog.app.focus(*this);
+  app.unload(*this);
+  app.focus(*this);
 }
 
 void Feuille1::m_un() { choisir_nb_joueurs(1); }
@@ -53,22 +52,22 @@ void Feuille1::m_nom() {
 void Feuille1::texte_change(int i) {
   Element& boite = *texte[i];
   if (const char* refus = refus_nom(boite.caption)) {
-    prog.platform.message(refus, "Message d'erreur");
+    app.platform.message(refus, "Message d'erreur");
     boite.set_text(nom_permis(boite.caption));
   }
   while (boite.caption.size() > longueur_nom) {
-    prog.platform.message("Le nom est trop long", "Message d'erreur");
+    app.platform.message("Le nom est trop long", "Message d'erreur");
     boite.set_text(boite.caption.substr(0, longueur_nom));
   }
   // The series of the last ten scores is the first player's: a new name there starts a new one.
-  if (i == 0 && boite.caption != noms[0]) prog.dernieres_parties.fill(0);
+  if (i == 0 && boite.caption != noms[0]) session.dernieres_parties.fill(0);
   noms[i] = boite.caption;
   if (i == 0) msg->caption = noms[0] + " : 1° coup";
   if (i < partie.nb_joueurs) jou[i]->caption = nom_affiche(i);
 }
 
 void Feuille1::texte_dblclick(int) {
-  if (texte[1]->caption != noms[0]) prog.dernieres_parties.fill(0);
+  if (texte[1]->caption != noms[0]) session.dernieres_parties.fill(0);
   noms = {texte[1]->caption, texte[0]->caption};
   for (int i = 0; i < 2; ++i) {
     texte[i]->set_text(noms[i]);

@@ -2,7 +2,6 @@
 // The main window's Options menu: each check item turns its option over.
 
 #include "windows/feuille1/feuille1.h"
-#include "windows/program.h"
 
 namespace zok {
 

@@ -9,7 +9,6 @@
 #include "rules/cles.h"
 #include "rules/platform.h"
 #include "windows/feuille1/feuille1.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -17,7 +16,7 @@ namespace {
 
 // A command asks its question unless a combined command runs.
 bool confirme(Feuille1& f, const char* question) {
-  return f.sans_confirmation != 0 || f.prog.platform.ask(question, "Zok");
+  return f.sans_confirmation != 0 || f.app.platform.ask(question, "Zok");
 }
 
 // Writes every key that starts with one of the prefixes back to its default, in file order (within a
@@ -30,17 +29,17 @@ void remettre(DataFile& ini, std::initializer_list<std::string_view> prefixes) {
 
 void effacer(Feuille1& f, const char* question, std::initializer_list<std::string_view> prefixes, bool relire = true) {
   if (!confirme(f, question)) return;
-  if (relire) f.prog.ini.lire_ini_si_besoin();
-  remettre(f.prog.ini, prefixes);
+  if (relire) f.ini.lire_ini_si_besoin();
+  remettre(f.ini, prefixes);
 }
 
 // The record tables of the catalogue given: their holders and values.
 void effacer_records(Feuille1& f, const char* question, std::initializer_list<int> tables) {
   if (!confirme(f, question)) return;
-  f.prog.ini.lire_ini_si_besoin();
+  f.ini.lire_ini_si_besoin();
   for (int k : tables) {
     const Categorie& c = categorie[static_cast<std::size_t>(k)];
-    remettre(f.prog.ini, {c.cle_nom, c.cle_valeur});
+    remettre(f.ini, {c.cle_nom, c.cle_valeur});
   }
 }
 
@@ -98,7 +97,7 @@ void Feuille1::m_erepartition() {
 }
 
 void Feuille1::m_etout() {
-  if (!prog.platform.ask("Etes vous sûr de vouloir effacer toutes les données ?", "Zok")) return;
+  if (!app.platform.ask("Etes vous sûr de vouloir effacer toutes les données ?", "Zok")) return;
   m_etoutes();
   sans_confirmation = 1;
   m_erepartition();

@@ -12,7 +12,6 @@
 #include "rules/platform.h"
 #include "rules/saved_game_record.h"
 #include "windows/feuille1/feuille1.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -48,7 +47,7 @@ void Feuille1::cacher_sauvegarde() { deplacer({ok, benregistrer}, -decalage_droi
 
 void Feuille1::benregistrer_change() {
   while (benregistrer->caption.size() > longueur_nom_partie) {
-    prog.platform.message("Le nom est trop long", "Message d'erreur");
+    app.platform.message("Le nom est trop long", "Message d'erreur");
     benregistrer->set_text(benregistrer->caption.substr(0, longueur_nom_partie));
   }
 }
@@ -58,17 +57,17 @@ void Feuille1::ok_click() {
   const std::string& nom = benregistrer->caption;
   auto refuse = std::find_if(nom.begin(), nom.end(), [](char c) { return c == '>' || !caractere_de_nom(c); });
   if (refuse != nom.end()) {
-    prog.platform.message(std::string_view("<>]").find(*refuse) != std::string_view::npos
+    app.platform.message(std::string_view("<>]").find(*refuse) != std::string_view::npos
                               ? "Le nom ne peut pas contenir les caractères <, > ou ]."
                               : "Ce caractère ne peut pas être enregistré dans un nom",
                           "Message d'erreur");
     return;
   }
-  prog.ini.lire_ini_si_besoin();
+  ini.lire_ini_si_besoin();
   const int nb_joueurs = partie.nb_joueurs;
   PartieEnregistree enregistree{nom, nb_joueurs, {sans_espaces(jou[0]->caption), sans_espaces(jou[1]->caption)}, {}};
-  enregistree.coups.assign(prog.relecture.coups.begin(), prog.relecture.coups.begin() + 39 * nb_joueurs);
-  prog.ini.ajouter(ecrire_partie(enregistree));
+  enregistree.coups.assign(session.relecture.coups.begin(), session.relecture.coups.begin() + 39 * nb_joueurs);
+  ini.ajouter(ecrire_partie(enregistree));
   cacher_sauvegarde();
   benregistrer->set_text("");
   menu("M_Enregistrer").enabled = false;
@@ -84,11 +83,11 @@ void Feuille1::m_ouvrir() {
   // The newest games are listed, so that the last one saved can always be opened; the entry after
   // the last one listed holds position 0. A full list has stopped at its limit: it shows its
   // next-to-last game, and the last one is the next.
-  prog.ini.lire_ini_si_besoin();
-  const std::string& contenu = prog.ini.contenu_ini();
-  std::vector<std::size_t> positions = positions_parties(contenu, prog.ini.debut_des_parties());
+  ini.lire_ini_si_besoin();
+  const std::string& contenu = ini.contenu_ini();
+  std::vector<std::size_t> positions = positions_parties(contenu, ini.debut_des_parties());
   std::size_t premiere = positions.size() - std::min<std::size_t>(positions.size(), parties_listees);
-  SavedGames& liste = prog.parties;
+  SavedGames& liste = session.parties;
   int k = 1;
   for (std::size_t j = premiere; j < positions.size(); ++j, ++k) {
     liste.pos_parties[k] = static_cast<int>(positions[j]);
@@ -98,7 +97,7 @@ void Feuille1::m_ouvrir() {
   liste.noms_parties[k].clear();
   liste.partie_affichee = std::min(k - 1, parties_listees - 1);
   benregistrer->set_text(liste.noms_parties[liste.partie_affichee]);
-  prog.relecture.ouvrir();
+  session.relecture.ouvrir();
 }
 
 void Feuille1::montrer_ouverture() {
@@ -111,7 +110,7 @@ void Feuille1::montrer_ouverture() {
 void Feuille1::cacher_ouverture() { deplacer({boutd, boutg, benregistrer}, -decalage_droite, 0); }
 
 void Feuille1::boutd_click() {
-  SavedGames& liste = prog.parties;
+  SavedGames& liste = session.parties;
   int k = liste.partie_affichee + 1;
   if (k > SavedGames::max_parties || liste.pos_parties[k] == 0) return;
   liste.partie_affichee = k;
@@ -119,7 +118,7 @@ void Feuille1::boutd_click() {
 }
 
 void Feuille1::boutg_click() {
-  SavedGames& liste = prog.parties;
+  SavedGames& liste = session.parties;
   int k = liste.partie_affichee - 1;
   if (k < 0 || liste.pos_parties[k] == 0) return;
   liste.partie_affichee = k;
@@ -137,13 +136,13 @@ void Feuille1::continuer_click() {
 }
 
 void Feuille1::charger_partie() {
-  SavedGames& liste = prog.parties;
+  SavedGames& liste = session.parties;
   std::size_t position = liste.pos_parties[liste.partie_affichee];
-  const std::string& contenu = prog.ini.contenu_ini();
+  const std::string& contenu = ini.contenu_ini();
   if (position == 0 || position >= contenu.size()) return;  // the list shows no game
   std::optional<PartieEnregistree> enregistree = lire_partie(std::string_view(contenu).substr(position));
   if (!enregistree) {
-    prog.platform.message("Cette partie enregistrée est endommagée : elle ne peut pas être rejouée.", "Zok");
+    app.platform.message("Cette partie enregistrée est endommagée : elle ne peut pas être rejouée.", "Zok");
     return;
   }
 
@@ -160,11 +159,11 @@ void Feuille1::charger_partie() {
   for (int i = 0; i < coups; ++i) cas[i]->enabled = false;
   benregistrer->enabled = false;
   cacher_ouverture();
-  prog.relecture.charger(enregistree->coups);
+  session.relecture.charger(enregistree->coups);
 }
 
 void Feuille1::avancer_relecture() {
-  Relecture& r = prog.relecture;
+  Relecture& r = session.relecture;
   const Pas pas = r.avancer(partie.nb_remplies, partie.nb_joueurs);
   if (pas.coup_entier) partie.lancers = 0;  // a move declined at a confirmation is replayed from its first roll
   for (const LancerRelu& lancer : pas.lancers) rejouer_lancer(lancer);
@@ -172,7 +171,7 @@ void Feuille1::avancer_relecture() {
     if (pas.coup_entier) partie.lancers = 1;
     const bool invalide = !pas.coup_entier && !partie.libre(*pas.case_jouee);
     r.case_rejouee(partie.nb_remplies, rejouer_case(*pas.case_jouee));
-    if (invalide) prog.platform.beep();
+    if (invalide) app.platform.beep();
   }
   lancer_bouton->enabled = false;
 }
@@ -197,7 +196,7 @@ void Feuille1::rejouer_lancer(const LancerRelu& lancer) {
 // finished game takes no move back.
 void Feuille1::retour_click() {
   if (!joueurs.relecture()) return;
-  const std::optional<int> cellule = prog.relecture.reculer(partie.nb_remplies, partie.joueur);
+  const std::optional<int> cellule = session.relecture.reculer(partie.nb_remplies, partie.joueur);
   if (!cellule) return;
   msg->caption.clear();
   cacher_indication();
@@ -205,11 +204,11 @@ void Feuille1::retour_click() {
 }
 
 void Feuille1::mode_click() {
-  if (prog.relecture.mode_modifiable(partie.nb_joueurs)) choisir_mode(!prog.relecture.par_lancer);
+  if (session.relecture.mode_modifiable(partie.nb_joueurs)) choisir_mode(!session.relecture.par_lancer);
 }
 
 void Feuille1::choisir_mode(bool lancer_par_lancer) {
-  prog.relecture.par_lancer = lancer_par_lancer;
+  session.relecture.par_lancer = lancer_par_lancer;
   mode->caption = lancer_par_lancer ? "1" : "2";
 }
 

@@ -10,7 +10,6 @@
 #include "windows/feuille3/feuille3.h"
 #include "windows/feuille4/feuille4.h"
 #include "windows/feuille5/feuille5.h"
-#include "windows/program.h"
 
 namespace zok {
 
@@ -19,7 +18,7 @@ namespace zok {
 std::string Feuille1::nom_lu(std::string_view champ) {
   std::string nom = sans_espaces(champ);
   if (const char* refus = refus_nom(nom)) {
-    prog.platform.message(refus, "Message d'erreur");
+    app.platform.message(refus, "Message d'erreur");
     nom = sans_espaces(nom_permis(nom));
   }
   return nom;
@@ -39,7 +38,6 @@ void Feuille1::demarrage() {
 
   relance = 0;
 
-  DataFile& ini = prog.ini;
   ini.lire_ini_si_besoin();
   const long long haut = ini.lire_nombre(cle_haut);
   const long long gauche = ini.lire_nombre(cle_gauche);
@@ -48,7 +46,7 @@ void Feuille1::demarrage() {
   partie = nouvelle_partie(ini.lire_nombre(cle_nb_joueurs) == 2 ? 2 : 1);
 
   largeur_fenetre();
-  const Position place = position_visible(gauche, haut, width, height, prog.platform.screen_area());
+  const Position place = position_visible(gauche, haut, width, height, app.platform.screen_area());
   left = place.left;
   top = place.top;
 
@@ -66,7 +64,6 @@ void Feuille1::demarrage() {
 
 void Feuille1::arret() {
   arreter_ordinateur();
-  DataFile& ini = prog.ini;
   for (int face = 1; face <= 6; ++face) {
     ini.lire_ini_si_besoin();
     ini.ecrire_ini(cle_face(face), champ16(ini.lire_nombre(cle_face(face)) + partie.compte_faces[face]));
@@ -75,24 +72,24 @@ void Feuille1::arret() {
   const int nb_joueurs = joueurs.nb_joueurs_choisis(partie.nb_joueurs);
   memorise_position();
   ini.lire_ini_si_besoin();
-  ini.ecrire_ini(cle_haut, champ16(prog.haut_fenetre));
-  ini.ecrire_ini(cle_gauche, champ16(prog.gauche_fenetre));
+  ini.ecrire_ini(cle_haut, champ16(session.haut_fenetre));
+  ini.ecrire_ini(cle_gauche, champ16(session.gauche_fenetre));
   ini.ecrire_ini(cle_nom[0], texte16(noms[0]));
   ini.ecrire_ini(cle_nom[1], texte16(noms[1]));
   ini.ecrire_ini(cle_nb_joueurs, champ16(nb_joueurs));
   ecrire_mode_ordinateur();
   ecrire_conseils();
-  if (relance == 0) prog.app.quit();
+  if (relance == 0) app.quit();
 }
 
 void Feuille1::activation() {
-  for (Form* f : std::initializer_list<Form*>{&prog.feuille2(), &prog.feuille3(), &prog.feuille4(), &prog.feuille5()})
-    prog.app.unload(*f);
+  for (Form* f : std::initializer_list<Form*>{&fenetres_.record, &fenetres_.meilleurs_scores, &fenetres_.statistiques, &fenetres_.regle})
+    app.unload(*f);
 }
 
 void Feuille1::memorise_position() {
-  prog.haut_fenetre = top;
-  prog.gauche_fenetre = left;
+  session.haut_fenetre = top;
+  session.gauche_fenetre = left;
 }
 
 void Feuille1::largeur_fenetre() {
