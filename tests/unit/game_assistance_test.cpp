@@ -9,7 +9,7 @@ class GameAssistance : public GameTest {
  protected:
   Feuille1& start_with_hint(int players = 1) {
     Feuille1& w = start(players);
-    w.menu("M_Résultats").checked = true;
+    w.choose("M_Résultats");
     return w;
   }
   bool hint_over(int i) { return f().cassh->left == f().cas[i]->left && f().cassh->top == f().cas[i]->top; }
@@ -72,7 +72,7 @@ TEST_F(GameAssistance, NoHint) {
   };
   for (const Case& c : cases) {
     Feuille1& w = start(2);
-    w.menu("M_Résultats").checked = c.checked;
+    w.assistance.resultats = c.checked;
     w.partie.lancers = 0;
     w.lancer_bouton->enabled = true;
     for (int r = 0; r < c.rolls; ++r) roll({1, 2, 3, 4, 6});

@@ -120,16 +120,16 @@ TEST_F(GameDice, KeepAllRollAllAndInvert) {
   }
 }
 
-// The bars take the colours the two invert squares have when they are redrawn.
-TEST_F(GameDice, DieColoursComeFromTheInvertSquares) {
+// The bars take the kept and to-roll colours, those the two invert squares show side by side.
+TEST_F(GameDice, DieColoursAreThoseOfTheInvertSquares) {
   Feuille1& w = start();
   roll({1, 2, 3, 4, 5});
-  w.inv_rv[0]->back = palette(14);
-  w.inv_rv[1]->back = palette(1);
   click_die(3);
-  EXPECT_EQ(palette(14), w.indic[3]->back);
+  EXPECT_EQ(w.inv_rv[0]->back, w.indic[3]->back);
+  EXPECT_EQ(w.inv_rv[1]->back, w.indic[2]->back);
+  EXPECT_NE(w.inv_rv[0]->back, w.inv_rv[1]->back);
   w.click(*w.vert);
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(palette(1), w.indic[k]->back);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(w.inv_rv[1]->back, w.indic[k]->back);
 }
 
 TEST_F(GameDice, DoubleClickMovesEveryDieOfTheFace) {

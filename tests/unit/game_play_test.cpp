@@ -187,7 +187,7 @@ TEST_P(GameRandomPlay, SheetRulesHoldAfterEveryEvent) {
   w.partie.options.confirmer_barrer = chance(0.3);
   w.partie.options.confirmer_valider = chance(0.3);
   w.partie.options.couleurs = chance(0.5);
-  w.menu("M_Résultats").checked = chance(0.5);
+  w.assistance.resultats = chance(0.5);
   for (int step = 0; step < 20000 && !w.partie_finie(); ++step) {
     const int action = pick(100);
     if (action < 30) {

@@ -323,7 +323,7 @@ TEST_F(PlayersTest, TwoPlayersThenOne) {
   EXPECT_TRUE(coche("M_Un"));
   EXPECT_FALSE(coche("M_Deux"));
   // Choosing the number in force changes nothing.
-  f().jou[1]->caption = "x";
+  f().montrer_plaque(1, "x");
   f().choose("M_Un");
   EXPECT_EQ(f().jou[1]->caption, "x");
 }

@@ -22,7 +22,7 @@ class PrintTest : public testing::ProgramTest {
     f.partie.cases[39 * p + 37] = {Etat::remplie, score(base + 40), 10};
     f.partie.totaux_montres[p] = true;
     f.afficher_feuille();
-    f.jou[p]->caption = nom;
+    f.montrer_plaque(p, nom);
   }
 
   Feuille6& fenetre() { return program().feuille6(); }

@@ -29,7 +29,7 @@ void Feuille1::imprimer(int p) {
     d.imp_totaux[c] = montres ? t.petite[c] : 0;
     d.imp_totaux[3 + c] = montres ? t.grande[c] : 0;
   }
-  d.imp_nom = jou[p]->caption;
+  d.imp_nom = plaques[static_cast<std::size_t>(p)];
 
   Feuille6& feuille = fenetres_.impression;
   app.focus(feuille);

@@ -91,6 +91,7 @@ class Feuille1 : public Form {
   // ---- The game, and the window's own state ----
   Partie partie;                   // the game in progress, shown by afficher_feuille
   std::array<std::string, 2> noms;
+  std::array<std::string, 2> plaques;  // what the name plates show: a name, "Ordinateur", a saved game's
   Joueurs joueurs;                 // who plays each sheet: people, the computer, or the replay
   int relance = 0;
   int sans_confirmation = 0;
@@ -102,8 +103,18 @@ class Feuille1 : public Form {
   bool clic_pris(int i = -1) const;
   bool affiche_jeu() const;  // false while a replay in mode "2" runs without showing its moves
 
+  // The options of the assistance, shown by the check marks of their menu items.
+  struct Assistance {
+    bool comptes = true;       // the sum of the dice
+    bool combinaisons = true;  // the combinations on the dice
+    bool resultats = false;    // the score a cell would get, under the pointer
+    bool conseils = false;     // the coach
+  };
+  Assistance assistance;
+
   // ---- feuille1_vue.cpp: the sheets, their totals and the turn marks, shown from the game ----
   void afficher_feuille();
+  void montrer_plaque(int p, std::string nom);  // name plate p
 
   // ---- feuille1_des.cpp: the roll button, the choice of dice to keep, how the dice are drawn ----
   void lancer();
@@ -230,7 +241,6 @@ class Feuille1 : public Form {
   std::array<Element*, 5> marque_de{};     // frames of the dice the coach would keep
   Element* marque_case = nullptr;          // frame of the cell the coach would use now
   Element* minuterie_ordinateur = nullptr; // paces the computer's turn
-  MenuItem* menu_conseils = nullptr;       // "Co&nseils", checked while the coach is on
   void concevoir_strategie();              // the elements above, built with the window
   void menus_strategie();                  // "Co&nseils" and the items of the computer opponent
   void m_conseils();
@@ -259,7 +269,6 @@ class Feuille1 : public Form {
   bool tout_a_decrire = true;             // a new window: every element is named
   int joueurs_decrits = 0;
   std::array<std::string, 2> noms_decrits;
-  const MenuItem* resultats = nullptr;  // "Résultats éventuels"
   bool resultats_decrits = false;       // the cells' descriptions hold their possible scores
 
   // ---- feuille1_ordinateur.cpp: the game against the computer ----

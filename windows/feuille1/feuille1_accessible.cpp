@@ -63,7 +63,6 @@ void Feuille1::concevoir_accessibilite() {
   feuille.rows.assign(noms_lignes.begin(), noms_lignes.end());
   feuille.rows.insert(feuille.rows.end(), {"T 1", "T 2", "TOTAL"});
   tables = {std::move(feuille)};
-  resultats = &menu("M_Résultats");
   joueurs_decrits = 0;
   resultats_decrits = false;
   tout_a_decrire = true;
@@ -158,7 +157,7 @@ void Feuille1::decrire() {
     int points = 0;
     for (int pip = 0; pip < 7; ++pip) points += forme3[7 * k + pip]->visible;
     char& decrit = faces_decrites[static_cast<std::size_t>(k)];
-    interrupteur[k]->accessible.checked = indic[k]->back == inv_rv[0]->back;
+    interrupteur[k]->accessible.checked = partie.a_relancer[static_cast<std::size_t>(k)] == 0;
     if (!tout && decrit == '0' + points) continue;
     decrit = static_cast<char>('0' + points);
     char nom[] = "Dé k : v";
@@ -200,7 +199,7 @@ void Feuille1::decrire() {
     if (a_nommer(*total[p], 12 + p)) nommer_total(*total[p], nb_joueurs == 2 ? "TOTAL de " + nom_affiche(p) : "TOTAL", "");
 
   // With "Résultats éventuels", each cell the player may use now tells the score it would get.
-  const bool valeurs = resultats->checked && partie.lancers > 0 && !partie_finie();
+  const bool valeurs = assistance.resultats && partie.lancers > 0 && !partie_finie();
   if (valeurs || resultats_decrits) {
     for (int i = 0; i < 39 * nb_joueurs; ++i)
       decrire_par(*cas[i], valeurs && partie.libre(i) && !partie.autre_feuille(i)

@@ -19,7 +19,7 @@ void Feuille1::cas_mouse_move(int i, int buttons) {
   if (partie.autre_feuille(i)) return;
   const Element& cellule = *cas[i];
   const bool deja_la = cassh->left == cellule.left && cassh->top == cellule.top;
-  if (!partie.libre(i) || partie.lancers == 0 || buttons == 1 || !menu("M_Résultats").checked || deja_la) return;
+  if (!partie.libre(i) || partie.lancers == 0 || buttons == 1 || !assistance.resultats || deja_la) return;
   cassh->move(cellule.left, cellule.top);
   cassh->caption = std::to_string(score_case(partie, i));
 }

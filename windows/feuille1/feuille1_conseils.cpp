@@ -68,8 +68,7 @@ void Feuille1::concevoir_strategie() {
 }
 
 void Feuille1::menus_strategie() {
-  menu_conseils = &menu("M_Options").add("M_Conseils", "Co&nseils", "F9");
-  menu_conseils->on_click = [this] { m_conseils(); };
+  menu("M_Options").add("M_Conseils", "Co&nseils", "F9").on_click = [this] { m_conseils(); };
   MenuItem& nbj = menu("M_Nbj");
   nbj.add("M_Ordinateur", "Contre l'&ordinateur", "F8").on_click = [this] { m_ordinateur(); };
   nbj.add("M_SepNiveau", "-");
@@ -87,8 +86,9 @@ strategie::Evaluateur Feuille1::evaluateur(bool expert) {
 }
 
 void Feuille1::m_conseils() {
-  menu_conseils->checked = !menu_conseils->checked;
-  if (menu_conseils->checked) {
+  assistance.conseils = !assistance.conseils;
+  menu("M_Conseils").checked = assistance.conseils;
+  if (assistance.conseils) {
     evaluateur();  // the tables' build starts now
     conseiller();
   } else {
@@ -104,7 +104,7 @@ void Feuille1::lire_conseils() {
 }
 
 void Feuille1::ecrire_conseils() {
-  const bool actifs = menu("M_Conseils").checked;
+  const bool actifs = assistance.conseils;
   if (actifs || ini.contient(cle_conseils)) ini.ecrire_ini(cle_conseils, champ16(actifs ? 1 : 0));
 }
 
@@ -112,12 +112,12 @@ void Feuille1::ecrire_conseils() {
 // expert one, with its figure.
 void Feuille1::tables_pretes() {
   if (!loaded()) return;
-  if (menu_conseils->checked) conseiller();
+  if (assistance.conseils) conseiller();
   if (analyse_attendue) m_analyse();
 }
 
 bool Feuille1::conseils_actifs() {
-  return loaded() && menu_conseils->checked && au_trait().conseille() && !partie_finie();
+  return loaded() && assistance.conseils && au_trait().conseille() && !partie_finie();
 }
 
 void Feuille1::effacer_marques() {
@@ -158,8 +158,7 @@ void Feuille1::conseiller(bool reprise) {
 void Feuille1::conseil_case(int i) {
   effacer_marques();
   // In a replay, each recorded move's cost as it is stepped.
-  const MenuItem* item = find_menu("M_Conseils");
-  if (au_trait().est_relu() && item && item->checked && !en_preparation()) {
+  if (au_trait().est_relu() && assistance.conseils && !en_preparation()) {
     const double cout = strategie::cout_coup(session.relecture.coups, partie.nb_remplies, partie.nb_joueurs, evaluateur());
     dire(*conseil[0], "");
     dire(*conseil[1], texte_cout(cout, app.platform.decimal_separator()));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "rules/platform.h"
+#include "windows/feuille1/couleurs_des.h"
 #include "windows/feuille1/feuille1.h"
 
 namespace zok {
@@ -100,10 +101,8 @@ void Feuille1::effacer_des() {
   for (Element* pip : forme3) pip->visible = false;
 }
 
-// The kept and to-roll colours are those of the two invert squares.
 void Feuille1::colorer_des() {
-  const Color garde = inv_rv[0]->back, relance_ = inv_rv[1]->back;
-  for (int k = 0; k < 5; ++k) indic[k]->back = partie.a_relancer[k] == 0 ? garde : relance_;
+  for (int k = 0; k < 5; ++k) indic[k]->back = partie.a_relancer[k] == 0 ? couleur_garde : couleur_relance;
 }
 
 void Feuille1::bloquer_menus() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's elements and menus: where each one stands, its look, and what its events call.
 
+#include "windows/feuille1/couleurs_des.h"
 #include "windows/feuille1/feuille1.h"
 
 namespace zok {
@@ -210,7 +211,7 @@ void Feuille1::design() {
   for (int k = 0; k < 5; ++k) {
     forme4[k] = &shape("Forme4", k, ShapeForm::RoundedRectangle, de_left(k), de_top(k), taille_de, taille_de);
     forme4[k]->filled = true;
-    forme4[k]->back = blanc;
+    forme4[k]->back = couleur_face;
   }
 
   // The sheet lines and the white arrows of the column headers: above the cells, under the hint.
@@ -284,9 +285,9 @@ void Feuille1::design() {
   }
 
   rouge = &label("rouge", 4200, 4680, 495, 435);
-  rouge->back = gris_clair;
+  rouge->back = couleur_garde;
   vert = &label("vert", 5400, 4680, 510, 435);
-  vert->back = gris;
+  vert->back = couleur_relance;
   for (Element* e : {rouge, vert}) e->bordered = true;
   on_click(*rouge, &Feuille1::rouge_click);
   on_click(*vert, &Feuille1::vert_click);
@@ -313,9 +314,9 @@ void Feuille1::design() {
     }
   }
   inv_rv[0] = &label("inv_rv", 0, 4800, 4680, 240, 435);
-  inv_rv[0]->back = gris_clair;
+  inv_rv[0]->back = couleur_garde;
   inv_rv[1] = &label("inv_rv", 1, 5025, 4680, 270, 435);
-  inv_rv[1]->back = gris;
+  inv_rv[1]->back = couleur_relance;
   for (Element* e : inv_rv) {
     e->bordered = true;
     on_click(*e, &Feuille1::inv_rv_click);
@@ -335,7 +336,7 @@ void Feuille1::design() {
   for (int k = 0; k < 5; ++k) {
     forme1[k] = &shape("Forme1", k, ShapeForm::RoundedSquare, de_left(k), de_top(k), taille_de, taille_de);
     forme1[k]->filled = true;
-    forme1[k]->back = blanc;
+    forme1[k]->back = couleur_face;
   }
 
   shape("fondgrille", 0, ShapeForm::Rectangle, 0, 0, 2730, 6855);
@@ -348,7 +349,7 @@ void Feuille1::design() {
 
   for (int k = 0; k < 5; ++k) {
     indic[k] = &label("indic", k, indic_left[k], k % 2 == 0 ? 4290 : 4425, k == 0 ? 525 : 495, 135);
-    indic[k]->back = gris;
+    indic[k]->back = couleur_relance;
     indic[k]->bordered = true;
   }
 

@@ -48,7 +48,7 @@ void Feuille1::m_ordinateur() {
   joueurs.choisir_ordinateur(true);
   partie.nb_joueurs = 2;
   largeur_fenetre();
-  jou[1]->caption = nom_affiche(1);
+  montrer_plaque(1, nom_affiche(1));
   // The player's sheet counts as a one-player game, in the last ten games too.
   cmd_liste_parties->enabled = true;
   en_preparation(joueurs.de(1).expert());

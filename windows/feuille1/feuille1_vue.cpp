@@ -45,4 +45,9 @@ void Feuille1::afficher_feuille() {
   for (int p = 0; p < 2; ++p) jou_vali[p]->back = palette(p == partie.joueur ? 10 : 12);
 }
 
+void Feuille1::montrer_plaque(int p, std::string nom) {
+  plaques[static_cast<std::size_t>(p)] = std::move(nom);
+  jou[static_cast<std::size_t>(p)]->caption = plaques[static_cast<std::size_t>(p)];
+}
+
 }  // namespace zok

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's Options menu: each check item turns its option over.
+// The main window's Options menu: each check item turns its option over and shows it.
 
 #include "windows/feuille1/feuille1.h"
 
@@ -7,7 +7,15 @@ namespace zok {
 
 namespace {
 
-// Turns the item's check mark over and returns the new state.
+// Turns the option over, shows it by the item's check mark, and returns it.
+bool basculer(bool& option, MenuItem& item) {
+  option = !option;
+  item.checked = option;
+  return option;
+}
+
+// The game's own options follow the check mark: opening a saved game turns the confirmation of a
+// struck cell off for the replay and leaves the mark as it was, so the next click sets both again.
 bool basculer(MenuItem& item) {
   item.checked = !item.checked;
   return item.checked;
@@ -18,13 +26,15 @@ Color couleur_aide(bool active) { return palette(active ? 15 : 2); }
 
 }  // namespace
 
-void Feuille1::m_comptes() { aid[1]->fore = couleur_aide(basculer(menu("M_Comptes"))); }
+void Feuille1::m_comptes() { aid[1]->fore = couleur_aide(basculer(assistance.comptes, menu("M_Comptes"))); }
 
-void Feuille1::m_combinaisons() { aid[0]->fore = couleur_aide(basculer(menu("M_Combinaisons"))); }
+void Feuille1::m_combinaisons() {
+  aid[0]->fore = couleur_aide(basculer(assistance.combinaisons, menu("M_Combinaisons")));
+}
 
 void Feuille1::m_couleurs() { partie.options.couleurs = basculer(menu("M_Couleurs")); }
 
-void Feuille1::m_resultats() { basculer(menu("M_Résultats")); }
+void Feuille1::m_resultats() { basculer(assistance.resultats, menu("M_Résultats")); }
 
 void Feuille1::m_barrer() { partie.options.confirmer_barrer = basculer(menu("M_Barrer")); }
 

@@ -65,7 +65,7 @@ void Feuille1::ok_click() {
   }
   ini.lire_ini_si_besoin();
   const int nb_joueurs = partie.nb_joueurs;
-  PartieEnregistree enregistree{nom, nb_joueurs, {sans_espaces(jou[0]->caption), sans_espaces(jou[1]->caption)}, {}};
+  PartieEnregistree enregistree{nom, nb_joueurs, {sans_espaces(plaques[0]), sans_espaces(plaques[1])}, {}};
   enregistree.coups.assign(session.relecture.coups.begin(), session.relecture.coups.begin() + 39 * nb_joueurs);
   ini.ajouter(ecrire_partie(enregistree));
   cacher_sauvegarde();
@@ -153,8 +153,8 @@ void Feuille1::charger_partie() {
   else
     m_deux();
   // A name plate shows its item as read, with the space that ends it.
-  for (int p = 0; p < enregistree->nb_joueurs; ++p) jou[p]->caption = enregistree->joueurs[p] + " ";
-  msg->caption = jou[0]->caption + " :  1° coup";
+  for (int p = 0; p < enregistree->nb_joueurs; ++p) montrer_plaque(p, enregistree->joueurs[p] + " ");
+  msg->caption = plaques[0] + " :  1° coup";
   const int coups = static_cast<int>(enregistree->coups.size());
   for (int i = 0; i < coups; ++i) cas[i]->enabled = false;
   benregistrer->enabled = false;

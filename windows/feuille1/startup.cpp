@@ -5,6 +5,7 @@
 #include "rules/cles.h"
 #include "rules/noms.h"
 #include "rules/position.h"
+#include "windows/feuille1/couleurs_des.h"
 #include "windows/feuille1/feuille1.h"
 #include "windows/feuille2/feuille2.h"
 #include "windows/feuille3/feuille3.h"
@@ -31,12 +32,12 @@ void Feuille1::demarrage() {
   menu("M_Ouvrir").enabled = true;
 
   for (int k = 0; k < 5; ++k) {
-    const Color face = forme4[k]->back;
-    forme1[k]->back = face;
-    for (int n = 0; n < 7; ++n) forme3[7 * k + n]->border_color = face;
+    forme1[k]->back = couleur_face;
+    for (int n = 0; n < 7; ++n) forme3[7 * k + n]->border_color = couleur_face;
   }
 
   relance = 0;
+  assistance = {};
 
   ini.lire_ini_si_besoin();
   const long long haut = ini.lire_nombre(cle_haut);
@@ -51,12 +52,12 @@ void Feuille1::demarrage() {
   top = place.top;
 
   const bool deux = partie.nb_joueurs == 2;
-  jou[0]->caption = noms[0];
-  jou[1]->caption = deux ? noms[1] : "";
+  montrer_plaque(0, noms[0]);
+  montrer_plaque(1, deux ? noms[1] : "");
   menu("M_Un").checked = !deux;
   menu("M_Deux").checked = deux;
 
-  msg->caption = jou[0]->caption + " : 1° coup";
+  msg->caption = plaques[0] + " : 1° coup";
   afficher_feuille();
   lire_mode_ordinateur();
   lire_conseils();
