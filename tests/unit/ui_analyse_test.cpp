@@ -42,6 +42,23 @@ class AnalysisTest : public StrategyTest {
       }
     return texts;
   }
+
+  // A game played and saved, then opened for replay with the coach on; the analysis of its moves.
+  strategie::AnalysePartie replay_with_the_coach() {
+    Feuille1& w = start_with_tables(true);
+    play_game();
+    const strategie::AnalysePartie a =
+        strategie::analyser_partie(program().session.relecture.coups, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
+    w.choose("M_Enregistrer");
+    w.type(*w.benregistrer, "pas");
+    w.click(*w.ok);
+    w.choose("M_Nouvelle");
+    Feuille1& r = f();
+    r.choose("M_Conseils");
+    r.choose("M_Ouvrir");
+    r.click(*r.continuer);
+    return a;
+  }
 };
 
 // After a game the analysis names the player, the points lost, the share of best choices, the three
@@ -97,18 +114,8 @@ TEST_F(AnalysisTest, OpensOnceTheTablesAreReady) {
 
 // With the coach on, stepping a replay says each recorded move's cost as the analysis gives it.
 TEST_F(AnalysisTest, AReplaySaysEachMovesCost) {
-  Feuille1& w = start_with_tables(true);
-  play_game();
-  const strategie::AnalysePartie a =
-      strategie::analyser_partie(program().session.relecture.coups, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
-  w.choose("M_Enregistrer");
-  w.type(*w.benregistrer, "pas");
-  w.click(*w.ok);
-  w.choose("M_Nouvelle");
+  const strategie::AnalysePartie a = replay_with_the_coach();
   Feuille1& r = f();
-  r.choose("M_Conseils");
-  r.choose("M_Ouvrir");
-  r.click(*r.continuer);
   for (int coup = 0; coup < 39; ++coup) {
     r.click(*r.continuer);
     const double dixiemes = std::round(a.coups[static_cast<std::size_t>(coup)].cout * 10) / 10;
@@ -118,6 +125,21 @@ TEST_F(AnalysisTest, AReplaySaysEachMovesCost) {
               line(1))
         << "move " << coup;
   }
+}
+
+// Retour in a replay takes the last move back, and the cost said of it goes with it: the coach's
+// line no longer names a move that is not on the sheet.
+TEST_F(AnalysisTest, RetourInAReplayTakesTheCostBackWithTheMove) {
+  replay_with_the_coach();
+  Feuille1& r = f();
+  for (int coup = 0; coup < 3; ++coup) r.click(*r.continuer);
+  ASSERT_NE(line(1), "");
+  r.click(*r.retour);
+  EXPECT_EQ(r.partie.nb_remplies, 2);
+  EXPECT_EQ(line(1), "");
+  r.click(*r.continuer);
+  EXPECT_EQ(r.partie.nb_remplies, 3);
+  EXPECT_NE(line(1), "");
 }
 
 }  // namespace

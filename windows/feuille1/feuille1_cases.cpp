@@ -64,7 +64,10 @@ bool Feuille1::utiliser_case(int i) {
 void Feuille1::reprendre(int i, Reprise reprise) {
   reprendre_coup(partie, i, reprise);
   afficher_feuille();
-  if (reprise == Reprise::feuille_seule) return;
+  if (reprise == Reprise::feuille_seule) {
+    conseiller(true);  // the cost said of the move goes with it
+    return;
+  }
   construire_aides();
   colorer_des();
   afficher_des();
