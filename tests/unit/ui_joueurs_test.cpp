@@ -145,8 +145,8 @@ TEST(Computer, PlaysAWholeSheetStepByStep) {
   EXPECT_GT(totaux[1], totaux[0]);
 }
 
-// Without its tables the expert only waits, and asks for them again at each step; the turn starts
-// with its roll once they are there.
+// Without its tables the expert only waits, and asks for them again at each step; once they are
+// there, the turn first says that it starts, then rolls.
 TEST(Computer, TheExpertWaitsForItsPolicy) {
   Partie p = nouvelle_partie(2);
   Dice des;
@@ -164,6 +164,7 @@ TEST(Computer, TheExpertWaitsForItsPolicy) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(o.pas(p, Niveau::expert, politique).genre, Action::Genre::preparation);
   EXPECT_EQ(demandes, 3);
   pretes = true;
+  EXPECT_EQ(o.pas(p, Niveau::expert, politique).genre, Action::Genre::debut);
   EXPECT_EQ(o.pas(p, Niveau::expert, politique).genre, Action::Genre::lancer);
 }
 

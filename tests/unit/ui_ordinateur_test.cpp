@@ -137,7 +137,7 @@ TEST_F(OpponentTest, TheComputersTurnRunsOneStepPerTickWhileThePlayerWaits) {
 }
 
 // The expert never moves before its tables are built: its turn waits, saying so, and runs once they
-// are ready.
+// are ready, its first roll announced as in any turn.
 TEST_F(OpponentTest, TheExpertWaitsForItsTables) {
   Feuille1& w = start_with_tables(false);
   w.press_shortcut("F8");
@@ -151,6 +151,9 @@ TEST_F(OpponentTest, TheExpertWaitsForItsTables) {
   EXPECT_TRUE(w.minuterie_ordinateur->enabled);
 
   release_tables();
+  w.tick(*w.minuterie_ordinateur);
+  EXPECT_EQ(w.partie.lancers, 0);
+  EXPECT_EQ(w.msg->caption, "Ordinateur : 1° coup");
   EXPECT_GT(computer_turn(), 1);
   EXPECT_EQ(w.partie.joueur, 0);
   EXPECT_EQ(w.partie.nb_remplies, 2);

@@ -3,7 +3,8 @@
 // After each move of the player the computer's turn runs by itself, one step per tick of its timer
 // (a roll, the dice it keeps, the cell it uses), so the player can follow it; meanwhile the player's
 // clicks on the dice, the roll button and the cells are ignored, and the menus stay usable. The
-// expert waits for the engine's tables before its first roll, saying so in the status line. The
+// expert waits for the engine's tables before its first roll, saying so in the status line, then
+// announces its first roll as any turn does. The
 // computer player says what each step is (`Ordinateur`); the window plays it as the player's click
 // would be. The computer's dice count in no statistics. A replay plays no computer turn: it replays
 // the moves.
@@ -105,6 +106,7 @@ void Feuille1::pas_ordinateur() {
   });
   switch (action.genre) {
     case Action::Genre::preparation: msg->caption = texte_preparation; return;
+    case Action::Genre::debut: msg->caption = nom_ordinateur + " : 1° coup"; return;
     case Action::Genre::reflexion: return;
     case Action::Genre::lancer: {
       const std::array<int, 7> faces = partie.compte_faces;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <random>
+#include <utility>
 
 #include "strategy/adaptateur.h"
 
@@ -21,6 +22,7 @@ void Ordinateur::arreter() {
   reflexion_.reset();
   tour_.reset();
   garde_montree_ = false;
+  en_attente_ = false;
 }
 
 Action Ordinateur::jouer(int cellule) {
@@ -32,8 +34,12 @@ Action Ordinateur::pas(const Partie& partie, Niveau niveau, const Politique& pol
   const bool expert = niveau != Niveau::debutant;
   if (!tour_) {
     const std::optional<strategie::Evaluateur> evaluateur = politique(expert);
-    if (!evaluateur) return {.genre = Action::Genre::preparation};
+    if (!evaluateur) {
+      en_attente_ = true;
+      return {.genre = Action::Genre::preparation};
+    }
     tour_.emplace(strategie::position(partie, feuille), *evaluateur);
+    if (std::exchange(en_attente_, false)) return {.genre = Action::Genre::debut};
   }
   if (partie.lancers == 0 || garde_montree_) {
     garde_montree_ = false;

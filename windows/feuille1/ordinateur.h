@@ -17,9 +17,10 @@
 
 namespace zok {
 
-// One step of the computer's turn.
+// One step of the computer's turn. After waiting for its tables, the turn first says that it starts
+// (`debut`), so that its first roll is announced as a turn's first roll always is.
 struct Action {
-  enum class Genre { preparation, reflexion, lancer, garder, case_jouee };
+  enum class Genre { preparation, debut, reflexion, lancer, garder, case_jouee };
   Genre genre = Genre::preparation;
   std::array<bool, 5> garde{};  // garder: the dice kept; the others are rolled at the next step
   int cellule = -1;             // case_jouee: the game's cell
@@ -47,6 +48,7 @@ class Ordinateur {
   std::optional<strategie::SolutionTour> tour_;        // solved at the turn's first step
   std::unique_ptr<strategie::Reflexion> reflexion_;    // the master's cell being played on
   bool garde_montree_ = false;  // the last step showed a keep: the next one rolls
+  bool en_attente_ = false;     // the turn has waited for the engine's tables
 };
 
 }  // namespace zok
