@@ -20,6 +20,7 @@
 #include "rules/data_file.h"
 #include "strategy/coach.h"
 #include "windows/session.h"
+#include "windows/feuille1/cadre.h"
 #include "windows/feuille1/joueurs.h"
 #include "windows/feuille1/ordinateur.h"
 
@@ -224,11 +225,7 @@ class Feuille1 : public Form {
   void imprimer(int p);
 
   // ---- keyboard.cpp: play by keyboard and the cell frame ----
-  std::array<int, 2> cadre{0, 39};    // the framed cell of each player's sheet
-  int cadre_reprise = Partie::aucune;  // a cell Enter has just used, framed until the next event
-  bool reprise_neuve = false;          // cadre_reprise was set by the event that runs now
-  bool clavier_utilise = false;        // the frame shows once a play key was pressed
-  std::array<Element*, 2> cadre_traits{};  // the frame: an outer dark and an inner light outline
+  Cadre cadre;                         // the cell Enter uses on each sheet
   void construire_cadre();             // the frame's elements (a new game frames line 0 again)
   int feuille_cadre() const;           // the sheet the frame stands on
   void suivre_souris(int i);           // the mouse used or pointed at cell i

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing from the keyboard: each key stands for a click on the element it names, so it obeys every
-// rule and question of that click and is ignored whenever the click would be. A frame shows the cell
-// that Enter uses on the current player's sheet; the arrow keys move it.
+// rule and question of that click and is ignored whenever the click would be. A frame (`Cadre`)
+// shows the cell that Enter uses on the current player's sheet; the arrow keys move it.
 
 #include <utility>
 
@@ -10,11 +10,6 @@
 
 namespace zok {
 namespace {
-
-// How far each outline of the frame lies outside the cell, and its width, in twips (15 a pixel):
-// both stay outside the cell, so that its colours and text are not touched.
-constexpr int bord_ext = 75, trait_ext = 45;
-constexpr int bord_int = 30, trait_int = 30;
 
 constexpr const char* aide_clavier =
     "Le jeu se joue aussi au clavier, quand aucun nom n'est en cours de saisie :\n"
@@ -49,21 +44,7 @@ void cliquer(Element& e) {
 
 }  // namespace
 
-void Feuille1::construire_cadre() {
-  cadre = {0, 39};
-  cadre_reprise = Partie::aucune;
-  const struct {
-    Color couleur;
-    int trait;
-  } traits[2] = {{rgb(0, 0, 0), trait_ext}, {rgb(255, 255, 255), trait_int}};
-  for (int k = 0; k < 2; ++k) {
-    Element& e = add(Kind::Shape, "cadre", k);
-    e.border_color = traits[k].couleur;
-    e.border_width = traits[k].trait / 15;
-    e.visible = false;
-    cadre_traits[static_cast<std::size_t>(k)] = &e;
-  }
-}
+void Feuille1::construire_cadre() { cadre.concevoir({&add(Kind::Shape, "cadre", 0), &add(Kind::Shape, "cadre", 1)}); }
 
 // The current player's sheet; against the computer, the player's own sheet all the time.
 int Feuille1::feuille_cadre() const { return joueurs.feuille_encadree(partie.joueur); }
@@ -71,27 +52,13 @@ int Feuille1::feuille_cadre() const { return joueurs.feuille_encadree(partie.jou
 // The frame of a sheet follows the mouse, so that Enter acts on the cell the player last used or
 // pointed at; the computer's sheet has no frame to follow.
 void Feuille1::suivre_souris(int i) {
-  const int p = joueur_de(i);
-  if (joueurs.de(p).prend_les_clics()) cadre[static_cast<std::size_t>(p)] = i;
+  if (joueurs.de(joueur_de(i)).prend_les_clics()) cadre.suivre(i);
 }
 
-// The frame stands on its sheet's cell, or on the cell Enter has just used until the next event; it
-// is shown from the first play key on, while a game is played (not replayed).
+// The frame is shown while a game is played (not replayed).
 void Feuille1::placer_cadre() {
-  if (!std::exchange(reprise_neuve, false)) cadre_reprise = Partie::aucune;
-  const int i = cadre_reprise != Partie::aucune ? cadre_reprise : cadre[static_cast<std::size_t>(feuille_cadre())];
-  const Element& cellule = *cas[static_cast<std::size_t>(i)];
-  const bool montre = clavier_utilise && joueurs.de(feuille_cadre()).encadre() && !partie_finie();
-  const int marges[2] = {bord_ext, bord_int};
-  for (int k = 0; k < 2; ++k) {
-    Element& e = *cadre_traits[static_cast<std::size_t>(k)];
-    const int m = marges[k];
-    e.move(cellule.left - m, cellule.top - m);
-    e.width = cellule.width + 2 * m;
-    e.height = cellule.height + 2 * m;
-    e.visible = montre;
-  }
-  set_accessible_focus(montre ? cas[static_cast<std::size_t>(i)] : nullptr);
+  const int feuille = feuille_cadre();
+  set_accessible_focus(cadre.placer(cas, feuille, joueurs.de(feuille).encadre() && !partie_finie()));
 }
 
 bool Feuille1::touche(std::string_view nom) {
@@ -118,13 +85,11 @@ bool Feuille1::touche(std::string_view nom) {
   else if (nom != "Enter")
     return false;
 
-  clavier_utilise = true;
-  const int reprise = cadre_reprise;
-  cadre_reprise = Partie::aucune;
+  const int reprise = cadre.touche();
   if (!joueurs.de(feuille_cadre()).encadre() || partie_finie()) return true;
 
   const int feuille = feuille_cadre();
-  int& i = cadre[static_cast<std::size_t>(feuille)];
+  int& i = cadre.case_de(feuille);
   if (deplacement_ligne != 0 || deplacement_colonne != 0) {
     if (reprise != Partie::aucune) return true;  // the frame first comes back to the player's own sheet
     const int ligne = ligne_de(i) + deplacement_ligne, colonne = colonne_de(i) + deplacement_colonne;
@@ -140,10 +105,7 @@ bool Feuille1::touche(std::string_view nom) {
   const int cellule = reprise != Partie::aucune ? reprise : i;
   const int avant = partie.joueur;
   cliquer(*cas[static_cast<std::size_t>(cellule)]);
-  if (partie.joueur != avant && joueur_de(cellule) == avant) {
-    cadre_reprise = cellule;
-    reprise_neuve = true;
-  }
+  if (partie.joueur != avant && joueur_de(cellule) == avant) cadre.garder(cellule);
   return true;
 }
 
