@@ -95,19 +95,19 @@ TEST_F(Feuille1LayoutTest, TypedReferencesNameTheirElements) {
   check("jou_vali", f().jou_vali);
   check("verdict", f().verdict);
   check("aid", f().aid);
-  check("interrupteur", f().interrupteur);
-  check("Forme1", f().forme1);
-  check("Forme4", f().forme4);
-  check("Forme3", f().forme3);
-  check("indic", f().indic);
-  check("inv_rv", f().inv_rv);
+  check("interrupteur", f().vue_des.interrupteur);
+  check("Forme1", f().vue_des.forme1);
+  check("Forme4", f().vue_des.forme4);
+  check("Forme3", f().vue_des.forme3);
+  check("indic", f().vue_des.indic);
+  check("inv_rv", f().vue_des.inv_rv);
   check("Texte", f().texte);
   const std::pair<const char*, Element*> singles[] = {
       {"msg", f().msg},
       {"cassh", f().cassh},
       {"Lancer", f().lancer_bouton},
-      {"rouge", f().rouge},
-      {"vert", f().vert},
+      {"rouge", f().vue_des.rouge},
+      {"vert", f().vue_des.vert},
       {"liste_parties", f().liste_parties},
       {"Dessin1", f().dessin1},
       {"Benregistrer", f().benregistrer},
@@ -123,7 +123,7 @@ TEST_F(Feuille1LayoutTest, TypedReferencesNameTheirElements) {
 }
 
 TEST_F(Feuille1LayoutTest, StartsWithHiddenPipsAndSavedGameControlsOutOfReach) {
-  for (const Element* pip : f().forme3) EXPECT_FALSE(pip->visible);
+  for (const Element* pip : f().vue_des.forme3) EXPECT_FALSE(pip->visible);
   EXPECT_EQ("&Dés", f().lancer_bouton->caption);
   EXPECT_TRUE(f().lancer_bouton->enabled);
   EXPECT_EQ("2", f().mode->caption);
@@ -135,7 +135,7 @@ TEST_F(Feuille1LayoutTest, StartsWithHiddenPipsAndSavedGameControlsOutOfReach) {
   for (const Element* e : f().texte) EXPECT_GE(e->top, f().height);
   for (const Element* e : f().couleur_col) EXPECT_GE(e->top, f().height);
   // The die bars start in the to-roll colour of the invert control's second half.
-  for (const Element* e : f().indic) EXPECT_EQ(f().inv_rv[1]->back, e->back);
+  for (const Element* e : f().vue_des.indic) EXPECT_EQ(f().vue_des.inv_rv[1]->back, e->back);
 }
 
 TEST_F(Feuille1LayoutTest, PipsFormTwoRowsOfThreeAndACentreOnEachDie) {
@@ -143,11 +143,11 @@ TEST_F(Feuille1LayoutTest, PipsFormTwoRowsOfThreeAndACentreOnEachDie) {
   const int across[7] = {-1, 0, 1, -1, 0, 1, 0}, down[7] = {-1, -1, -1, 1, 1, 1, 0};
   auto sign = [](int v) { return (v > 0) - (v < 0); };
   for (int k = 0; k < 5; ++k) {
-    const Element& die = *f().forme4[k];
+    const Element& die = *f().vue_des.forme4[k];
     const int cx = die.left + die.width / 2, cy = die.top + die.height / 2;
     for (int n = 0; n < 7; ++n) {
       SCOPED_TRACE("die " + std::to_string(k) + " pip " + std::to_string(n));
-      const Element& pip = *f().forme3[7 * k + n];
+      const Element& pip = *f().vue_des.forme3[7 * k + n];
       EXPECT_EQ(across[n], sign(pip.left + pip.width / 2 - cx));
       EXPECT_EQ(down[n], sign(pip.top + pip.height / 2 - cy));
       EXPECT_TRUE(die.contains(pip.left, pip.top) && die.contains(pip.left + pip.width - 1, pip.top + pip.height - 1));

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameCells, EndOfTurn) {
   Feuille1& w = start();
   roll({1, 1, 1, 1, 2});
-  w.click(*w.rouge);
+  w.click(*w.vue_des.rouge);
   click_die(4);
   roll({1});
   EXPECT_EQ(" -11 Full Carré  Zok ", w.aid[0]->caption);
@@ -75,7 +75,7 @@ TEST_F(GameCells, EndOfTurn) {
   EXPECT_EQ(0, w.partie.lancers);
   EXPECT_EQ((std::array<int, 5>{1, 1, 1, 1, 1}), w.partie.a_relancer);
   EXPECT_EQ((std::array<int, 5>{0, 0, 0, 0, 1}), w.partie.a_relancer_sauve);
-  EXPECT_EQ(rgb(128, 128, 128), w.indic[0]->back);
+  EXPECT_EQ(rgb(128, 128, 128), w.vue_des.indic[0]->back);
   EXPECT_EQ("", w.aid[0]->caption);
   EXPECT_EQ("", w.aid[1]->caption);
   EXPECT_EQ("Alice : 1° coup", w.msg->caption);
@@ -172,7 +172,7 @@ TEST_F(GameCells, UndoOfAZokLowersBothCounters) {
   click_cell(38);  // the free column's "Zok"
   ASSERT_EQ("50", cell(38));
   roll({5, 5, 5, 5, 1});
-  w.click(*w.rouge);
+  w.click(*w.vue_des.rouge);
   click_die(4);
   roll({5});
   click_cell(25);  // the ascending column's "Zok"
@@ -194,8 +194,8 @@ TEST_F(GameCells, UndoOfAZokLowersBothCounters) {
   EXPECT_EQ(2, w.partie.lancers);
   EXPECT_EQ((Des{5, 5, 5, 5, 5}), w.partie.des);
   EXPECT_EQ((std::array<int, 5>{0, 0, 0, 0, 1}), w.partie.a_relancer);
-  EXPECT_EQ(rgb(224, 224, 224), w.indic[0]->back);
-  EXPECT_TRUE(w.forme3[6]->visible);
+  EXPECT_EQ(rgb(224, 224, 224), w.vue_des.indic[0]->back);
+  EXPECT_TRUE(w.vue_des.forme3[6]->visible);
   EXPECT_EQ("Full Carré  Zok ", w.aid[0]->caption);
   EXPECT_EQ("25", w.aid[1]->caption);
   EXPECT_EQ("Alice :  3° coup", w.msg->caption);

@@ -12,7 +12,7 @@ class GameDice : public GameTest {
  protected:
   std::array<Color, 5> bars() {
     std::array<Color, 5> c;
-    for (int k = 0; k < 5; ++k) c[k] = f().indic[k]->back;
+    for (int k = 0; k < 5; ++k) c[k] = f().vue_des.indic[k]->back;
     return c;
   }
   std::array<Color, 5> bars_for(const Relance& r) {
@@ -73,7 +73,7 @@ TEST_F(GameDice, FirstRollOfATurnRollsEveryDie) {
 TEST_F(GameDice, RollWithEveryDieKeptIsRefused) {
   Feuille1& w = start();
   roll({1, 2, 3, 4, 5});
-  w.click(*w.rouge);
+  w.click(*w.vue_des.rouge);
   roll({6, 6, 6, 6, 6});
   ASSERT_EQ(1u, platform.shown.size());
   EXPECT_EQ((ScriptedPlatform::Shown{ScriptedPlatform::Shown::Type::Message, "Vous devez lancer au moins un dé.", "Zok"}),
@@ -89,8 +89,8 @@ TEST_F(GameDice, DiceChoiceOnlyBetweenFirstAndThirdRoll) {
   auto try_all = [&] {
     click_die(1);
     dblclick_die(2);
-    w.click(*w.rouge);
-    w.click(*w.inv_rv[0]);
+    w.click(*w.vue_des.rouge);
+    w.click(*w.vue_des.inv_rv[0]);
   };
   try_all();
   EXPECT_EQ((Relance{1, 1, 1, 1, 1}), w.partie.a_relancer);
@@ -110,8 +110,8 @@ TEST_F(GameDice, KeepAllRollAllAndInvert) {
     Relance after;
   };
   const Step steps[] = {
-      {w.rouge, {0, 0, 0, 0, 0}}, {w.interrupteur[2], {0, 0, 1, 0, 0}}, {w.inv_rv[1], {1, 1, 0, 1, 1}},
-      {w.inv_rv[0], {0, 0, 1, 0, 0}}, {w.vert, {1, 1, 1, 1, 1}},
+      {w.vue_des.rouge, {0, 0, 0, 0, 0}}, {w.vue_des.interrupteur[2], {0, 0, 1, 0, 0}}, {w.vue_des.inv_rv[1], {1, 1, 0, 1, 1}},
+      {w.vue_des.inv_rv[0], {0, 0, 1, 0, 0}}, {w.vue_des.vert, {1, 1, 1, 1, 1}},
   };
   for (const Step& s : steps) {
     w.click(*s.target);
@@ -125,11 +125,11 @@ TEST_F(GameDice, DieColoursAreThoseOfTheInvertSquares) {
   Feuille1& w = start();
   roll({1, 2, 3, 4, 5});
   click_die(3);
-  EXPECT_EQ(w.inv_rv[0]->back, w.indic[3]->back);
-  EXPECT_EQ(w.inv_rv[1]->back, w.indic[2]->back);
-  EXPECT_NE(w.inv_rv[0]->back, w.inv_rv[1]->back);
-  w.click(*w.vert);
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(w.inv_rv[1]->back, w.indic[k]->back);
+  EXPECT_EQ(w.vue_des.inv_rv[0]->back, w.vue_des.indic[3]->back);
+  EXPECT_EQ(w.vue_des.inv_rv[1]->back, w.vue_des.indic[2]->back);
+  EXPECT_NE(w.vue_des.inv_rv[0]->back, w.vue_des.inv_rv[1]->back);
+  w.click(*w.vue_des.vert);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(w.vue_des.inv_rv[1]->back, w.vue_des.indic[k]->back);
 }
 
 TEST_F(GameDice, DoubleClickMovesEveryDieOfTheFace) {
@@ -146,7 +146,7 @@ TEST_F(GameDice, DoubleClickMovesEveryDieOfTheFace) {
   Feuille1& w = start();
   roll({4, 4, 2, 4, 5});
   for (const Case& c : cases) {
-    w.click(*(c.keep_all_first ? w.rouge : w.vert));
+    w.click(*(c.keep_all_first ? w.vue_des.rouge : w.vue_des.vert));
     if (c.clicked_before >= 0) click_die(c.clicked_before);
     dblclick_die(0);
     EXPECT_EQ(c.after, w.partie.a_relancer) << c.name;
@@ -160,7 +160,7 @@ TEST_F(GameDice, PipsShowTheFaces) {
   auto shown = [&](int k) {
     std::vector<int> v;
     for (int n = 0; n < 7; ++n)
-      if (w.forme3[7 * k + n]->visible) v.push_back(n);
+      if (w.vue_des.forme3[7 * k + n]->visible) v.push_back(n);
     return v;
   };
   roll({1, 2, 3, 4, 5});
@@ -198,7 +198,7 @@ TEST_F(GameDice, ReplayedRollUsesTheDiceInPlace) {
     EXPECT_EQ("", w.aid[0]->caption) << mode;
     EXPECT_EQ("11", w.aid[1]->caption) << mode;
     const bool shown = std::string(mode) == "1";
-    EXPECT_EQ(shown, w.forme3[2]->visible) << mode;
+    EXPECT_EQ(shown, w.vue_des.forme3[2]->visible) << mode;
     EXPECT_EQ(shown ? "Alice :  2° coup" : "Alice : 1° coup", w.msg->caption) << mode;
     w.joueurs = {};
     w.partie.lancers = 0;

@@ -31,11 +31,11 @@ class GameTest : public ProgramTest {
   }
   // Cells are clicked and hovered near their lower right corner: the hint covers their upper left.
   void click_cell(int i) { f().click_at(corner(i).first, corner(i).second); }
-  void click_die(int k) { f().click(*f().interrupteur[k]); }
+  void click_die(int k) { f().click(*f().vue_des.interrupteur[k]); }
   // A double-click delivers the click first, then the double-click.
   void dblclick_die(int k) {
-    f().click(*f().interrupteur[k]);
-    f().dblclick(*f().interrupteur[k]);
+    f().click(*f().vue_des.interrupteur[k]);
+    f().dblclick(*f().vue_des.interrupteur[k]);
   }
   void hover(int i, int buttons = 0) { f().mouse_move_at(corner(i).first, corner(i).second, buttons); }
   std::pair<int, int> corner(int i) {

@@ -209,7 +209,7 @@ TEST_P(GameRandomPlay, SheetRulesHoldAfterEveryEvent) {
     } else if (action < 85) {
       dblclick_die(pick(5));
     } else if (action < 88) {
-      Element* squares[] = {w.rouge, w.vert, w.inv_rv[0], w.inv_rv[1]};
+      Element* squares[] = {w.vue_des.rouge, w.vue_des.vert, w.vue_des.inv_rv[0], w.vue_des.inv_rv[1]};
       w.click(*squares[pick(4)]);
     } else if (action < 95) {
       hover(pick(78), pick(3));

@@ -122,8 +122,8 @@ TEST_F(PlayersTest, StartUpResetsTheGameStateOfTheWindow) {
   EXPECT_EQ(f().sans_confirmation, 0);
   EXPECT_EQ(f().partie.nb_remplies, 0);
   EXPECT_TRUE(f().menu("M_Ouvrir").enabled);
-  EXPECT_EQ(f().forme1[2]->back, f().forme4[2]->back);
-  EXPECT_EQ(f().forme3[20]->border_color, f().forme4[2]->back);
+  EXPECT_EQ(f().vue_des.forme1[2]->back, f().vue_des.forme4[2]->back);
+  EXPECT_EQ(f().vue_des.forme3[20]->border_color, f().vue_des.forme4[2]->back);
 }
 
 // Quitting adds the faces rolled in the game to the dice statistics and saves the place, the names

@@ -68,10 +68,10 @@ class SavedGames : public testing::ProgramTest {
     platform.dice.assign(coup.valeurs[0].begin(), coup.valeurs[0].end());
     w.click(*w.lancer_bouton);
     for (int r = 1; r < coup.lancers; ++r) {
-      w.click(*w.rouge);
+      w.click(*w.vue_des.rouge);
       for (int d = 0; d < 5; ++d)
         if (coup.relances[r][d]) {
-          w.click(*w.interrupteur[d]);
+          w.click(*w.vue_des.interrupteur[d]);
           platform.dice.push_back(coup.valeurs[r][d]);
         }
       w.click(*w.lancer_bouton);
@@ -337,7 +337,7 @@ TEST_F(SavedGames, ModeOneShowsOneRollPerStep) {
     EXPECT_EQ(w.partie.des, premier.valeurs[r]);
     // The bars show the dice that the next roll throws.
     for (int d = 0; r + 1 < premier.lancers && d < 5; ++d)
-      EXPECT_EQ(w.indic[d]->back, w.inv_rv[premier.relances[r + 1][d]]->back) << r << d;
+      EXPECT_EQ(w.vue_des.indic[d]->back, w.vue_des.inv_rv[premier.relances[r + 1][d]]->back) << r << d;
     EXPECT_EQ(w.cas[premier.case_jouee]->caption, " ");
     w.click(*w.mode);  // in the middle of a move the mode stays "1"
     EXPECT_EQ(w.mode->caption, "1");

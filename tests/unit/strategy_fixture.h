@@ -80,7 +80,7 @@ class StrategyTest : public GameTest {
       EXPECT_FALSE(w.marque_case->visible);
       for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(die_marked(k), best.garde[static_cast<std::size_t>(k)]) << "die " << k;
-        EXPECT_EQ(w.marque_de[k]->left, w.forme1[k]->left);
+        EXPECT_EQ(w.marque_de[k]->left, w.vue_des.forme1[k]->left);
       }
     }
   }

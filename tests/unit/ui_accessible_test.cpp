@@ -23,7 +23,7 @@ class ScreenReaderTest : public StrategyTest {
     const auto space = key.find(' ');
     const std::string kind = key.substr(0, space);
     const int n = space == std::string::npos ? 0 : std::stoi(key.substr(space + 1));
-    if (kind == "dé") return *w.interrupteur[n - 1];
+    if (kind == "dé") return *w.vue_des.interrupteur[n - 1];
     if (kind == "cas") return *w.cas[n];
     if (kind == "tot") return *w.tot[n];
     if (kind == "total") return *w.total[n];
@@ -133,9 +133,9 @@ TEST_F(ScreenReaderTest, ElementsHaveTheirRolesAndPlaces) {
   } cas[] = {
       {w.cas[33], Role::Cell, 7, 2},       {w.cas[13], Role::Cell, 0, 1},   {w.tot[1], Role::Cell, 13, 1},
       {w.tot[5], Role::Cell, 14, 2},       {w.total[0], Role::Cell, 15, 0}, {w.cas[40], Role::None, 1, 3},
-      {w.interrupteur[2], Role::CheckBox, -1, -1}, {w.lancer_bouton, Role::Button, -1, -1},
+      {w.vue_des.interrupteur[2], Role::CheckBox, -1, -1}, {w.lancer_bouton, Role::Button, -1, -1},
       {w.msg, Role::StatusBar, -1, -1},    {w.aid[1], Role::StaticText, -1, -1},
-      {w.texte[1], Role::EditableText, -1, -1},    {w.forme1[0], Role::None, -1, -1},
+      {w.texte[1], Role::EditableText, -1, -1},    {w.vue_des.forme1[0], Role::None, -1, -1},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(c.role, c.e->accessible.role) << c.e->name << c.e->index;
@@ -214,7 +214,7 @@ TEST_F(ScreenReaderTest, TheComputersMoveIsSpoken) {
   EXPECT_EQ("à jouer", w.jou[1]->accessible.description);
   platform.dice.assign({6, 6, 6, 6, 6});
   w.tick(*w.minuterie_ordinateur);  // its roll
-  EXPECT_EQ("Dé 3 : 6", w.interrupteur[2]->accessible.name);
+  EXPECT_EQ("Dé 3 : 6", w.vue_des.interrupteur[2]->accessible.name);
   EXPECT_EQ("Lancer les dés, lancer 2 sur 3", w.lancer_bouton->accessible.name);
   EXPECT_FALSE(w.lancer_bouton->enabled);
   for (int k = 0; k < 20 && w.minuterie_ordinateur->enabled; ++k) w.tick(*w.minuterie_ordinateur);

@@ -59,7 +59,7 @@ TEST_F(Keyboard, DiceKeysAreTheClicksOnTheDiceAndTheirSquares) {
     for (const char* k : c.keys) f().key(k);
     EXPECT_EQ(c.a_relancer, f().partie.a_relancer) << c.keys.front();
     for (int k = 0; k < 5; ++k)
-      EXPECT_EQ(c.a_relancer[k] == 0 ? rgb(224, 224, 224) : rgb(128, 128, 128), f().indic[k]->back) << k;
+      EXPECT_EQ(c.a_relancer[k] == 0 ? rgb(224, 224, 224) : rgb(128, 128, 128), f().vue_des.indic[k]->back) << k;
   }
 }
 

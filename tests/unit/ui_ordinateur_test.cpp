@@ -110,8 +110,8 @@ TEST_F(OpponentTest, TheComputersTurnRunsOneStepPerTickWhileThePlayerWaits) {
       EXPECT_EQ(w.partie.lancers, before.lancers + 1);
       EXPECT_EQ(w.msg->caption, w.partie.lancers == 3 ? "Ordinateur : case ?" : texte_coup("Ordinateur", w.partie.lancers + 1));
       const std::array<int, 5> choice = w.partie.a_relancer;
-      w.click(*w.interrupteur[0]);
-      w.click(*w.rouge);
+      w.click(*w.vue_des.interrupteur[0]);
+      w.click(*w.vue_des.rouge);
       EXPECT_EQ(w.partie.a_relancer, choice);
     } else {
       EXPECT_EQ(w.partie.lancers, before.lancers);

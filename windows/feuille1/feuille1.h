@@ -23,6 +23,7 @@
 #include "windows/feuille1/cadre.h"
 #include "windows/feuille1/joueurs.h"
 #include "windows/feuille1/ordinateur.h"
+#include "windows/feuille1/vue_des.h"
 
 namespace zok {
 
@@ -66,18 +67,11 @@ class Feuille1 : public Form {
   std::array<Element*, 2> jou_vali{};      // turn marks
   std::array<Element*, 3> verdict{};
   std::array<Element*, 2> aid{};           // combinations text, dice sum
-  std::array<Element*, 5> interrupteur{};  // click targets over the dice
-  std::array<Element*, 5> forme1{};        // die faces
-  std::array<Element*, 5> forme4{};        // die bodies (reference colours)
-  std::array<Element*, 35> forme3{};       // pips: 7 × die + pip
-  std::array<Element*, 5> indic{};         // kept / to-roll bars
-  std::array<Element*, 2> inv_rv{};
+  VueDes vue_des;                          // the dice, their bars and the squares beside them
   std::array<Element*, 2> texte{};         // name boxes
   Element* msg = nullptr;
   Element* cassh = nullptr;
   Element* lancer_bouton = nullptr;        // "Lancer", the roll button
-  Element* rouge = nullptr;
-  Element* vert = nullptr;
   Element* liste_parties = nullptr;
   Element* cmd_liste_parties = nullptr;
   Element* dessin1 = nullptr;
@@ -126,9 +120,6 @@ class Feuille1 : public Form {
   void vert_click();
   Lancer lancer_des();                 // the game's dice thrown by the platform's random source
   void montrer_lancer(Lancer lancer);  // what the window shows after a roll
-  void afficher_des();
-  void effacer_des();
-  void colorer_des();  // the kept / to-roll bars from the game's choice
   void bloquer_menus();
 
   // ---- feuille1_cases.cpp: cell choice, striking and taking a move back ----

@@ -75,7 +75,7 @@ void Feuille1::concevoir_accessibilite() {
   for (int i = 0; i < 12; ++i) place(*tot[i], i % 6 < 3 ? rangee_petit_total : rangee_grand_total, 3 * (i / 6) + i % 3);
   for (int p = 0; p < 2; ++p) place(*total[p], rangee_total_general, 3 * p);
 
-  for (Element* de : interrupteur) donner_role(*de, Role::CheckBox, true);
+  for (Element* de : vue_des.interrupteur) donner_role(*de, Role::CheckBox, true);
   donner_role(*lancer_bouton, Role::Button, true);
   donner_role(*msg, Role::StatusBar);
   for (Element* e : {aid[0], aid[1], conseil[0], conseil[1], liste_parties, jou[0], jou[1], verdict[0], verdict[1],
@@ -87,9 +87,9 @@ void Feuille1::concevoir_accessibilite() {
     const char* nom;
   } commandes[] = {
       {cmd_liste_parties, "Les dix dernières parties"},
-      {rouge, "Garder tous les dés"},
-      {vert, "Relancer tous les dés"},
-      {inv_rv[0], "Inverser le choix des dés"},
+      {vue_des.rouge, "Garder tous les dés"},
+      {vue_des.vert, "Relancer tous les dés"},
+      {vue_des.inv_rv[0], "Inverser le choix des dés"},
       {retour, "Retour"},
       {continuer, "Continuer"},
       {ok, "OK"},
@@ -152,19 +152,18 @@ void Feuille1::decrire() {
   const bool colonnes = nommer_colonnes();
   const bool tout = std::exchange(tout_a_decrire, false) || colonnes;
 
-  // The dice: the face is the number of pips shown; a die is kept when its bar has the kept colour.
+  // The dice: the face is the number of pips shown; a die is kept as the game's choice says.
   for (int k = 0; k < 5; ++k) {
-    int points = 0;
-    for (int pip = 0; pip < 7; ++pip) points += forme3[7 * k + pip]->visible;
+    const int points = vue_des.points(k);
     char& decrit = faces_decrites[static_cast<std::size_t>(k)];
-    interrupteur[k]->accessible.checked = partie.a_relancer[static_cast<std::size_t>(k)] == 0;
+    vue_des.interrupteur[k]->accessible.checked = partie.a_relancer[static_cast<std::size_t>(k)] == 0;
     if (!tout && decrit == '0' + points) continue;
     decrit = static_cast<char>('0' + points);
     char nom[] = "Dé k : v";
     const std::size_t fin = sizeof nom - 1;
     nom[fin - 5] = static_cast<char>('1' + k);
     nom[fin - 1] = decrit;
-    interrupteur[k]->accessible.name.assign(nom, points > 0 ? fin : fin - 4);
+    vue_des.interrupteur[k]->accessible.name.assign(nom, points > 0 ? fin : fin - 4);
   }
   constexpr const char* lancers[4] = {"Lancer les dés, lancer 1 sur 3", "Lancer les dés, lancer 2 sur 3",
                                       "Lancer les dés, lancer 3 sur 3", "Lancer les dés, plus de lancer"};

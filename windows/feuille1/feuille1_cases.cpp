@@ -45,14 +45,14 @@ bool Feuille1::utiliser_case(int i) {
   if (joueur.enregistre()) session.relecture.coups[partie.nb_remplies - 1] = partie.coup;
   afficher_feuille();
   if (affiche_jeu()) {
-    colorer_des();
+    vue_des.colorer(partie.a_relancer);
     aid[0]->caption.clear();
     aid[1]->caption.clear();
   }
   bilan_partie();
   if (!partie_finie()) {
     lancer_bouton->enabled = true;
-    effacer_des();
+    vue_des.effacer();
     msg->caption = noms[partie.joueur] + " : 1° coup";
   }
   commencer_tour_ordinateur();
@@ -69,8 +69,8 @@ void Feuille1::reprendre(int i, Reprise reprise) {
     return;
   }
   construire_aides();
-  colorer_des();
-  afficher_des();
+  vue_des.colorer(partie.a_relancer);
+  vue_des.montrer(partie.des);
   const std::string& nom = noms[partie.joueur];
   if (partie.lancers < 3) {
     msg->caption = texte_coup(nom, partie.lancers + 1);

@@ -145,7 +145,7 @@ void Feuille1::conseiller(bool reprise) {
     marque_case->accessible.name = "Conseil : " + nom_case(i);
   } else {
     for (int k = 0; k < 5; ++k) {
-      const Element& de = *forme1[k];
+      const Element& de = *vue_des.forme1[k];
       Element& m = *marque_de[k];
       m.left = de.left, m.top = de.top, m.width = de.width, m.height = de.height;
       m.visible = meilleure->garde[static_cast<std::size_t>(k)];

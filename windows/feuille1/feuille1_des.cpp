@@ -1,24 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The roll button, the choice of dice to keep between rolls, and how the dice are drawn.
+// The roll button and the choice of dice to keep between rolls; the dice are drawn by `VueDes`.
 
 #include <algorithm>
 
 #include "rules/platform.h"
-#include "windows/feuille1/couleurs_des.h"
 #include "windows/feuille1/feuille1.h"
 
 namespace zok {
 namespace {
-
-// Pips of a die: 0 1 2 on the top row, 3 4 5 on the bottom row, 6 in the centre.
-bool pip_visible(int pip, int face) {
-  switch (pip) {
-    case 6: return face % 2 == 1;
-    case 2: case 3: return face > 1;
-    case 0: case 5: return face > 3;
-    default: return face == 6;
-  }
-}
 
 // Dice thrown by the platform's random source, reseeded before every roll.
 class DesDeLaPlateforme : public SourceDes {
@@ -55,7 +44,7 @@ void Feuille1::montrer_lancer(Lancer lancer) {
     return;
   }
   if (partie.nb_remplies == 0) bloquer_menus();
-  if (affiche_jeu()) afficher_des();
+  if (affiche_jeu()) vue_des.montrer(partie.des);
   construire_aides();
   const std::string& nom = noms[partie.joueur];
   if (partie.lancers == 3) {
@@ -68,41 +57,28 @@ void Feuille1::montrer_lancer(Lancer lancer) {
 
 void Feuille1::interrupteur_click(int k) {
   if (!clic_pris()) return;
-  if (basculer_de(partie, k)) colorer_des();
+  if (basculer_de(partie, k)) vue_des.colorer(partie.a_relancer);
 }
 
 // The click on the die has come first and toggled it; the other dice of its face follow it.
 void Feuille1::interrupteur_dblclick(int k) {
   if (!clic_pris()) return;
-  if (basculer_face(partie, k)) colorer_des();
+  if (basculer_face(partie, k)) vue_des.colorer(partie.a_relancer);
 }
 
 void Feuille1::inv_rv_click() {
   if (!clic_pris()) return;
-  if (inverser(partie)) colorer_des();
+  if (inverser(partie)) vue_des.colorer(partie.a_relancer);
 }
 
 void Feuille1::rouge_click() {
   if (!clic_pris()) return;
-  if (garder_tout(partie)) colorer_des();
+  if (garder_tout(partie)) vue_des.colorer(partie.a_relancer);
 }
 
 void Feuille1::vert_click() {
   if (!clic_pris()) return;
-  if (relancer_tout(partie)) colorer_des();
-}
-
-void Feuille1::afficher_des() {
-  for (int k = 0; k < 5; ++k)
-    for (int pip = 0; pip < 7; ++pip) forme3[7 * k + pip]->visible = pip_visible(pip, partie.des[k]);
-}
-
-void Feuille1::effacer_des() {
-  for (Element* pip : forme3) pip->visible = false;
-}
-
-void Feuille1::colorer_des() {
-  for (int k = 0; k < 5; ++k) indic[k]->back = partie.a_relancer[k] == 0 ? couleur_garde : couleur_relance;
+  if (relancer_tout(partie)) vue_des.colorer(partie.a_relancer);
 }
 
 void Feuille1::bloquer_menus() {

@@ -132,10 +132,10 @@ void Feuille1::design() {
   }
 
   for (int k = 0; k < 5; ++k) {
-    interrupteur[k] = &label("interrupteur", k, de_left(k), de_top(k), taille_de, taille_de);
-    interrupteur[k]->transparent = true;
-    on_click_i(*interrupteur[k], &Feuille1::interrupteur_click);
-    interrupteur[k]->on_dblclick = [this](int i) { interrupteur_dblclick(i); };
+    vue_des.interrupteur[k] = &label("interrupteur", k, de_left(k), de_top(k), taille_de, taille_de);
+    vue_des.interrupteur[k]->transparent = true;
+    on_click_i(*vue_des.interrupteur[k], &Feuille1::interrupteur_click);
+    vue_des.interrupteur[k]->on_dblclick = [this](int i) { interrupteur_dblclick(i); };
   }
 
   msg = &label("msg", 2925, 2940, 4155, 555);
@@ -202,16 +202,16 @@ void Feuille1::design() {
 
   for (int i = 0; i < 35; ++i) {
     const int k = i / 7, n = i % 7;
-    forme3[i] = &shape("Forme3", i, ShapeForm::Circle, de_left(k) + point_dx(n), de_top(k) + point_dy(n), taille_point,
-                       taille_point);
-    forme3[i]->filled = true;
-    forme3[i]->back = noir;
-    forme3[i]->visible = false;
+    vue_des.forme3[i] = &shape("Forme3", i, ShapeForm::Circle, de_left(k) + point_dx(n), de_top(k) + point_dy(n),
+                               taille_point, taille_point);
+    vue_des.forme3[i]->filled = true;
+    vue_des.forme3[i]->back = noir;
+    vue_des.forme3[i]->visible = false;
   }
   for (int k = 0; k < 5; ++k) {
-    forme4[k] = &shape("Forme4", k, ShapeForm::RoundedRectangle, de_left(k), de_top(k), taille_de, taille_de);
-    forme4[k]->filled = true;
-    forme4[k]->back = couleur_face;
+    vue_des.forme4[k] = &shape("Forme4", k, ShapeForm::RoundedRectangle, de_left(k), de_top(k), taille_de, taille_de);
+    vue_des.forme4[k]->filled = true;
+    vue_des.forme4[k]->back = couleur_face;
   }
 
   // The sheet lines and the white arrows of the column headers: above the cells, under the hint.
@@ -284,13 +284,13 @@ void Feuille1::design() {
     tot[i]->font = police_case;
   }
 
-  rouge = &label("rouge", 4200, 4680, 495, 435);
-  rouge->back = couleur_garde;
-  vert = &label("vert", 5400, 4680, 510, 435);
-  vert->back = couleur_relance;
-  for (Element* e : {rouge, vert}) e->bordered = true;
-  on_click(*rouge, &Feuille1::rouge_click);
-  on_click(*vert, &Feuille1::vert_click);
+  vue_des.rouge = &label("rouge", 4200, 4680, 495, 435);
+  vue_des.rouge->back = couleur_garde;
+  vue_des.vert = &label("vert", 5400, 4680, 510, 435);
+  vue_des.vert->back = couleur_relance;
+  for (Element* e : {vue_des.rouge, vue_des.vert}) e->bordered = true;
+  on_click(*vue_des.rouge, &Feuille1::rouge_click);
+  on_click(*vue_des.vert, &Feuille1::vert_click);
 
   verdict[0] = &label("verdict", 0, 2880, 600, 2295, 375);
   verdict[1] = &label("verdict", 1, 4800, 600, 2295, 375);
@@ -313,11 +313,11 @@ void Feuille1::design() {
       line(droite, y, droite - pointe, y + s * pointe, noir);
     }
   }
-  inv_rv[0] = &label("inv_rv", 0, 4800, 4680, 240, 435);
-  inv_rv[0]->back = couleur_garde;
-  inv_rv[1] = &label("inv_rv", 1, 5025, 4680, 270, 435);
-  inv_rv[1]->back = couleur_relance;
-  for (Element* e : inv_rv) {
+  vue_des.inv_rv[0] = &label("inv_rv", 0, 4800, 4680, 240, 435);
+  vue_des.inv_rv[0]->back = couleur_garde;
+  vue_des.inv_rv[1] = &label("inv_rv", 1, 5025, 4680, 270, 435);
+  vue_des.inv_rv[1]->back = couleur_relance;
+  for (Element* e : vue_des.inv_rv) {
     e->bordered = true;
     on_click(*e, &Feuille1::inv_rv_click);
   }
@@ -334,9 +334,9 @@ void Feuille1::design() {
   }
 
   for (int k = 0; k < 5; ++k) {
-    forme1[k] = &shape("Forme1", k, ShapeForm::RoundedSquare, de_left(k), de_top(k), taille_de, taille_de);
-    forme1[k]->filled = true;
-    forme1[k]->back = couleur_face;
+    vue_des.forme1[k] = &shape("Forme1", k, ShapeForm::RoundedSquare, de_left(k), de_top(k), taille_de, taille_de);
+    vue_des.forme1[k]->filled = true;
+    vue_des.forme1[k]->back = couleur_face;
   }
 
   shape("fondgrille", 0, ShapeForm::Rectangle, 0, 0, 2730, 6855);
@@ -348,9 +348,9 @@ void Feuille1::design() {
   }
 
   for (int k = 0; k < 5; ++k) {
-    indic[k] = &label("indic", k, indic_left[k], k % 2 == 0 ? 4290 : 4425, k == 0 ? 525 : 495, 135);
-    indic[k]->back = couleur_relance;
-    indic[k]->bordered = true;
+    vue_des.indic[k] = &label("indic", k, indic_left[k], k % 2 == 0 ? 4290 : 4425, k == 0 ? 525 : 495, 135);
+    vue_des.indic[k]->back = couleur_relance;
+    vue_des.indic[k]->bordered = true;
   }
 
   shape("Forme5", -1, ShapeForm::RoundedRectangle, 3120, 2760, 3735, 3495);

@@ -120,7 +120,7 @@ void Feuille1::pas_ordinateur() {
       for (int k = 0; k < 5; ++k)
         if ((partie.a_relancer[static_cast<std::size_t>(k)] == 0) != action.garde[static_cast<std::size_t>(k)])
           basculer_de(partie, k);
-      colorer_des();
+      vue_des.colorer(partie.a_relancer);
       return;
     case Action::Genre::case_jouee:
       arreter_ordinateur();

@@ -65,13 +65,13 @@ bool Feuille1::touche(std::string_view nom) {
   Element* cible = nullptr;
   int deplacement_ligne = 0, deplacement_colonne = 0;
   if (nom.size() == 1 && nom[0] >= '1' && nom[0] <= '5')
-    cible = interrupteur[static_cast<std::size_t>(nom[0] - '1')];
+    cible = vue_des.interrupteur[static_cast<std::size_t>(nom[0] - '1')];
   else if (nom == "G")
-    cible = rouge;
+    cible = vue_des.rouge;
   else if (nom == "R")
-    cible = vert;
+    cible = vue_des.vert;
   else if (nom == "I")
-    cible = inv_rv[0];
+    cible = vue_des.inv_rv[0];
   else if (nom == "Space")
     cible = lancer_bouton;
   else if (nom == "Up")

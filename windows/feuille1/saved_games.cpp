@@ -185,7 +185,7 @@ bool Feuille1::rejouer_case(int i) {
 void Feuille1::rejouer_lancer(const LancerRelu& lancer) {
   if (lancer.a_relancer) {
     partie.a_relancer = *lancer.a_relancer;
-    colorer_des();
+    vue_des.colorer(partie.a_relancer);
   }
   if (!partie.lancer_possible()) return;
   ranger_noms();

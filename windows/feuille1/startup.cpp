@@ -5,7 +5,6 @@
 #include "rules/cles.h"
 #include "rules/noms.h"
 #include "rules/position.h"
-#include "windows/feuille1/couleurs_des.h"
 #include "windows/feuille1/feuille1.h"
 #include "windows/feuille2/feuille2.h"
 #include "windows/feuille3/feuille3.h"
@@ -31,10 +30,7 @@ void Feuille1::demarrage() {
 
   menu("M_Ouvrir").enabled = true;
 
-  for (int k = 0; k < 5; ++k) {
-    forme1[k]->back = couleur_face;
-    for (int n = 0; n < 7; ++n) forme3[7 * k + n]->border_color = couleur_face;
-  }
+  vue_des.peindre_faces();
 
   relance = 0;
   assistance = {};

@@ -1,0 +1,35 @@
+#pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's five dice as they are drawn: each die's body, face and pips, the bar under it in
+// the kept or the to-roll colour, the click target over it, and the keep-all, roll-all and invert
+// squares beside them. The window binds the elements when it builds them and shows the game's dice
+// and choice through this view.
+
+#include <array>
+
+#include "forms/model.h"
+#include "game/coup.h"
+
+namespace zok {
+
+class VueDes {
+ public:
+  std::array<Element*, 5> interrupteur{};  // click targets over the dice
+  std::array<Element*, 5> forme1{};        // die faces
+  std::array<Element*, 5> forme4{};        // die bodies
+  std::array<Element*, 35> forme3{};       // pips: 7 × die + pip
+  std::array<Element*, 5> indic{};         // kept / to-roll bars
+  std::array<Element*, 2> inv_rv{};        // the invert squares, in the kept and the to-roll colour
+  Element* rouge = nullptr;                // keep every die
+  Element* vert = nullptr;                 // roll every die
+
+  // At a game's start: the faces and the pips' outlines take the face colour.
+  void peindre_faces();
+  void montrer(const Des& des);  // the pips of the dice
+  void effacer();                // no pip
+  // The bars from the choice of the dice to roll (1) or keep (0).
+  void colorer(const std::array<int, 5>& a_relancer);
+  int points(int k) const;  // the pips shown on die k
+};
+
+}  // namespace zok
