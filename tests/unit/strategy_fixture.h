@@ -61,7 +61,7 @@ class StrategyTest : public GameTest {
                                strategie::Evaluateur::expert(tables_expert()));
   }
 
-  bool die_marked(int k) { return f().marque_de[k]->visible; }
+  bool die_marked(int k) { return f().vue_conseils.marque_de[k]->visible; }
   int marked_dice() {
     int n = 0;
     for (int k = 0; k < 5; ++k) n += die_marked(k);
@@ -73,18 +73,18 @@ class StrategyTest : public GameTest {
     Feuille1& w = f();
     if (best.est_case()) {
       const Element& c = *w.cas[strategie::case_partie(w.partie.joueur, best.cellule)];
-      EXPECT_TRUE(w.marque_case->visible);
-      EXPECT_EQ(std::make_pair(w.marque_case->left, w.marque_case->top), std::make_pair(c.left, c.top));
+      EXPECT_TRUE(w.vue_conseils.marque_case->visible);
+      EXPECT_EQ(std::make_pair(w.vue_conseils.marque_case->left, w.vue_conseils.marque_case->top), std::make_pair(c.left, c.top));
       EXPECT_EQ(marked_dice(), 0);
     } else {
-      EXPECT_FALSE(w.marque_case->visible);
+      EXPECT_FALSE(w.vue_conseils.marque_case->visible);
       for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(die_marked(k), best.garde[static_cast<std::size_t>(k)]) << "die " << k;
-        EXPECT_EQ(w.marque_de[k]->left, w.vue_des.forme1[k]->left);
+        EXPECT_EQ(w.vue_conseils.marque_de[k]->left, w.vue_des.forme1[k]->left);
       }
     }
   }
-  std::string line(int k) { return f().conseil[k]->visible ? f().conseil[k]->caption : ""; }
+  std::string line(int k) { return f().vue_conseils.conseil[k]->visible ? f().vue_conseils.conseil[k]->caption : ""; }
 
  private:
   std::atomic<bool> released_{false};

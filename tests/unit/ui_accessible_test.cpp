@@ -230,17 +230,17 @@ TEST_F(ScreenReaderTest, TheCoachIsSpoken) {
   Feuille1& w = start_with_tables(true);
   w.press_shortcut("F9");
   roll({2, 2, 2, 2, 2});
-  ASSERT_TRUE(w.marque_case->visible);
+  ASSERT_TRUE(w.vue_conseils.marque_case->visible);
   int marquee = -1;
   for (int i = 0; i < 39; ++i)
-    if (w.cas[i]->left == w.marque_case->left && w.cas[i]->top == w.marque_case->top) marquee = i;
+    if (w.cas[i]->left == w.vue_conseils.marque_case->left && w.cas[i]->top == w.vue_conseils.marque_case->top) marquee = i;
   ASSERT_NE(-1, marquee);
-  EXPECT_EQ("Conseil : " + w.nom_case(marquee), w.marque_case->accessible.name);
-  EXPECT_EQ(Role::Graphic, w.marque_case->accessible.role);
-  EXPECT_EQ(w.conseil[0]->caption, w.conseil[0]->accessible.name);
-  EXPECT_TRUE(w.conseil[0]->accessible.name.starts_with("Espérance : ")) << w.conseil[0]->accessible.name;
+  EXPECT_EQ("Conseil : " + w.nom_case(marquee), w.vue_conseils.marque_case->accessible.name);
+  EXPECT_EQ(Role::Graphic, w.vue_conseils.marque_case->accessible.role);
+  EXPECT_EQ(w.vue_conseils.conseil[0]->caption, w.vue_conseils.conseil[0]->accessible.name);
+  EXPECT_TRUE(w.vue_conseils.conseil[0]->accessible.name.starts_with("Espérance : ")) << w.vue_conseils.conseil[0]->accessible.name;
   click_cell(marquee);
-  EXPECT_EQ("Meilleur choix", w.conseil[1]->accessible.name);
+  EXPECT_EQ("Meilleur choix", w.vue_conseils.conseil[1]->accessible.name);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
   Feuille1& w = start_with_tables(true);
   roll({6, 6, 6, 6, 5});
   EXPECT_EQ(marked_dice(), 0);  // off by default
-  EXPECT_FALSE(w.marque_case->visible);
+  EXPECT_FALSE(w.vue_conseils.marque_case->visible);
   EXPECT_EQ(line(0), "");
 
   ASSERT_TRUE(w.press_shortcut("F9"));
@@ -40,7 +40,7 @@ TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
   ASSERT_GT(cost, 0.05);
   click_cell(worse);
   EXPECT_EQ(line(0), "");
-  EXPECT_FALSE(w.marque_case->visible);
+  EXPECT_FALSE(w.vue_conseils.marque_case->visible);
   std::smatch m;
   const std::string said = line(1);
   ASSERT_TRUE(std::regex_match(said, m, std::regex("Ce choix coûte ([0-9]+)(,([0-9]))? points?"))) << said;
@@ -66,8 +66,21 @@ TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
   // Off again: nothing is shown, the cost line included.
   roll({3, 3, 1, 2, 6});
   ASSERT_TRUE(w.press_shortcut("F9"));
-  EXPECT_EQ(marked_dice() + w.marque_case->visible, 0);
+  EXPECT_EQ(marked_dice() + w.vue_conseils.marque_case->visible, 0);
   EXPECT_EQ(line(0) + line(1), "");
+}
+
+// A cost in tenths of a point, with the singular below 2; what rounds to nothing is the best choice.
+TEST(CoachCost, InTenthsOfAPoint) {
+  const struct {
+    double cout;
+    char separateur;
+    const char* texte;
+  } cas[] = {{0, ',', "Meilleur choix"},           {0.04, ',', "Meilleur choix"},
+             {-0.3, ',', "Meilleur choix"},        {0.05, ',', "Ce choix coûte 0,1 point"},
+             {1.94, '.', "Ce choix coûte 1.9 point"}, {1.96, ',', "Ce choix coûte 2 points"},
+             {12.34, ',', "Ce choix coûte 12,3 points"}};
+  for (const auto& c : cas) EXPECT_EQ(texte_cout(c.cout, c.separateur), c.texte) << c.cout;
 }
 
 TEST_F(CoachTest, DecimalSeparatorIsTheSystemOne) {
@@ -95,7 +108,7 @@ TEST_F(CoachTest, BeforeTheTablesAreReadyTheCoachWaits) {
   Feuille1& w = start_with_tables(false);
   w.choose("M_Conseils");
   roll({6, 6, 6, 6, 5});
-  EXPECT_EQ(marked_dice() + w.marque_case->visible, 0);
+  EXPECT_EQ(marked_dice() + w.vue_conseils.marque_case->visible, 0);
   EXPECT_EQ(line(0) + line(1), "L'ordinateur se prépare…");
   click_cell(26 + ligne_carre);
   EXPECT_EQ(line(0) + line(1), "L'ordinateur se prépare…");

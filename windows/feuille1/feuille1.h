@@ -23,6 +23,7 @@
 #include "windows/feuille1/cadre.h"
 #include "windows/feuille1/joueurs.h"
 #include "windows/feuille1/ordinateur.h"
+#include "windows/feuille1/vue_conseils.h"
 #include "windows/feuille1/vue_des.h"
 
 namespace zok {
@@ -225,9 +226,7 @@ class Feuille1 : public Form {
   void m_clavier();
 
   // ---- feuille1_conseils.cpp: the coach's advice after each roll, the cost of each choice ----
-  std::array<Element*, 2> conseil{};       // "Espérance : 612", then the cost of the last choice
-  std::array<Element*, 5> marque_de{};     // frames of the dice the coach would keep
-  Element* marque_case = nullptr;          // frame of the cell the coach would use now
+  VueConseils vue_conseils;                // the coach's two lines and its frames
   Element* minuterie_ordinateur = nullptr; // paces the computer's turn
   void concevoir_strategie();              // the elements above, built with the window
   void menus_strategie();                  // "Co&nseils" and the items of the computer opponent
@@ -238,7 +237,6 @@ class Feuille1 : public Form {
   // After a roll, or a move taken back (whose cost is no longer said).
   void conseiller(bool reprise = false);
   void conseil_case(int i);                // before cell i is used
-  void effacer_marques();
   void tables_pretes();                    // the advice on screen is given again, by the expert policy
   // The engine's policy now: the expert one once the tables are ready (their build starts at the
   // first call), the greedy one before and for the beginner level.

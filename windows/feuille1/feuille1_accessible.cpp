@@ -78,7 +78,7 @@ void Feuille1::concevoir_accessibilite() {
   for (Element* de : vue_des.interrupteur) donner_role(*de, Role::CheckBox, true);
   donner_role(*lancer_bouton, Role::Button, true);
   donner_role(*msg, Role::StatusBar);
-  for (Element* e : {aid[0], aid[1], conseil[0], conseil[1], liste_parties, jou[0], jou[1], verdict[0], verdict[1],
+  for (Element* e : {aid[0], aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1], liste_parties, jou[0], jou[1], verdict[0], verdict[1],
                      verdict[2], cassh})
     donner_role(*e, Role::StaticText);
 
@@ -109,10 +109,10 @@ void Feuille1::concevoir_accessibilite() {
   benregistrer->accessible.name = "Nom de la partie";
 
   for (int k = 0; k < 5; ++k) {
-    donner_role(*marque_de[k], Role::Graphic);
-    marque_de[k]->accessible.name = "Conseil : garder le dé " + std::to_string(k + 1);
+    donner_role(*vue_conseils.marque_de[k], Role::Graphic);
+    vue_conseils.marque_de[k]->accessible.name = "Conseil : garder le dé " + std::to_string(k + 1);
   }
-  donner_role(*marque_case, Role::Graphic);
+  donner_role(*vue_conseils.marque_case, Role::Graphic);
   nommer_colonnes();
 }
 
@@ -207,7 +207,7 @@ void Feuille1::decrire() {
     resultats_decrits = valeurs;
   }
 
-  for (Element* e : {msg, aid[0], aid[1], conseil[0], conseil[1], liste_parties, jou[0], jou[1], verdict[0], verdict[1],
+  for (Element* e : {msg, aid[0], aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1], liste_parties, jou[0], jou[1], verdict[0], verdict[1],
                      verdict[2], cassh})
     nommer(*e, e->caption);
   for (int p = 0; p < 2; ++p) decrire_par(*jou[p], nb_joueurs == 2 && p == partie.joueur ? "à jouer" : "");

@@ -8,7 +8,6 @@
 
 #include "rules/cles.h"
 #include "rules/data_file.h"
-#include "rules/display.h"
 #include "rules/platform.h"
 #include "strategy/adaptateur.h"
 #include "strategy/analyse_partie.h"
@@ -17,49 +16,15 @@
 
 namespace zok {
 
-namespace {
-
-constexpr Color vert_conseil = rgb(0, 128, 0);
-
-// A label shows only while it has something to say, so that it takes no click the rest of the time.
-void dire(Element& e, std::string texte) {
-  e.visible = !texte.empty();
-  e.caption = std::move(texte);
-}
-
-// The cost in tenths of a point: none once rounded is the best choice. Below 2 the unit is singular.
-std::string texte_cout(double cout, char separateur) {
-  const double dixiemes = std::round(cout * 10) / 10;
-  if (dixiemes <= 0) return "Meilleur choix";
-  return "Ce choix coûte " + affichage(dixiemes, separateur) + (dixiemes < 2 ? " point" : " points");
-}
-
-}  // namespace
-
 // Above the dice box, under the sheet picture's pop-ups: the two lines of text and the frames.
 void Feuille1::concevoir_strategie() {
   for (int k = 0; k < 2; ++k) {
-    Element& e = label("conseil", k, 2880, 2040 + 330 * k, 4200, 300);
-    e.transparent = true;
-    e.visible = false;
-    e.fore = vert_conseil;
-    e.align = Align::Center;
-    e.font = Font{.name = "MS Sans Serif", .size = 12, .bold = true};
-    e.on_click = [this](int) { dessin1_click(); };
-    conseil[k] = &e;
+    vue_conseils.conseil[k] = &label("conseil", k, 2880, 2040 + 330 * k, 4200, 300);
+    vue_conseils.conseil[k]->on_click = [this](int) { dessin1_click(); };
   }
-  for (int k = 0; k < 5; ++k) {
-    Element& e = add(Kind::Shape, "marque_de", k);
-    e.shape = ShapeForm::RoundedSquare;
-    e.border_color = vert_conseil;
-    e.border_width = 3;
-    e.visible = false;
-    marque_de[k] = &e;
-  }
-  marque_case = &add(Kind::Shape, "marque_case");
-  marque_case->border_color = vert_conseil;
-  marque_case->border_width = 3;
-  marque_case->visible = false;
+  for (int k = 0; k < 5; ++k) vue_conseils.marque_de[k] = &add(Kind::Shape, "marque_de", k);
+  vue_conseils.marque_case = &add(Kind::Shape, "marque_case");
+  vue_conseils.concevoir();
 
   minuterie_ordinateur = &add(Kind::Timer, "minuterie_ordinateur");
   minuterie_ordinateur->interval = pas_ordinateur_;
@@ -92,8 +57,8 @@ void Feuille1::m_conseils() {
     evaluateur();  // the tables' build starts now
     conseiller();
   } else {
-    effacer_marques();
-    for (Element* e : conseil) dire(*e, "");
+    vue_conseils.effacer_marques();
+    vue_conseils.taire();
   }
 }
 
@@ -120,18 +85,13 @@ bool Feuille1::conseils_actifs() {
   return loaded() && assistance.conseils && au_trait().conseille() && !partie_finie();
 }
 
-void Feuille1::effacer_marques() {
-  for (Element* e : marque_de) e->visible = false;
-  marque_case->visible = false;
-}
-
 void Feuille1::conseiller(bool reprise) {
-  effacer_marques();
-  dire(*conseil[0], "");
-  if (reprise) dire(*conseil[1], "");
+  vue_conseils.effacer_marques();
+  vue_conseils.dire(0, "");
+  if (reprise) vue_conseils.dire(1, "");
   if (!conseils_actifs() || partie.lancers == 0) return;
   if (en_preparation()) {
-    dire(*conseil[0], texte_preparation);
+    vue_conseils.dire(0, texte_preparation);
     return;
   }
   const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
@@ -139,37 +99,29 @@ void Feuille1::conseiller(bool reprise) {
   if (!meilleure) return;
   if (meilleure->est_case()) {
     const int i = strategie::case_partie(partie.joueur, meilleure->cellule);
-    const Element& c = *cas[i];
-    marque_case->left = c.left, marque_case->top = c.top, marque_case->width = c.width, marque_case->height = c.height;
-    marque_case->visible = true;
-    marque_case->accessible.name = "Conseil : " + nom_case(i);
+    vue_conseils.marquer_case(*cas[i], "Conseil : " + nom_case(i));
   } else {
-    for (int k = 0; k < 5; ++k) {
-      const Element& de = *vue_des.forme1[k];
-      Element& m = *marque_de[k];
-      m.left = de.left, m.top = de.top, m.width = de.width, m.height = de.height;
-      m.visible = meilleure->garde[static_cast<std::size_t>(k)];
-    }
+    vue_conseils.marquer_des(meilleure->garde, vue_des.forme1);
   }
   if (const std::optional<double> esperance = analyse.esperance())
-    dire(*conseil[0], "Espérance : " + std::to_string(std::lround(*esperance)));
+    vue_conseils.dire(0, "Espérance : " + std::to_string(std::lround(*esperance)));
 }
 
 void Feuille1::conseil_case(int i) {
-  effacer_marques();
+  vue_conseils.effacer_marques();
   // In a replay, each recorded move's cost as it is stepped.
   if (au_trait().est_relu() && assistance.conseils && !en_preparation()) {
     const double cout = strategie::cout_coup(session.relecture.coups, partie.nb_remplies, partie.nb_joueurs, evaluateur());
-    dire(*conseil[0], "");
-    dire(*conseil[1], texte_cout(cout, app.platform.decimal_separator()));
+    vue_conseils.dire(0, "");
+    vue_conseils.dire(1, texte_cout(cout, app.platform.decimal_separator()));
     return;
   }
   if (!conseils_actifs()) return;
   const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
   const std::optional<double> cout = analyse.cout(strategie::cellule_moteur(i));
   // The expected total was that of the turn now ending; the cost is said only when it is known.
-  dire(*conseil[0], en_preparation() ? texte_preparation : "");
-  dire(*conseil[1], cout ? texte_cout(*cout, app.platform.decimal_separator()) : "");
+  vue_conseils.dire(0, en_preparation() ? texte_preparation : "");
+  vue_conseils.dire(1, cout ? texte_cout(*cout, app.platform.decimal_separator()) : "");
 }
 
 }  // namespace zok
