@@ -49,7 +49,7 @@ void BM_WholeOnePlayerGame(benchmark::State& state) {
 
     for (int i : cases) {
       f.click(*f.lancer_bouton);
-      const Element& c = *f.cas[i];
+      const Element& c = *f.vue_feuille.cas[i];
       f.click_at(c.left + c.width - 20, c.top + c.height - 20);
     }
 

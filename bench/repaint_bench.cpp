@@ -62,7 +62,7 @@ BENCHMARK(BM_RepaintFeuille1)->Unit(benchmark::kMicrosecond);
 void BM_UpdateAfterOneCellChanges(benchmark::State& state) {
   bench::qt_app();
   OnScreen screen;
-  Element& cell = *screen.feuille1().cas[14];
+  Element& cell = *screen.feuille1().vue_feuille.cas[14];
   int score = 0;
   for (auto _ : state) {
     screen.app().dispatch([&] { cell.caption = std::to_string(++score % 100); });
@@ -74,7 +74,7 @@ void BM_AnnounceAfterOneCellChanges(benchmark::State& state) {
   bench::qt_app();
   OnScreen screen;
   qt::AccessibleTree& tree = static_cast<qt::Canvas*>(screen.client_area())->accessible_tree();
-  Element& cell = *screen.feuille1().cas[14];
+  Element& cell = *screen.feuille1().vue_feuille.cas[14];
   const std::string names[] = {cell.accessible.name, cell.accessible.name + " : 12"};
   tree.announce();
   int n = 0;

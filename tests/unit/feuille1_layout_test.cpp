@@ -66,15 +66,15 @@ TEST_F(Feuille1LayoutTest, CellsStartInTheirColumnOrderStateAndColour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("cas(" + std::to_string(c.i) + ")");
-    const Element& e = *f().cas[c.i];
+    const Element& e = *f().vue_feuille.cas[c.i];
     EXPECT_EQ(c.caption, e.caption);
     EXPECT_EQ(c.left, e.left);
     EXPECT_EQ(c.top, e.top);
     EXPECT_EQ(c.back, e.back);
-    EXPECT_EQ(f().couleur_col[c.i / 13]->back, e.back);
+    EXPECT_EQ(f().vue_feuille.couleur_col[c.i / 13]->back, e.back);
   }
   int usable = 0;
-  for (const Element* e : f().cas) usable += e->caption == " ";
+  for (const Element* e : f().vue_feuille.cas) usable += e->caption == " ";
   EXPECT_EQ(30, usable);  // per sheet: one per ordered column and the whole free column
 }
 
@@ -86,13 +86,13 @@ TEST_F(Feuille1LayoutTest, TypedReferencesNameTheirElements) {
       EXPECT_EQ(&f().at(name, i), refs[i]);
     }
   };
-  check("cas", f().cas);
-  check("tot", f().tot);
-  check("total", f().total);
-  check("Etiquette1", f().etiquette1);
-  check("couleur_col", f().couleur_col);
-  check("jou", f().jou);
-  check("jou_vali", f().jou_vali);
+  check("cas", f().vue_feuille.cas);
+  check("tot", f().vue_feuille.tot);
+  check("total", f().vue_feuille.total);
+  check("Etiquette1", f().vue_feuille.etiquette1);
+  check("couleur_col", f().vue_feuille.couleur_col);
+  check("jou", f().vue_feuille.jou);
+  check("jou_vali", f().vue_feuille.jou_vali);
   check("verdict", f().verdict);
   check("aid", f().aid);
   check("interrupteur", f().vue_des.interrupteur);
@@ -133,7 +133,7 @@ TEST_F(Feuille1LayoutTest, StartsWithHiddenPipsAndSavedGameControlsOutOfReach) {
   EXPECT_EQ("", f().cassh->caption);
   // The name boxes and the colour swatches lie below the window's client area.
   for (const Element* e : f().texte) EXPECT_GE(e->top, f().height);
-  for (const Element* e : f().couleur_col) EXPECT_GE(e->top, f().height);
+  for (const Element* e : f().vue_feuille.couleur_col) EXPECT_GE(e->top, f().height);
   // The die bars start in the to-roll colour of the invert control's second half.
   for (const Element* e : f().vue_des.indic) EXPECT_EQ(f().vue_des.inv_rv[1]->back, e->back);
 }

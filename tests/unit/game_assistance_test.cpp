@@ -12,7 +12,7 @@ class GameAssistance : public GameTest {
     w.choose("M_Résultats");
     return w;
   }
-  bool hint_over(int i) { return f().cassh->left == f().cas[i]->left && f().cassh->top == f().cas[i]->top; }
+  bool hint_over(int i) { return f().cassh->left == f().vue_feuille.cas[i]->left && f().cassh->top == f().vue_feuille.cas[i]->top; }
   bool hint_at_rest() { return f().cassh->left == 5220 && f().cassh->top == 5400 && f().cassh->caption.empty(); }
 };
 
@@ -33,9 +33,9 @@ TEST_F(GameAssistance, ClickOnTheHintReachesTheElementBeneath) {
   roll({3, 3, 3, 2, 2});
   hover(28);
   ASSERT_TRUE(hint_over(28));
-  w.click_at(w.cas[28]->left + 30, w.cas[28]->top + 30);
+  w.click_at(w.vue_feuille.cas[28]->left + 30, w.vue_feuille.cas[28]->top + 30);
   EXPECT_EQ("9", cell(28));
-  Element& t1 = *w.etiquette1[6];
+  Element& t1 = *w.vue_feuille.etiquette1[6];
   w.click(t1);
   ASSERT_EQ(t1.left, w.cassh->left);
   w.click_at(t1.left + 30, t1.top + 30);

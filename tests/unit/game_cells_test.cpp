@@ -180,7 +180,7 @@ TEST_F(GameCells, UndoOfAZokLowersBothCounters) {
   EXPECT_EQ(" ", cell(24));
   EXPECT_EQ(2, w.partie.nb_carres[0]);
   EXPECT_EQ(2, w.partie.nb_zoks[0]);
-  EXPECT_EQ("50", w.tot[4]->caption);
+  EXPECT_EQ("50", w.vue_feuille.tot[4]->caption);
 
   click_cell(25);
   EXPECT_EQ(" ", cell(25));
@@ -189,8 +189,8 @@ TEST_F(GameCells, UndoOfAZokLowersBothCounters) {
   EXPECT_EQ(1, w.partie.nb_carres[0]);
   EXPECT_EQ(1, w.partie.nb_zoks[0]);
   EXPECT_EQ(1, w.partie.nb_remplies);
-  EXPECT_EQ("0", w.tot[4]->caption);
-  EXPECT_EQ("50", w.total[0]->caption);
+  EXPECT_EQ("0", w.vue_feuille.tot[4]->caption);
+  EXPECT_EQ("50", w.vue_feuille.total[0]->caption);
   EXPECT_EQ(2, w.partie.lancers);
   EXPECT_EQ((Des{5, 5, 5, 5, 5}), w.partie.des);
   EXPECT_EQ((std::array<int, 5>{0, 0, 0, 0, 1}), w.partie.a_relancer);
@@ -236,20 +236,20 @@ TEST_F(GameCells, TwoPlayerUndoGivesTheTurnBack) {
   EXPECT_EQ(palette(14), back(33));
   EXPECT_EQ(1, w.partie.joueur);
   EXPECT_EQ("Bruno : 1° coup", w.msg->caption);
-  EXPECT_EQ(palette(12), w.jou_vali[0]->back);
-  EXPECT_EQ(palette(10), w.jou_vali[1]->back);
-  EXPECT_EQ("20", w.total[0]->caption);
+  EXPECT_EQ(palette(12), w.vue_feuille.jou_vali[0]->back);
+  EXPECT_EQ(palette(10), w.vue_feuille.jou_vali[1]->back);
+  EXPECT_EQ("20", w.vue_feuille.total[0]->caption);
 
   click_cell(33);
   EXPECT_EQ(" ", cell(33));
   EXPECT_EQ(column_colour(33), back(33));
   EXPECT_EQ(0, w.partie.joueur);
   EXPECT_EQ("Alice :  2° coup", w.msg->caption);
-  EXPECT_EQ(palette(10), w.jou_vali[0]->back);
-  EXPECT_EQ(palette(12), w.jou_vali[1]->back);
-  EXPECT_EQ("0", w.total[0]->caption);
-  EXPECT_EQ("0", w.tot[5]->caption);
-  EXPECT_EQ("", w.total[1]->caption);  // player 1 has not played yet
+  EXPECT_EQ(palette(10), w.vue_feuille.jou_vali[0]->back);
+  EXPECT_EQ(palette(12), w.vue_feuille.jou_vali[1]->back);
+  EXPECT_EQ("0", w.vue_feuille.total[0]->caption);
+  EXPECT_EQ("0", w.vue_feuille.tot[5]->caption);
+  EXPECT_EQ("", w.vue_feuille.total[1]->caption);  // player 1 has not played yet
   EXPECT_EQ(0, w.partie.nb_remplies);
   for (const char* item : {"M_Nbj", "M_nom", "M_Couleurs", "M_Ouvrir"}) EXPECT_FALSE(w.menu(item).enabled) << item;
 

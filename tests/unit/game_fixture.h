@@ -39,12 +39,12 @@ class GameTest : public ProgramTest {
   }
   void hover(int i, int buttons = 0) { f().mouse_move_at(corner(i).first, corner(i).second, buttons); }
   std::pair<int, int> corner(int i) {
-    const Element& e = *f().cas[i];
+    const Element& e = *f().vue_feuille.cas[i];
     return {e.left + e.width - 20, e.top + e.height - 20};
   }
 
-  std::string cell(int i) { return f().cas[i]->caption; }
-  Color back(int i) { return f().cas[i]->back; }
+  std::string cell(int i) { return f().vue_feuille.cas[i]->caption; }
+  Color back(int i) { return f().vue_feuille.cas[i]->back; }
   static Color column_colour(int i) {
     constexpr Color colours[] = {rgb(255, 224, 192), rgb(255, 192, 192), rgb(192, 192, 255)};
     return colours[i / 13 % 3];

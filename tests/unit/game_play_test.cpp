@@ -74,17 +74,17 @@ class GamePlay : public GameTest {
         }
       }
       // Totals show nothing before the player's first move, then their values.
-      if (w.total[p]->caption.empty()) continue;
+      if (w.vue_feuille.total[p]->caption.empty()) continue;
       int total = 0;
       for (int c = 0; c < 3; ++c) {
         int small = 0, rest = 0;
         for (int l = 0; l < 13; ++l) (l < 6 ? small : rest) += w.partie.valeur_case(39 * p + 13 * c + l);
         if (small >= 60) small += 30;
-        EXPECT_EQ(std::to_string(small), w.tot[6 * p + c]->caption) << "player " << p << " column " << c;
-        EXPECT_EQ(std::to_string(small + rest), w.tot[6 * p + 3 + c]->caption) << "player " << p << " column " << c;
+        EXPECT_EQ(std::to_string(small), w.vue_feuille.tot[6 * p + c]->caption) << "player " << p << " column " << c;
+        EXPECT_EQ(std::to_string(small + rest), w.vue_feuille.tot[6 * p + 3 + c]->caption) << "player " << p << " column " << c;
         total += small + rest;
       }
-      EXPECT_EQ(std::to_string(total), w.total[p]->caption) << "player " << p;
+      EXPECT_EQ(std::to_string(total), w.vue_feuille.total[p]->caption) << "player " << p;
     }
     EXPECT_EQ(used_cells, w.partie.nb_remplies);
     if (!w.partie_finie()) {
@@ -113,8 +113,8 @@ TEST_F(GamePlay, WholeOnePlayerGame) {
   }
   EXPECT_TRUE(w.partie_finie());
   const char* totals[6] = {"107", "107", "107", "294", "294", "246"};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(totals[k], w.tot[k]->caption) << k;
-  EXPECT_EQ("834", w.total[0]->caption);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(totals[k], w.vue_feuille.tot[k]->caption) << k;
+  EXPECT_EQ("834", w.vue_feuille.total[0]->caption);
   EXPECT_EQ(15, w.partie.nb_carres[0]);
   EXPECT_EQ(6, w.partie.nb_zoks[0]);
   EXPECT_EQ("", cell(26 + ligne_mini));
@@ -133,8 +133,8 @@ TEST_F(GamePlay, WholeTwoPlayerGame) {
   for (int n = 0; n < 39; ++n)
     for (int p = 0; p < 2; ++p) {
       EXPECT_EQ(p, w.partie.joueur);
-      EXPECT_EQ(palette(p == 0 ? 10 : 12), w.jou_vali[0]->back);
-      EXPECT_EQ(palette(p == 0 ? 12 : 10), w.jou_vali[1]->back);
+      EXPECT_EQ(palette(p == 0 ? 10 : 12), w.vue_feuille.jou_vali[0]->back);
+      EXPECT_EQ(palette(p == 0 ? 12 : 10), w.vue_feuille.jou_vali[1]->back);
       EXPECT_EQ(w.noms[p] + " : 1° coup", w.msg->caption);
       play(p, n, script[n]);
       ASSERT_EQ(2 * n + p + 1, w.partie.nb_remplies) << "move " << n << " of player " << p;
@@ -143,7 +143,7 @@ TEST_F(GamePlay, WholeTwoPlayerGame) {
   EXPECT_TRUE(w.partie_finie());
   EXPECT_EQ(39 + 38, program().session.relecture.coups[77].case_jouee);  // the last move is player 1's
   for (int p = 0; p < 2; ++p) {
-    EXPECT_EQ("834", w.total[p]->caption);
+    EXPECT_EQ("834", w.vue_feuille.total[p]->caption);
     EXPECT_EQ(15, w.partie.nb_carres[p]);
     EXPECT_EQ(6, w.partie.nb_zoks[p]);
   }
@@ -214,7 +214,7 @@ TEST_P(GameRandomPlay, SheetRulesHoldAfterEveryEvent) {
     } else if (action < 95) {
       hover(pick(78), pick(3));
     } else if (action < 98) {
-      w.click(*w.etiquette1[pick(32)]);
+      w.click(*w.vue_feuille.etiquette1[pick(32)]);
     } else {
       w.click(*w.dessin1);
     }

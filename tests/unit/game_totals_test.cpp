@@ -7,23 +7,23 @@ namespace {
 
 class GameTotals : public GameTest {
  protected:
-  void click_label(int n) { f().click(*f().etiquette1[n]); }
+  void click_label(int n) { f().click(*f().vue_feuille.etiquette1[n]); }
   bool hint_over_label(int n) {
-    return f().cassh->left == f().etiquette1[n]->left && f().cassh->top == f().etiquette1[n]->top;
+    return f().cassh->left == f().vue_feuille.etiquette1[n]->left && f().cassh->top == f().vue_feuille.etiquette1[n]->top;
   }
   bool hint_at_rest() { return f().cassh->left == 5220 && f().cassh->top == 5400 && f().cassh->caption.empty(); }
 };
 
 TEST_F(GameTotals, ShownFromTheFirstMoveOfThePlayer) {
   Feuille1& w = start(2);
-  for (Element* t : w.tot) EXPECT_EQ("", t->caption);
+  for (Element* t : w.vue_feuille.tot) EXPECT_EQ("", t->caption);
   roll({6, 6, 6, 6, 2});
   click_cell(31);  // "6" of the free column
   const char* expected[6] = {"0", "0", "24", "0", "0", "24"};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(expected[k], w.tot[k]->caption) << k;
-  EXPECT_EQ("24", w.total[0]->caption);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(expected[k], w.vue_feuille.tot[k]->caption) << k;
+  EXPECT_EQ("24", w.vue_feuille.total[0]->caption);
   EXPECT_EQ(24, totaux_joueur(w.partie, 0).total);
-  for (int k = 6; k < 12; ++k) EXPECT_EQ("", w.tot[k]->caption) << k;
+  for (int k = 6; k < 12; ++k) EXPECT_EQ("", w.vue_feuille.tot[k]->caption) << k;
   EXPECT_FALSE(w.partie.totaux_montres[1]);
 }
 

@@ -83,8 +83,8 @@ TEST_P(StartUpTest, RestoresPlayersNamesAndPlace) {
   demarrer(fichier(d.nbj, "Éloïse", " Jean Paul", -1200, 900));
   EXPECT_EQ(f().partie.nb_joueurs, d.nb_joueurs);
   EXPECT_EQ(f().width, d.largeur);
-  EXPECT_EQ(f().jou[0]->caption, "Éloïse");
-  EXPECT_EQ(f().jou[1]->caption, d.jou1);
+  EXPECT_EQ(f().vue_feuille.jou[0]->caption, "Éloïse");
+  EXPECT_EQ(f().vue_feuille.jou[1]->caption, d.jou1);
   EXPECT_EQ(coche("M_Un"), d.nb_joueurs == 1);
   EXPECT_EQ(coche("M_Deux"), d.nb_joueurs == 2);
   EXPECT_EQ(f().msg->caption, "Éloïse : 1° coup");
@@ -249,7 +249,7 @@ TEST_F(PlayersTest, DamagedFileStartsAndIsCompleted) {
   std::string sans_records = complet.substr(0, complet.find("rn   1]"));
   demarrer(sans_records + "\xFF\x01 garbage \r\n" + partie_sauvee);
   EXPECT_EQ(f().partie.nb_joueurs, 2);
-  EXPECT_EQ(f().jou[1]->caption, "Bob");
+  EXPECT_EQ(f().vue_feuille.jou[1]->caption, "Bob");
   std::string apres = data_file();
   EXPECT_EQ(apres.substr(0, sans_records.size()), sans_records);
   EXPECT_EQ(apres.substr(apres.size() - partie_sauvee.size()), partie_sauvee);
@@ -311,21 +311,21 @@ TEST_F(PlayersTest, TwoPlayersThenOne) {
   f().choose("M_Deux");
   EXPECT_EQ(f().partie.nb_joueurs, 2);
   EXPECT_EQ(f().width, 10000);
-  EXPECT_EQ(f().jou[1]->caption, "Bob");
+  EXPECT_EQ(f().vue_feuille.jou[1]->caption, "Bob");
   EXPECT_FALSE(f().liste_parties->visible);
   EXPECT_FALSE(f().cmd_liste_parties->enabled);
   EXPECT_TRUE(coche("M_Deux"));
   f().choose("M_Un");
   EXPECT_EQ(f().partie.nb_joueurs, 1);
   EXPECT_EQ(f().width, 7340);
-  EXPECT_EQ(f().jou[1]->caption, "");
+  EXPECT_EQ(f().vue_feuille.jou[1]->caption, "");
   EXPECT_TRUE(f().cmd_liste_parties->enabled);
   EXPECT_TRUE(coche("M_Un"));
   EXPECT_FALSE(coche("M_Deux"));
   // Choosing the number in force changes nothing.
-  f().montrer_plaque(1, "x");
+  f().vue_feuille.montrer_plaque(1, "x");
   f().choose("M_Un");
-  EXPECT_EQ(f().jou[1]->caption, "x");
+  EXPECT_EQ(f().vue_feuille.jou[1]->caption, "x");
 }
 
 TEST_F(PlayersTest, NameBoxesOpenWithTheNames) {
@@ -396,13 +396,13 @@ TEST_F(PlayersTest, EditedNameIsCheckedAndShown) {
     EXPECT_EQ(platform.shown, attendus) << c.saisi;
     EXPECT_EQ(f().texte[0]->caption, c.garde);
     EXPECT_EQ(f().noms[0], c.garde);
-    EXPECT_EQ(f().jou[0]->caption, c.garde);
+    EXPECT_EQ(f().vue_feuille.jou[0]->caption, c.garde);
     EXPECT_EQ(f().msg->caption, c.garde + " : 1° coup");
   }
   // In a one-player game the second name is kept but not shown.
   f().type(*f().texte[1], "Bea");
   EXPECT_EQ(f().noms[1], "Bea");
-  EXPECT_EQ(f().jou[1]->caption, "");
+  EXPECT_EQ(f().vue_feuille.jou[1]->caption, "");
 }
 
 TEST_F(PlayersTest, PlayersNamesAndPlaceSurviveANewGameAndTheNextRun) {
@@ -412,7 +412,7 @@ TEST_F(PlayersTest, PlayersNamesAndPlaceSurviveANewGameAndTheNextRun) {
   f().type(*f().texte[0], "Jérôme Dupont");
   f().left = 4200;
   f().choose("M_Nouvelle");
-  EXPECT_EQ(f().jou[0]->caption, "Jérôme Dupont");
+  EXPECT_EQ(f().vue_feuille.jou[0]->caption, "Jérôme Dupont");
   EXPECT_EQ(f().width, 10000);
   f().top = 1800;
   f().choose("M_Quitter");
@@ -420,8 +420,8 @@ TEST_F(PlayersTest, PlayersNamesAndPlaceSurviveANewGameAndTheNextRun) {
   Program suivant(platform, data_path());
   suivant.app.dispatch([&] { suivant.app.focus(suivant.feuille1()); });
   Feuille1& g = suivant.feuille1();
-  EXPECT_EQ(g.jou[0]->caption, "Jérôme Dupont");
-  EXPECT_EQ(g.jou[1]->caption, "Bob");
+  EXPECT_EQ(g.vue_feuille.jou[0]->caption, "Jérôme Dupont");
+  EXPECT_EQ(g.vue_feuille.jou[1]->caption, "Bob");
   EXPECT_EQ(g.partie.nb_joueurs, 2);
   EXPECT_EQ(g.left, 4200);
   EXPECT_EQ(g.top, 1800);
@@ -448,8 +448,8 @@ TEST_F(PlayersTest, DoubleClickSwapsTheNames) {
     EXPECT_EQ(f().noms, (std::array<std::string, 2>{"Bob", "Ana"}));
     EXPECT_EQ(f().texte[0]->caption, "Bob");
     EXPECT_EQ(f().texte[1]->caption, "Ana");
-    EXPECT_EQ(f().jou[0]->caption, "Bob");
-    EXPECT_EQ(f().jou[1]->caption, nbj == std::string("2") ? "Ana" : "");
+    EXPECT_EQ(f().vue_feuille.jou[0]->caption, "Bob");
+    EXPECT_EQ(f().vue_feuille.jou[1]->caption, nbj == std::string("2") ? "Ana" : "");
     EXPECT_EQ(f().msg->caption, "Bob : 1° coup");
     f().choose("M_Quitter");
     EXPECT_EQ(champ(data_file(), "nom  1]"), texte16("Bob"));

@@ -353,9 +353,9 @@ TEST_F(EndOfGameTest, AWholeGameThroughTheWindow) {
     }
     f.click(*f.lancer_bouton);
     f.click("cas", cell);
-    ASSERT_EQ(f.cas[cell]->caption, std::to_string(scores[cell % 13])) << cell;
+    ASSERT_EQ(f.vue_feuille.cas[cell]->caption, std::to_string(scores[cell % 13])) << cell;
   }
-  ASSERT_EQ(f.total[0]->caption, "840");
+  ASSERT_EQ(f.vue_feuille.total[0]->caption, "840");
 
   std::vector<std::pair<std::string, std::string>> fields{{"nbpart]", "1"}, {"totsco]", "840"}, {"tra  8]", "1"}};
   for (int l = 1; l <= 13; ++l) fields.push_back({cle_ligne(l), std::to_string(3 * scores[l - 1])});

@@ -24,12 +24,12 @@ struct Feuilles {
 
 Feuilles feuilles(Feuille1& w) {
   Feuilles f;
-  for (Element* e : w.cas) {
+  for (Element* e : w.vue_feuille.cas) {
     f.textes.push_back(e->caption);
     f.fonds.push_back(e->back);
   }
-  for (Element* e : w.tot) f.textes.push_back(e->caption);
-  for (Element* e : w.total) f.textes.push_back(e->caption);
+  for (Element* e : w.vue_feuille.tot) f.textes.push_back(e->caption);
+  for (Element* e : w.vue_feuille.total) f.textes.push_back(e->caption);
   for (Element* e : w.verdict) f.textes.push_back(e->caption);
   return f;
 }
@@ -76,7 +76,7 @@ class SavedGames : public testing::ProgramTest {
         }
       w.click(*w.lancer_bouton);
     }
-    w.click(*w.cas[coup.case_jouee]);
+    w.click(*w.vue_feuille.cas[coup.case_jouee]);
   }
 
   void jouer(Feuille1& w, const PartieEnregistree& partie) {
@@ -127,7 +127,7 @@ TEST_F(SavedGames, StoredNameWithAMarkIsCheckedAtStartUp) {
   EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Message,
                                                  "Un nom ne peut pas contenir les caractères < et ]",
                                                  "Message d'erreur"}}));
-  EXPECT_EQ(w.jou[0]->caption, "AnaBob");
+  EXPECT_EQ(w.vue_feuille.jou[0]->caption, "AnaBob");
   const PartieEnregistree partie = partie_type(1, "abc", "AnaBob");
   jouer(w, partie);
   const std::string avant = data_file();
@@ -137,7 +137,7 @@ TEST_F(SavedGames, StoredNameWithAMarkIsCheckedAtStartUp) {
   Feuille1& relue = autre_partie();
   charger(relue);
   EXPECT_TRUE(relue.joueurs.relecture());
-  EXPECT_EQ(relue.jou[0]->caption, "AnaBob ");
+  EXPECT_EQ(relue.vue_feuille.jou[0]->caption, "AnaBob ");
 }
 
 TEST_F(SavedGames, GameNameIsCheckedBeforeSaving) {
@@ -223,10 +223,10 @@ TEST_F(SavedGames, LoadingShowsTheSavedPlayersAndLocksTheGrid) {
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie_type(1, "une", "Jean Luc")));
   charger(w);
   EXPECT_TRUE(w.joueurs.relecture());
-  EXPECT_EQ(w.jou[0]->caption, "Jean Luc ");
+  EXPECT_EQ(w.vue_feuille.jou[0]->caption, "Jean Luc ");
   EXPECT_EQ(w.msg->caption, "Jean Luc  :  1° coup");
   EXPECT_EQ(w.joueurs.nb_joueurs_choisis(w.partie.nb_joueurs), 1);
-  for (int i = 0; i < 39; ++i) EXPECT_FALSE(w.cas[i]->enabled) << i;
+  for (int i = 0; i < 39; ++i) EXPECT_FALSE(w.vue_feuille.cas[i]->enabled) << i;
   EXPECT_EQ(w.benregistrer->caption, "");
   for (Element* e : {w.benregistrer, w.boutd, w.boutg}) EXPECT_FALSE(e->enabled) << e->name;
   EXPECT_EQ(w.boutd->left, 5205);
@@ -286,7 +286,7 @@ TEST_F(SavedGames, TwoPlayerGameReplaysInAOnePlayerRun) {
   charger(w);
   EXPECT_EQ(w.partie.nb_joueurs, 2);
   EXPECT_EQ(w.joueurs.nb_joueurs_choisis(w.partie.nb_joueurs), 1);
-  EXPECT_EQ(w.jou[1]->caption, "Bob Lee ");
+  EXPECT_EQ(w.vue_feuille.jou[1]->caption, "Bob Lee ");
   for (int n = 0; n < 78; ++n) w.click(*w.continuer);
   EXPECT_EQ(feuilles(w), attendues);
   EXPECT_EQ(data_file(), fichier);
@@ -338,14 +338,14 @@ TEST_F(SavedGames, ModeOneShowsOneRollPerStep) {
     // The bars show the dice that the next roll throws.
     for (int d = 0; r + 1 < premier.lancers && d < 5; ++d)
       EXPECT_EQ(w.vue_des.indic[d]->back, w.vue_des.inv_rv[premier.relances[r + 1][d]]->back) << r << d;
-    EXPECT_EQ(w.cas[premier.case_jouee]->caption, " ");
+    EXPECT_EQ(w.vue_feuille.cas[premier.case_jouee]->caption, " ");
     w.click(*w.mode);  // in the middle of a move the mode stays "1"
     EXPECT_EQ(w.mode->caption, "1");
   }
   w.click(*w.continuer);
   EXPECT_EQ(w.partie.nb_remplies, 1);
-  EXPECT_NE(w.cas[premier.case_jouee]->caption, " ");
-  EXPECT_TRUE(w.cas[premier.case_jouee]->enabled);
+  EXPECT_NE(w.vue_feuille.cas[premier.case_jouee]->caption, " ");
+  EXPECT_TRUE(w.vue_feuille.cas[premier.case_jouee]->enabled);
   w.click(*w.mode);
   EXPECT_EQ(w.mode->caption, "2");
 }

@@ -72,7 +72,7 @@ class StrategyTest : public GameTest {
     const strategie::Decision& best = *a.meilleure();
     Feuille1& w = f();
     if (best.est_case()) {
-      const Element& c = *w.cas[strategie::case_partie(w.partie.joueur, best.cellule)];
+      const Element& c = *w.vue_feuille.cas[strategie::case_partie(w.partie.joueur, best.cellule)];
       EXPECT_TRUE(w.vue_conseils.marque_case->visible);
       EXPECT_EQ(std::make_pair(w.vue_conseils.marque_case->left, w.vue_conseils.marque_case->top), std::make_pair(c.left, c.top));
       EXPECT_EQ(marked_dice(), 0);

@@ -24,9 +24,9 @@ class ScreenReaderTest : public StrategyTest {
     const std::string kind = key.substr(0, space);
     const int n = space == std::string::npos ? 0 : std::stoi(key.substr(space + 1));
     if (kind == "dé") return *w.vue_des.interrupteur[n - 1];
-    if (kind == "cas") return *w.cas[n];
-    if (kind == "tot") return *w.tot[n];
-    if (kind == "total") return *w.total[n];
+    if (kind == "cas") return *w.vue_feuille.cas[n];
+    if (kind == "tot") return *w.vue_feuille.tot[n];
+    if (kind == "total") return *w.vue_feuille.total[n];
     if (kind == "aid") return *w.aid[n];
     if (kind == "lancer") return *w.lancer_bouton;
     if (kind == "msg") return *w.msg;
@@ -131,8 +131,8 @@ TEST_F(ScreenReaderTest, ElementsHaveTheirRolesAndPlaces) {
     Role role;
     int row, column;
   } cas[] = {
-      {w.cas[33], Role::Cell, 7, 2},       {w.cas[13], Role::Cell, 0, 1},   {w.tot[1], Role::Cell, 13, 1},
-      {w.tot[5], Role::Cell, 14, 2},       {w.total[0], Role::Cell, 15, 0}, {w.cas[40], Role::None, 1, 3},
+      {w.vue_feuille.cas[33], Role::Cell, 7, 2},       {w.vue_feuille.cas[13], Role::Cell, 0, 1},   {w.vue_feuille.tot[1], Role::Cell, 13, 1},
+      {w.vue_feuille.tot[5], Role::Cell, 14, 2},       {w.vue_feuille.total[0], Role::Cell, 15, 0}, {w.vue_feuille.cas[40], Role::None, 1, 3},
       {w.vue_des.interrupteur[2], Role::CheckBox, -1, -1}, {w.lancer_bouton, Role::Button, -1, -1},
       {w.msg, Role::StatusBar, -1, -1},    {w.aid[1], Role::StaticText, -1, -1},
       {w.texte[1], Role::EditableText, -1, -1},    {w.vue_des.forme1[0], Role::None, -1, -1},
@@ -152,24 +152,24 @@ TEST_F(ScreenReaderTest, TwoPlayersColumnsCarryTheirNames) {
   w.choose("M_Deux");
   EXPECT_EQ(6u, w.tables[0].columns.size());
   EXPECT_EQ("colonne montante de Bruno", w.tables[0].columns[4]);
-  EXPECT_EQ(Role::Cell, w.cas[40]->accessible.role);
-  EXPECT_EQ("2, colonne descendante de Bruno : pas encore jouable", w.cas[40]->accessible.name);
-  EXPECT_EQ("TOTAL de Alice", w.total[0]->accessible.name);
+  EXPECT_EQ(Role::Cell, w.vue_feuille.cas[40]->accessible.role);
+  EXPECT_EQ("2, colonne descendante de Bruno : pas encore jouable", w.vue_feuille.cas[40]->accessible.name);
+  EXPECT_EQ("TOTAL de Alice", w.vue_feuille.total[0]->accessible.name);
   w.choose("M_nom");
   w.type(*w.texte[1], "Basile");
-  EXPECT_EQ("Zok, colonne montante de Basile : libre", w.cas[64]->accessible.name);
+  EXPECT_EQ("Zok, colonne montante de Basile : libre", w.vue_feuille.cas[64]->accessible.name);
   w.choose("M_Un");
   EXPECT_EQ(3u, w.tables[0].columns.size());
-  EXPECT_EQ(Role::None, w.cas[40]->accessible.role);
-  EXPECT_EQ(Role::None, w.jou[1]->accessible.role);
-  EXPECT_EQ("Full, colonne libre : libre", w.cas[33]->accessible.name);
+  EXPECT_EQ(Role::None, w.vue_feuille.cas[40]->accessible.role);
+  EXPECT_EQ(Role::None, w.vue_feuille.jou[1]->accessible.role);
+  EXPECT_EQ("Full, colonne libre : libre", w.vue_feuille.cas[33]->accessible.name);
 }
 
 // A finished game: the button says no roll is left, the frame holds no focus, the total is told.
 TEST_F(ScreenReaderTest, AFinishedGameIsToldSo) {
   Feuille1& w = start();
   keys({"Down"});
-  ASSERT_EQ(w.cas[1], w.accessible_focus());
+  ASSERT_EQ(w.vue_feuille.cas[1], w.accessible_focus());
   // The columns in an order they allow: the descending one down, the ascending one up, the free one.
   for (int c = 0; c < 3; ++c)
     for (int l = 0; l < 13; ++l) {
@@ -179,8 +179,8 @@ TEST_F(ScreenReaderTest, AFinishedGameIsToldSo) {
   ASSERT_TRUE(w.partie_finie());
   EXPECT_EQ("Lancer les dés, plus de lancer", w.lancer_bouton->accessible.name);
   EXPECT_EQ(nullptr, w.accessible_focus());
-  EXPECT_EQ("TOTAL : " + w.total[0]->caption, w.total[0]->accessible.name);
-  EXPECT_EQ("Zok, colonne libre : 50", w.cas[38]->accessible.name);
+  EXPECT_EQ("TOTAL : " + w.vue_feuille.total[0]->caption, w.vue_feuille.total[0]->accessible.name);
+  EXPECT_EQ("Zok, colonne libre : 50", w.vue_feuille.cas[38]->accessible.name);
 }
 
 // "Résultats éventuels": each cell the player may use now tells its score, and only while rolls
@@ -188,19 +188,19 @@ TEST_F(ScreenReaderTest, AFinishedGameIsToldSo) {
 TEST_F(ScreenReaderTest, PossibleScoresInTheDescriptions) {
   Feuille1& w = start();
   roll({3, 3, 3, 2, 2});
-  EXPECT_EQ("", w.cas[33]->accessible.description);
+  EXPECT_EQ("", w.vue_feuille.cas[33]->accessible.description);
   w.choose("M_Résultats");
   const struct {
     int cell;
     const char* description;
   } cas[] = {{33, "20"}, {0, "0"}, {2, ""}, {25, "0"}, {28, "9"}, {1, ""}};
-  for (const auto& c : cas) EXPECT_EQ(c.description, w.cas[c.cell]->accessible.description) << c.cell;
+  for (const auto& c : cas) EXPECT_EQ(c.description, w.vue_feuille.cas[c.cell]->accessible.description) << c.cell;
   click_cell(33);  // no roll shows: no score to tell
-  EXPECT_EQ("", w.cas[28]->accessible.description);
+  EXPECT_EQ("", w.vue_feuille.cas[28]->accessible.description);
   roll({1, 1, 1, 1, 1});
-  EXPECT_EQ("5", w.cas[26]->accessible.description);
+  EXPECT_EQ("5", w.vue_feuille.cas[26]->accessible.description);
   w.choose("M_Résultats");
-  EXPECT_EQ("", w.cas[26]->accessible.description);
+  EXPECT_EQ("", w.vue_feuille.cas[26]->accessible.description);
 }
 
 // The computer's move is read like the player's: its cell, its dice and the line telling its roll.
@@ -211,7 +211,7 @@ TEST_F(ScreenReaderTest, TheComputersMoveIsSpoken) {
   roll({2, 2, 2, 2, 2});
   click_cell(38);
   EXPECT_EQ("Ordinateur : 1° coup", w.msg->accessible.name);
-  EXPECT_EQ("à jouer", w.jou[1]->accessible.description);
+  EXPECT_EQ("à jouer", w.vue_feuille.jou[1]->accessible.description);
   platform.dice.assign({6, 6, 6, 6, 6});
   w.tick(*w.minuterie_ordinateur);  // its roll
   EXPECT_EQ("Dé 3 : 6", w.vue_des.interrupteur[2]->accessible.name);
@@ -219,10 +219,10 @@ TEST_F(ScreenReaderTest, TheComputersMoveIsSpoken) {
   EXPECT_FALSE(w.lancer_bouton->enabled);
   for (int k = 0; k < 20 && w.minuterie_ordinateur->enabled; ++k) w.tick(*w.minuterie_ordinateur);
   int zoks = 0;
-  for (int i = 39; i < 78; ++i) zoks += w.cas[i]->accessible.name.ends_with(" de Ordinateur : 50");
+  for (int i = 39; i < 78; ++i) zoks += w.vue_feuille.cas[i]->accessible.name.ends_with(" de Ordinateur : 50");
   EXPECT_EQ(1, zoks);
-  EXPECT_EQ("TOTAL de Ordinateur : 50", w.total[1]->accessible.name);
-  EXPECT_EQ("à jouer", w.jou[0]->accessible.description);
+  EXPECT_EQ("TOTAL de Ordinateur : 50", w.vue_feuille.total[1]->accessible.name);
+  EXPECT_EQ("à jouer", w.vue_feuille.jou[0]->accessible.description);
 }
 
 // The coach's lines are read as shown, and the frame of the cell it would use names that cell.
@@ -233,7 +233,7 @@ TEST_F(ScreenReaderTest, TheCoachIsSpoken) {
   ASSERT_TRUE(w.vue_conseils.marque_case->visible);
   int marquee = -1;
   for (int i = 0; i < 39; ++i)
-    if (w.cas[i]->left == w.vue_conseils.marque_case->left && w.cas[i]->top == w.vue_conseils.marque_case->top) marquee = i;
+    if (w.vue_feuille.cas[i]->left == w.vue_conseils.marque_case->left && w.vue_feuille.cas[i]->top == w.vue_conseils.marque_case->top) marquee = i;
   ASSERT_NE(-1, marquee);
   EXPECT_EQ("Conseil : " + w.nom_case(marquee), w.vue_conseils.marque_case->accessible.name);
   EXPECT_EQ(Role::Graphic, w.vue_conseils.marque_case->accessible.role);

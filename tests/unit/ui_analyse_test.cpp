@@ -27,7 +27,7 @@ class AnalysisTest : public StrategyTest {
       std::vector<int> cells;
       for (int i = 0; i < 39; ++i)
         if (examiner_case(w.partie, i) == Clic::a_jouer) cells.push_back(i);
-      w.click(*w.cas[cells[rng() % cells.size()]]);
+      w.click(*w.vue_feuille.cas[cells[rng() % cells.size()]]);
     }
   }
 

@@ -44,7 +44,8 @@ TEST_P(Players, EachSheetHasItsPlayer) {
 INSTANTIATE_TEST_SUITE_P(
     Choices, Players,
     ::testing::Values(Choix{"People", false, false, Joueur::humain(), Joueur::humain(), 1, false},
-                      Choix{"AgainstTheComputer", true, false, Joueur::humain(), Joueur::ordinateur(Niveau::maitre), 0, true},
+                      Choix{"AgainstTheComputer", true, false, Joueur::humain(), Joueur::ordinateur(Niveau::maitre), 0,
+                            true},
                       Choix{"ReplayOfPeople", false, true, Joueur::relu(), Joueur::relu(), 1, false},
                       Choix{"ReplayAgainstTheComputer", true, true, Joueur::relu(), Joueur::relu(), 1, false}),
     [](const auto& info) { return info.param.nom; });
@@ -102,7 +103,8 @@ std::vector<Action::Genre> tour_de_l_ordinateur(Partie& p, Ordinateur& o, Niveau
       case Action::Genre::lancer: EXPECT_EQ(lancer(p, des), Lancer::fait); break;
       case Action::Genre::garder:
         for (int d = 0; d < 5; ++d)
-          if ((p.a_relancer[static_cast<std::size_t>(d)] == 0) != a.garde[static_cast<std::size_t>(d)]) basculer_de(p, d);
+          if ((p.a_relancer[static_cast<std::size_t>(d)] == 0) != a.garde[static_cast<std::size_t>(d)])
+            basculer_de(p, d);
         break;
       case Action::Genre::case_jouee:
         EXPECT_EQ(examiner_case(p, a.cellule), Clic::a_jouer) << a.cellule;

@@ -30,7 +30,7 @@ class Keyboard : public GameTest {
     const Element& inner = f().at("cadre", 1);
     if (!outer.visible || !inner.visible) return -1;
     for (int i = 0; i < 78; ++i) {
-      const Element& c = *f().cas[i];
+      const Element& c = *f().vue_feuille.cas[i];
       if (2 * c.left + c.width == 2 * outer.left + outer.width && 2 * c.top + c.height == 2 * outer.top + outer.height)
         return i;
     }
@@ -112,12 +112,12 @@ TEST_F(Keyboard, FrameShowsFromTheFirstKeyAndLeavesTheCellsAsTheyAre) {
   Feuille1& w = start();
   EXPECT_EQ(-1, framed());
   std::vector<std::pair<std::string, Color>> cells;
-  for (Element* c : w.cas) cells.emplace_back(c->caption, c->back);
+  for (Element* c : w.vue_feuille.cas) cells.emplace_back(c->caption, c->back);
   keys({"Right", "Right", "Down", "Down", "Down", "Down", "Down"});
   EXPECT_EQ(31, framed());
   for (int i = 0; i < 78; ++i) {
-    EXPECT_EQ(cells[i].first, w.cas[i]->caption) << i;
-    EXPECT_EQ(cells[i].second, w.cas[i]->back) << i;
+    EXPECT_EQ(cells[i].first, w.vue_feuille.cas[i]->caption) << i;
+    EXPECT_EQ(cells[i].second, w.vue_feuille.cas[i]->back) << i;
   }
   // The frame takes no click: the mouse still uses the cell inside it.
   roll({1, 1, 1, 2, 2});

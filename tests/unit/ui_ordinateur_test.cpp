@@ -33,7 +33,7 @@ class OpponentTest : public StrategyTest {
     for (int i = 0; i < 39; ++i)
       if (examiner_case(w.partie, i) == Clic::a_jouer) cells.push_back(i);
     ASSERT_FALSE(cells.empty());
-    w.click(*w.cas[cells[rng() % cells.size()]]);
+    w.click(*w.vue_feuille.cas[cells[rng() % cells.size()]]);
   }
 
   // Ticks the computer's timer until its turn is over; the number of ticks.
@@ -57,14 +57,14 @@ TEST_F(OpponentTest, MenuItemsChooseTheModeAndTheLevel) {
   EXPECT_TRUE(w.menu("M_Ordinateur").checked);
   EXPECT_FALSE(w.menu("M_Un").checked || w.menu("M_Deux").checked);
   EXPECT_EQ(w.width, 10000);
-  EXPECT_EQ(w.jou[1]->caption, "Ordinateur");
+  EXPECT_EQ(w.vue_feuille.jou[1]->caption, "Ordinateur");
   EXPECT_EQ(w.partie.nb_joueurs, 2);
   w.choose("M_Débutant");
   EXPECT_TRUE(w.menu("M_Débutant").checked);
   EXPECT_FALSE(w.menu("M_Expert").checked);
   w.choose("M_Deux");
   EXPECT_FALSE(w.menu("M_Ordinateur").checked);
-  EXPECT_EQ(w.jou[1]->caption, "Bruno");
+  EXPECT_EQ(w.vue_feuille.jou[1]->caption, "Bruno");
   EXPECT_FALSE(w.joueurs.contre_ordinateur());
   w.press_shortcut("F8");
   w.choose("M_Un");
@@ -83,7 +83,7 @@ TEST_F(OpponentTest, TheComputersTurnRunsOneStepPerTickWhileThePlayerWaits) {
   Feuille1& w = start_against_computer();
   w.click(*w.lancer_bouton);
   const std::array<int, 7> faces = w.partie.compte_faces;
-  w.click(*w.cas[0]);
+  w.click(*w.vue_feuille.cas[0]);
   ASSERT_EQ(w.partie.joueur, 1);
   EXPECT_TRUE(w.minuterie_ordinateur->enabled);
   EXPECT_EQ(w.minuterie_ordinateur->interval, 400);
@@ -93,7 +93,7 @@ TEST_F(OpponentTest, TheComputersTurnRunsOneStepPerTickWhileThePlayerWaits) {
   // The player's clicks change nothing: the roll, a die, a cell of either sheet, its last move.
   w.lancer();
   EXPECT_EQ(w.partie.lancers, 0);
-  for (int i : {0, 1, 39, 77}) w.click(*w.cas[i]);
+  for (int i : {0, 1, 39, 77}) w.click(*w.vue_feuille.cas[i]);
   EXPECT_EQ(w.partie.nb_remplies, 1);
   EXPECT_EQ(w.partie.joueur, 1);
 
@@ -132,7 +132,7 @@ TEST_F(OpponentTest, TheComputersTurnRunsOneStepPerTickWhileThePlayerWaits) {
 
   // The computer's move cannot be taken back by the player.
   const int computers = w.partie.derniere_case;
-  w.click(*w.cas[computers]);
+  w.click(*w.vue_feuille.cas[computers]);
   EXPECT_EQ(w.partie.nb_remplies, 2);
 }
 
@@ -143,7 +143,7 @@ TEST_F(OpponentTest, TheExpertWaitsForItsTables) {
   w.press_shortcut("F8");
   for (int k = 0; k < 40; ++k) platform.dice.push_back(k % 6 + 1);
   w.click(*w.lancer_bouton);
-  w.click(*w.cas[0]);
+  w.click(*w.vue_feuille.cas[0]);
   EXPECT_EQ(w.msg->caption, "L'ordinateur se prépare…");
   for (int k = 0; k < 3; ++k) w.tick(*w.minuterie_ordinateur);
   EXPECT_EQ(w.partie.lancers, 0);
@@ -277,7 +277,7 @@ TEST_F(OpponentTest, ASavedGameReplaysWithoutAComputerTurnAndCountsNothing) {
   EXPECT_TRUE(r.partie_finie());
   EXPECT_EQ(r.partie.cases, cells);
   EXPECT_EQ(champ(data_file(), "nbpart]"), counted);
-  EXPECT_EQ(r.jou[1]->caption, "Ordinateur ");
+  EXPECT_EQ(r.vue_feuille.jou[1]->caption, "Ordinateur ");
 }
 
 // A data file never told of the computer stays byte for byte as it was; once the mode or the level is
@@ -311,7 +311,7 @@ TEST_F(OpponentTest, ModeAndLevelAreKeptAsKeysOfTheirOwn) {
   Feuille1& w = second.feuille1();
   EXPECT_TRUE(w.menu("M_Ordinateur").checked);
   EXPECT_TRUE(w.menu("M_Débutant").checked);
-  EXPECT_EQ(w.jou[1]->caption, "Ordinateur");
+  EXPECT_EQ(w.vue_feuille.jou[1]->caption, "Ordinateur");
   EXPECT_EQ(w.width, 10000);
   w.choose("M_Un");
   w.choose("M_Expert");

@@ -21,8 +21,8 @@ class PrintTest : public testing::ProgramTest {
     f.partie.cases[39 * p + 13] = {Etat::barree, 0, 8};
     f.partie.cases[39 * p + 37] = {Etat::remplie, score(base + 40), 10};
     f.partie.totaux_montres[p] = true;
-    f.afficher_feuille();
-    f.montrer_plaque(p, nom);
+    f.vue_feuille.montrer(f.partie);
+    f.vue_feuille.montrer_plaque(p, nom);
   }
 
   Feuille6& fenetre() { return program().feuille6(); }
@@ -60,7 +60,7 @@ TEST_F(PrintTest, EachCommandCopiesItsPlayersSheetIntoTheOpenWindow) {
     EXPECT_EQ("", texte("cas", 13));  // a line scored 0
     EXPECT_EQ(std::to_string(std::stoi(c.valeur) + 40), texte("cas", 37));
     EXPECT_EQ(vert_clair, fenetre().at("cas", 37).back);
-    EXPECT_EQ(f.cas[39 * c.p + 1]->back, fenetre().at("cas", 1).back);
+    EXPECT_EQ(f.vue_feuille.cas[39 * c.p + 1]->back, fenetre().at("cas", 1).back);
     EXPECT_EQ(c.valeur, texte("tot", 0));
     EXPECT_EQ("0", texte("tot", 1));
     EXPECT_EQ(c.score, texte("total", 0));  // the three "T 2" totals

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
          f.partie.cases[0] = {Etat::remplie, 3, -1};
          f.partie.cases[5] = {Etat::barree, 0, 8};
          f.partie.totaux_montres[0] = true;
-         f.afficher_feuille();
+         f.vue_feuille.montrer(f.partie);
          f.choose("M_Ip1");
          return t.prog().feuille6();
        },

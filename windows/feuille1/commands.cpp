@@ -20,7 +20,7 @@ void Feuille1::imprimer(int p) {
   PrintData& d = session.impression;
   for (int i = 0; i < 39; ++i) {
     d.imp_valeurs[i] = partie.valeur_case(39 * p + i);
-    d.imp_couleurs[i] = cas[39 * p + i]->back;
+    d.imp_couleurs[i] = vue_feuille.cas[39 * p + i]->back;
   }
   // Totals print as the sheet shows them: nothing before the player's first move counts 0.
   const Totaux t = totaux_joueur(partie, p);
@@ -29,7 +29,7 @@ void Feuille1::imprimer(int p) {
     d.imp_totaux[c] = montres ? t.petite[c] : 0;
     d.imp_totaux[3 + c] = montres ? t.grande[c] : 0;
   }
-  d.imp_nom = plaques[static_cast<std::size_t>(p)];
+  d.imp_nom = vue_feuille.plaque(p);
 
   Feuille6& feuille = fenetres_.impression;
   app.focus(feuille);

@@ -25,6 +25,7 @@
 #include "windows/feuille1/ordinateur.h"
 #include "windows/feuille1/vue_conseils.h"
 #include "windows/feuille1/vue_des.h"
+#include "windows/feuille1/vue_feuille.h"
 
 namespace zok {
 
@@ -59,13 +60,7 @@ class Feuille1 : public Form {
   Session& session;
 
   // ---- Elements (bound by feuille1_layout.cpp when the window is built) ----
-  std::array<Element*, 78> cas{};          // the cells: 39 × player + 13 × column + line
-  std::array<Element*, 12> tot{};          // column totals: 6 × player + 3 × row + column
-  std::array<Element*, 2> total{};         // grand totals
-  std::array<Element*, 32> etiquette1{};   // row labels, 16 × player + row
-  std::array<Element*, 6> couleur_col{};   // default colour of each column (index cell / 13)
-  std::array<Element*, 2> jou{};           // name plates
-  std::array<Element*, 2> jou_vali{};      // turn marks
+  VueFeuille vue_feuille;                  // the two sheets, their totals, name plates and turn marks
   std::array<Element*, 3> verdict{};
   std::array<Element*, 2> aid{};           // combinations text, dice sum
   VueDes vue_des;                          // the dice, their bars and the squares beside them
@@ -87,7 +82,6 @@ class Feuille1 : public Form {
   // ---- The game, and the window's own state ----
   Partie partie;                   // the game in progress, shown by afficher_feuille
   std::array<std::string, 2> noms;
-  std::array<std::string, 2> plaques;  // what the name plates show: a name, "Ordinateur", a saved game's
   Joueurs joueurs;                 // who plays each sheet: people, the computer, or the replay
   int relance = 0;
   int sans_confirmation = 0;
@@ -108,9 +102,6 @@ class Feuille1 : public Form {
   };
   Assistance assistance;
 
-  // ---- feuille1_vue.cpp: the sheets, their totals and the turn marks, shown from the game ----
-  void afficher_feuille();
-  void montrer_plaque(int p, std::string nom);  // name plate p
 
   // ---- feuille1_des.cpp: the roll button, the choice of dice to keep, how the dice are drawn ----
   void lancer();

@@ -71,15 +71,16 @@ void Feuille1::concevoir_accessibilite() {
     donner_role(e, Role::Cell, true);
     e.accessible.table = 0, e.accessible.row = rangee, e.accessible.column = colonne;
   };
-  for (int i = 0; i < 78; ++i) place(*cas[i], ligne_de(i), 3 * joueur_de(i) + colonne_de(i));
-  for (int i = 0; i < 12; ++i) place(*tot[i], i % 6 < 3 ? rangee_petit_total : rangee_grand_total, 3 * (i / 6) + i % 3);
-  for (int p = 0; p < 2; ++p) place(*total[p], rangee_total_general, 3 * p);
+  for (int i = 0; i < 78; ++i) place(*vue_feuille.cas[i], ligne_de(i), 3 * joueur_de(i) + colonne_de(i));
+  for (int i = 0; i < 12; ++i)
+    place(*vue_feuille.tot[i], i % 6 < 3 ? rangee_petit_total : rangee_grand_total, 3 * (i / 6) + i % 3);
+  for (int p = 0; p < 2; ++p) place(*vue_feuille.total[p], rangee_total_general, 3 * p);
 
   for (Element* de : vue_des.interrupteur) donner_role(*de, Role::CheckBox, true);
   donner_role(*lancer_bouton, Role::Button, true);
   donner_role(*msg, Role::StatusBar);
-  for (Element* e : {aid[0], aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1], liste_parties, jou[0], jou[1], verdict[0], verdict[1],
-                     verdict[2], cassh})
+  for (Element* e : {aid[0], aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1], liste_parties,
+                     vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1], verdict[2], cassh})
     donner_role(*e, Role::StaticText);
 
   const struct {
@@ -140,10 +141,11 @@ bool Feuille1::nommer_colonnes() {
     for (const char* c : noms_colonnes) colonnes.push_back(nb_joueurs == 2 ? c + (" de " + nom_affiche(p)) : c);
   }
   const Role role_deuxieme = nb_joueurs == 2 ? Role::Cell : Role::None;
-  for (int i = 39; i < 78; ++i) cas[i]->accessible.role = role_deuxieme;
-  for (int i = 6; i < 12; ++i) tot[i]->accessible.role = role_deuxieme;
-  total[1]->accessible.role = role_deuxieme;
-  jou[1]->accessible.role = nb_joueurs == 2 ? Role::StaticText : Role::None;  // the second name plate is empty
+  for (int i = 39; i < 78; ++i) vue_feuille.cas[i]->accessible.role = role_deuxieme;
+  for (int i = 6; i < 12; ++i) vue_feuille.tot[i]->accessible.role = role_deuxieme;
+  vue_feuille.total[1]->accessible.role = role_deuxieme;
+  // The second name plate is empty.
+  vue_feuille.jou[1]->accessible.role = nb_joueurs == 2 ? Role::StaticText : Role::None;
   return true;
 }
 
@@ -181,7 +183,7 @@ void Feuille1::decrire() {
     cases_decrites[i] = c;
     std::string nom = nom_case(i);
     nom.append(" : ").append(etat_case(c));
-    cas[i]->accessible.name = std::move(nom);
+    vue_feuille.cas[i]->accessible.name = std::move(nom);
   }
   // A total is named again when the figure it shows changed.
   auto a_nommer = [&](const Element& e, int k) {
@@ -191,26 +193,27 @@ void Feuille1::decrire() {
     return true;
   };
   for (int t = 0; t < 6 * nb_joueurs; ++t)
-    if (a_nommer(*tot[t], t))
-      nommer_total(*tot[t], tables[0].rows[t % 6 < 3 ? rangee_petit_total : rangee_grand_total],
+    if (a_nommer(*vue_feuille.tot[t], t))
+      nommer_total(*vue_feuille.tot[t], tables[0].rows[t % 6 < 3 ? rangee_petit_total : rangee_grand_total],
                    tables[0].columns[static_cast<std::size_t>(3 * (t / 6) + t % 3)]);
   for (int p = 0; p < nb_joueurs; ++p)
-    if (a_nommer(*total[p], 12 + p)) nommer_total(*total[p], nb_joueurs == 2 ? "TOTAL de " + nom_affiche(p) : "TOTAL", "");
+    if (a_nommer(*vue_feuille.total[p], 12 + p))
+      nommer_total(*vue_feuille.total[p], nb_joueurs == 2 ? "TOTAL de " + nom_affiche(p) : "TOTAL", "");
 
   // With "Résultats éventuels", each cell the player may use now tells the score it would get.
   const bool valeurs = assistance.resultats && partie.lancers > 0 && !partie_finie();
   if (valeurs || resultats_decrits) {
     for (int i = 0; i < 39 * nb_joueurs; ++i)
-      decrire_par(*cas[i], valeurs && partie.libre(i) && !partie.autre_feuille(i)
+      decrire_par(*vue_feuille.cas[i], valeurs && partie.libre(i) && !partie.autre_feuille(i)
                                ? std::to_string(score_case(partie, i))
                                : std::string());
     resultats_decrits = valeurs;
   }
 
-  for (Element* e : {msg, aid[0], aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1], liste_parties, jou[0], jou[1], verdict[0], verdict[1],
-                     verdict[2], cassh})
+  for (Element* e : {msg, aid[0], aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1], liste_parties,
+                     vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1], verdict[2], cassh})
     nommer(*e, e->caption);
-  for (int p = 0; p < 2; ++p) decrire_par(*jou[p], nb_joueurs == 2 && p == partie.joueur ? "à jouer" : "");
+  for (int p = 0; p < 2; ++p) decrire_par(*vue_feuille.jou[p], nb_joueurs == 2 && p == partie.joueur ? "à jouer" : "");
 }
 
 }  // namespace zok

@@ -17,7 +17,7 @@ void Feuille1::construire_aides() {
 void Feuille1::cas_mouse_move(int i, int buttons) {
   suivre_souris(i);
   if (partie.autre_feuille(i)) return;
-  const Element& cellule = *cas[i];
+  const Element& cellule = *vue_feuille.cas[i];
   const bool deja_la = cassh->left == cellule.left && cassh->top == cellule.top;
   if (!partie.libre(i) || partie.lancers == 0 || buttons == 1 || !assistance.resultats || deja_la) return;
   cassh->move(cellule.left, cellule.top);

@@ -32,7 +32,7 @@ void Feuille1::m_analyse() {
   for (int p = 0; p < nbj; ++p) {
     if (joueurs.de(p).est_ordinateur()) continue;  // the computer's sheet
     // A replay's name plates show the saved game's names (none for a one-player game).
-    std::string nom = joueurs.de(p).est_relu() ? plaques[static_cast<std::size_t>(p)] : "";
+    std::string nom = joueurs.de(p).est_relu() ? vue_feuille.plaque(p) : "";
     while (!nom.empty() && nom.back() == ' ') nom.pop_back();
     if (nom.empty()) nom = noms[static_cast<std::size_t>(p)];
     f.joueurs.push_back({nom, strategie::analyser_partie(session.relecture.coups, 39 * nbj, nbj, p, evaluateur())});

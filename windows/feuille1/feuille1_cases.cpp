@@ -32,7 +32,7 @@ bool Feuille1::utiliser_case(int i) {
     return false;
   if (questions && score_case(partie, i) == 0 && partie.options.confirmer_barrer) {
     // The cell stands out in white while the question is open.
-    Element& cellule = *cas[i];
+    Element& cellule = *vue_feuille.cas[i];
     const Color fond = cellule.back;
     cellule.back = palette(15);
     const bool oui = app.platform.ask("Voulez vous barrer cette case ?", "Zok", sujet());
@@ -43,7 +43,7 @@ bool Feuille1::utiliser_case(int i) {
   conseil_case(i);
   jouer_case(partie, i);
   if (joueur.enregistre()) session.relecture.coups[partie.nb_remplies - 1] = partie.coup;
-  afficher_feuille();
+  vue_feuille.montrer(partie);
   if (affiche_jeu()) {
     vue_des.colorer(partie.a_relancer);
     aid[0]->caption.clear();
@@ -63,7 +63,7 @@ bool Feuille1::utiliser_case(int i) {
 // also the dice, their choice and the assistance texts.
 void Feuille1::reprendre(int i, Reprise reprise) {
   reprendre_coup(partie, i, reprise);
-  afficher_feuille();
+  vue_feuille.montrer(partie);
   if (reprise == Reprise::feuille_seule) {
     conseiller(true);  // the cost said of the move goes with it
     return;

@@ -99,7 +99,7 @@ void Feuille1::conseiller(bool reprise) {
   if (!meilleure) return;
   if (meilleure->est_case()) {
     const int i = strategie::case_partie(partie.joueur, meilleure->cellule);
-    vue_conseils.marquer_case(*cas[i], "Conseil : " + nom_case(i));
+    vue_conseils.marquer_case(*vue_feuille.cas[i], "Conseil : " + nom_case(i));
   } else {
     vue_conseils.marquer_des(meilleure->garde, vue_des.forme1);
   }
@@ -111,7 +111,8 @@ void Feuille1::conseil_case(int i) {
   vue_conseils.effacer_marques();
   // In a replay, each recorded move's cost as it is stepped.
   if (au_trait().est_relu() && assistance.conseils && !en_preparation()) {
-    const double cout = strategie::cout_coup(session.relecture.coups, partie.nb_remplies, partie.nb_joueurs, evaluateur());
+    const double cout =
+        strategie::cout_coup(session.relecture.coups, partie.nb_remplies, partie.nb_joueurs, evaluateur());
     vue_conseils.dire(0, "");
     vue_conseils.dire(1, texte_cout(cout, app.platform.decimal_separator()));
     return;

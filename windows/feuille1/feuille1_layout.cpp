@@ -122,13 +122,13 @@ void Feuille1::design() {
 
   // ---- labels, shapes, lines and the picture, topmost first ----
   for (int j = 0; j < 6; ++j) {
-    couleur_col[j] = &label("couleur_col", j, colonne_left(j / 3, j % 3), 7065, 330, 285);
-    couleur_col[j]->back = couleurs_colonnes[j % 3];
+    vue_feuille.couleur_col[j] = &label("couleur_col", j, colonne_left(j / 3, j % 3), 7065, 330, 285);
+    vue_feuille.couleur_col[j]->back = couleurs_colonnes[j % 3];
   }
 
   for (int p = 0; p < 2; ++p) {
-    jou_vali[p] = &label("jou_vali", p, p == 0 ? 2625 : 7125, -45, 180, 180);
-    jou_vali[p]->back = p == 0 ? rgb(0, 255, 0) : rgb(255, 0, 0);
+    vue_feuille.jou_vali[p] = &label("jou_vali", p, p == 0 ? 2625 : 7125, -45, 180, 180);
+    vue_feuille.jou_vali[p]->back = p == 0 ? rgb(0, 255, 0) : rgb(255, 0, 0);
   }
 
   for (int k = 0; k < 5; ++k) {
@@ -174,9 +174,9 @@ void Feuille1::design() {
   fond_liste.filled = true;
   fond_liste.back = fond_liste.border_color = gris_fonce;
 
-  jou[0] = &label("jou", 0, 2700, 0, 2070, 495);
-  jou[1] = &label("jou", 1, 5115, 0, 2115, 495);
-  for (Element* e : jou) {
+  vue_feuille.jou[0] = &label("jou", 0, 2700, 0, 2070, 495);
+  vue_feuille.jou[1] = &label("jou", 1, 5115, 0, 2115, 495);
+  for (Element* e : vue_feuille.jou) {
     e->back = gris_fonce;
     e->fore = blanc;
     e->bordered = true;
@@ -248,15 +248,15 @@ void Feuille1::design() {
       const int ligne = row <= 5 ? row : row - 1;
       e.back = grand_total ? gris_fonce : row == 6 || row == 14 ? gris : couleurs_lignes[ligne % 3];
       on_click_i(e, &Feuille1::etiquette1_click);
-      etiquette1[n] = &e;
+      vue_feuille.etiquette1[n] = &e;
     }
 
   for (int p = 0; p < 2; ++p) {
-    total[p] = &label("total", p, colonne_left(p, 0), 5880, 1455, 855);
-    total[p]->back = gris_fonce;
-    total[p]->fore = blanc;
-    total[p]->align = Align::Center;
-    total[p]->font = police("Arial", 36, true, true);
+    vue_feuille.total[p] = &label("total", p, colonne_left(p, 0), 5880, 1455, 855);
+    vue_feuille.total[p]->back = gris_fonce;
+    vue_feuille.total[p]->fore = blanc;
+    vue_feuille.total[p]->align = Align::Center;
+    vue_feuille.total[p]->font = police("Arial", 36, true, true);
   }
 
   const Font police_case = police("Arial", 13.5, true);
@@ -271,17 +271,17 @@ void Feuille1::design() {
     e.font = police_case;
     on_click_i(e, &Feuille1::cas_click);
     e.on_mouse_move = [this](int index, int buttons) { cas_mouse_move(index, buttons); };
-    cas[i] = &e;
+    vue_feuille.cas[i] = &e;
   }
 
   for (int i = 0; i < 12; ++i) {
     const int p = i / 6, t = i % 6 / 3, c = i % 3;
-    tot[i] = &label("tot", i, colonne_left(p, c), t == 0 ? 2640 : 5520, 495, 375);
-    tot[i]->back = gris;
-    tot[i]->fore = couleurs_colonnes[c];
-    tot[i]->bordered = true;
-    tot[i]->align = Align::Center;
-    tot[i]->font = police_case;
+    vue_feuille.tot[i] = &label("tot", i, colonne_left(p, c), t == 0 ? 2640 : 5520, 495, 375);
+    vue_feuille.tot[i]->back = gris;
+    vue_feuille.tot[i]->fore = couleurs_colonnes[c];
+    vue_feuille.tot[i]->bordered = true;
+    vue_feuille.tot[i]->align = Align::Center;
+    vue_feuille.tot[i]->font = police_case;
   }
 
   vue_des.rouge = &label("rouge", 4200, 4680, 495, 435);

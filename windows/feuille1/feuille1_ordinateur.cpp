@@ -49,7 +49,7 @@ void Feuille1::m_ordinateur() {
   joueurs.choisir_ordinateur(true);
   partie.nb_joueurs = 2;
   largeur_fenetre();
-  montrer_plaque(1, nom_affiche(1));
+  vue_feuille.montrer_plaque(1, nom_affiche(1));
   // The player's sheet counts as a one-player game, in the last ten games too.
   cmd_liste_parties->enabled = true;
   en_preparation(joueurs.de(1).expert());
@@ -113,7 +113,8 @@ void Feuille1::pas_ordinateur() {
       montrer_lancer(lancer_des());  // the same dice as the player's, counted nowhere
       partie.compte_faces = faces;
       lancer_bouton->enabled = false;
-      msg->caption = partie.lancers == 3 ? nom_ordinateur + " : case ?" : texte_coup(nom_ordinateur, partie.lancers + 1);
+      msg->caption =
+          partie.lancers == 3 ? nom_ordinateur + " : case ?" : texte_coup(nom_ordinateur, partie.lancers + 1);
       return;
     }
     case Action::Genre::garder:

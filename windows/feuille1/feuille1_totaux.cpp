@@ -6,7 +6,7 @@
 namespace zok {
 
 void Feuille1::etiquette1_click(int n) {
-  const Element& etiquette = *etiquette1[n];
+  const Element& etiquette = *vue_feuille.etiquette1[n];
   if (cassh->left == etiquette.left && cassh->top == etiquette.top) {
     cacher_indication();
     return;

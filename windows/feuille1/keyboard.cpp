@@ -58,7 +58,7 @@ void Feuille1::suivre_souris(int i) {
 // The frame is shown while a game is played (not replayed).
 void Feuille1::placer_cadre() {
   const int feuille = feuille_cadre();
-  set_accessible_focus(cadre.placer(cas, feuille, joueurs.de(feuille).encadre() && !partie_finie()));
+  set_accessible_focus(cadre.placer(vue_feuille.cas, feuille, joueurs.de(feuille).encadre() && !partie_finie()));
 }
 
 bool Feuille1::touche(std::string_view nom) {
@@ -104,7 +104,7 @@ bool Feuille1::touche(std::string_view nom) {
   // Enter again takes the move back as a second click would.
   const int cellule = reprise != Partie::aucune ? reprise : i;
   const int avant = partie.joueur;
-  cliquer(*cas[static_cast<std::size_t>(cellule)]);
+  cliquer(*vue_feuille.cas[static_cast<std::size_t>(cellule)]);
   if (partie.joueur != avant && joueur_de(cellule) == avant) cadre.garder(cellule);
   return true;
 }

@@ -35,7 +35,7 @@ void Feuille1::choisir_nb_joueurs(int n) {
   choisi.checked = true;
   partie.nb_joueurs = n;
   largeur_fenetre();
-  montrer_plaque(1, n == 2 ? noms[1] : "");
+  vue_feuille.montrer_plaque(1, n == 2 ? noms[1] : "");
   if (n == 2) liste_parties->visible = false;
   cmd_liste_parties->enabled = n == 1;
 }
@@ -63,7 +63,7 @@ void Feuille1::texte_change(int i) {
   if (i == 0 && boite.caption != noms[0]) session.dernieres_parties.fill(0);
   noms[i] = boite.caption;
   if (i == 0) msg->caption = noms[0] + " : 1° coup";
-  if (i < partie.nb_joueurs) montrer_plaque(i, nom_affiche(i));
+  if (i < partie.nb_joueurs) vue_feuille.montrer_plaque(i, nom_affiche(i));
 }
 
 void Feuille1::texte_dblclick(int) {
@@ -71,7 +71,7 @@ void Feuille1::texte_dblclick(int) {
   noms = {texte[1]->caption, texte[0]->caption};
   for (int i = 0; i < 2; ++i) {
     texte[i]->set_text(noms[i]);
-    if (i < partie.nb_joueurs) montrer_plaque(i, nom_affiche(i));
+    if (i < partie.nb_joueurs) vue_feuille.montrer_plaque(i, nom_affiche(i));
   }
   msg->caption = noms[0] + " : 1° coup";
 }

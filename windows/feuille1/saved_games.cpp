@@ -65,7 +65,8 @@ void Feuille1::ok_click() {
   }
   ini.lire_ini_si_besoin();
   const int nb_joueurs = partie.nb_joueurs;
-  PartieEnregistree enregistree{nom, nb_joueurs, {sans_espaces(plaques[0]), sans_espaces(plaques[1])}, {}};
+  PartieEnregistree enregistree{
+      nom, nb_joueurs, {sans_espaces(vue_feuille.plaque(0)), sans_espaces(vue_feuille.plaque(1))}, {}};
   enregistree.coups.assign(session.relecture.coups.begin(), session.relecture.coups.begin() + 39 * nb_joueurs);
   ini.ajouter(ecrire_partie(enregistree));
   cacher_sauvegarde();
@@ -153,10 +154,10 @@ void Feuille1::charger_partie() {
   else
     m_deux();
   // A name plate shows its item as read, with the space that ends it.
-  for (int p = 0; p < enregistree->nb_joueurs; ++p) montrer_plaque(p, enregistree->joueurs[p] + " ");
-  msg->caption = plaques[0] + " :  1° coup";
+  for (int p = 0; p < enregistree->nb_joueurs; ++p) vue_feuille.montrer_plaque(p, enregistree->joueurs[p] + " ");
+  msg->caption = vue_feuille.plaque(0) + " :  1° coup";
   const int coups = static_cast<int>(enregistree->coups.size());
-  for (int i = 0; i < coups; ++i) cas[i]->enabled = false;
+  for (int i = 0; i < coups; ++i) vue_feuille.cas[i]->enabled = false;
   benregistrer->enabled = false;
   cacher_ouverture();
   session.relecture.charger(enregistree->coups);
@@ -177,7 +178,7 @@ void Feuille1::avancer_relecture() {
 }
 
 bool Feuille1::rejouer_case(int i) {
-  cas[i]->enabled = true;
+  vue_feuille.cas[i]->enabled = true;
   cacher_indication();
   return examiner_case(partie, i) == Clic::a_jouer && utiliser_case(i);
 }

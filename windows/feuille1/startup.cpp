@@ -48,13 +48,13 @@ void Feuille1::demarrage() {
   top = place.top;
 
   const bool deux = partie.nb_joueurs == 2;
-  montrer_plaque(0, noms[0]);
-  montrer_plaque(1, deux ? noms[1] : "");
+  vue_feuille.montrer_plaque(0, noms[0]);
+  vue_feuille.montrer_plaque(1, deux ? noms[1] : "");
   menu("M_Un").checked = !deux;
   menu("M_Deux").checked = deux;
 
-  msg->caption = plaques[0] + " : 1° coup";
-  afficher_feuille();
+  msg->caption = vue_feuille.plaque(0) + " : 1° coup";
+  vue_feuille.montrer(partie);
   lire_mode_ordinateur();
   lire_conseils();
 }
@@ -80,7 +80,8 @@ void Feuille1::arret() {
 }
 
 void Feuille1::activation() {
-  for (Form* f : std::initializer_list<Form*>{&fenetres_.record, &fenetres_.meilleurs_scores, &fenetres_.statistiques, &fenetres_.regle})
+  for (Form* f : std::initializer_list<Form*>{&fenetres_.record, &fenetres_.meilleurs_scores, &fenetres_.statistiques,
+                                              &fenetres_.regle})
     app.unload(*f);
 }
 

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "windows/feuille1/feuille1.h"
+#include "windows/feuille1/vue_feuille.h"
 
 namespace zok {
 
@@ -26,7 +26,7 @@ void montrer_case(std::string& caption, const Case& c) {
 
 }  // namespace
 
-void Feuille1::afficher_feuille() {
+void VueFeuille::montrer(const Partie& partie) {
   for (int i = 0; i < 78; ++i) {
     const Case& c = partie.cases[i];
     Element& e = *cas[i];
@@ -45,9 +45,9 @@ void Feuille1::afficher_feuille() {
   for (int p = 0; p < 2; ++p) jou_vali[p]->back = palette(p == partie.joueur ? 10 : 12);
 }
 
-void Feuille1::montrer_plaque(int p, std::string nom) {
-  plaques[static_cast<std::size_t>(p)] = std::move(nom);
-  jou[static_cast<std::size_t>(p)]->caption = plaques[static_cast<std::size_t>(p)];
+void VueFeuille::montrer_plaque(int p, std::string nom) {
+  plaques_[static_cast<std::size_t>(p)] = std::move(nom);
+  jou[static_cast<std::size_t>(p)]->caption = plaques_[static_cast<std::size_t>(p)];
 }
 
 }  // namespace zok

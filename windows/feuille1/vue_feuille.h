@@ -1,0 +1,36 @@
+#pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's two score sheets as they are drawn: the cells, the totals, the row labels, the
+// name plates and the turn marks. The window binds the elements when it builds them; the sheets are
+// shown again from the game after every move, and the name plates keep the text they show.
+
+#include <array>
+#include <string>
+
+#include "forms/model.h"
+#include "game/partie.h"
+
+namespace zok {
+
+class VueFeuille {
+ public:
+  std::array<Element*, 78> cas{};         // the cells: 39 × player + 13 × column + line
+  std::array<Element*, 12> tot{};         // column totals: 6 × player + 3 × row + column
+  std::array<Element*, 2> total{};        // grand totals
+  std::array<Element*, 32> etiquette1{};  // row labels, 16 × player + row
+  std::array<Element*, 6> couleur_col{};  // default colour of each column (index cell / 13)
+  std::array<Element*, 2> jou{};          // name plates
+  std::array<Element*, 2> jou_vali{};     // turn marks
+
+  // Each cell with the text and colour of its state, the totals from the player's first move, the
+  // turn mark of the player to play.
+  void montrer(const Partie& partie);
+  // What name plate p shows: a name, "Ordinateur", a saved game's player, or nothing.
+  void montrer_plaque(int p, std::string nom);
+  const std::string& plaque(int p) const { return plaques_[static_cast<std::size_t>(p)]; }
+
+ private:
+  std::array<std::string, 2> plaques_;
+};
+
+}  // namespace zok
