@@ -94,7 +94,7 @@ TEST_F(Feuille1LayoutTest, TypedReferencesNameTheirElements) {
   check("jou", f().vue_feuille.jou);
   check("jou_vali", f().vue_feuille.jou_vali);
   check("verdict", f().verdict);
-  check("aid", f().aid);
+  check("aid", f().vue_aides.aid);
   check("interrupteur", f().vue_des.interrupteur);
   check("Forme1", f().vue_des.forme1);
   check("Forme4", f().vue_des.forme4);
@@ -104,11 +104,11 @@ TEST_F(Feuille1LayoutTest, TypedReferencesNameTheirElements) {
   check("Texte", f().texte);
   const std::pair<const char*, Element*> singles[] = {
       {"msg", f().msg},
-      {"cassh", f().cassh},
+      {"cassh", f().vue_aides.cassh},
       {"Lancer", f().lancer_bouton},
       {"rouge", f().vue_des.rouge},
       {"vert", f().vue_des.vert},
-      {"liste_parties", f().liste_parties},
+      {"liste_parties", f().vue_aides.liste_parties},
       {"Dessin1", f().dessin1},
       {"Benregistrer", f().benregistrer},
       {"ok", f().ok},
@@ -129,8 +129,8 @@ TEST_F(Feuille1LayoutTest, StartsWithHiddenPipsAndSavedGameControlsOutOfReach) {
   EXPECT_EQ("2", f().mode->caption);
   for (const Element* e : {f().benregistrer, f().ok, f().boutd, f().boutg, f().continuer, f().retour, f().mode})
     EXPECT_FALSE(e->enabled) << e->name;
-  EXPECT_FALSE(f().liste_parties->visible);
-  EXPECT_EQ("", f().cassh->caption);
+  EXPECT_FALSE(f().vue_aides.liste_parties->visible);
+  EXPECT_EQ("", f().vue_aides.cassh->caption);
   // The name boxes and the colour swatches lie below the window's client area.
   for (const Element* e : f().texte) EXPECT_GE(e->top, f().height);
   for (const Element* e : f().vue_feuille.couleur_col) EXPECT_GE(e->top, f().height);

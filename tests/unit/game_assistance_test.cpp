@@ -12,18 +12,18 @@ class GameAssistance : public GameTest {
     w.choose("M_Résultats");
     return w;
   }
-  bool hint_over(int i) { return f().cassh->left == f().vue_feuille.cas[i]->left && f().cassh->top == f().vue_feuille.cas[i]->top; }
-  bool hint_at_rest() { return f().cassh->left == 5220 && f().cassh->top == 5400 && f().cassh->caption.empty(); }
+  bool hint_over(int i) { return f().vue_aides.cassh->left == f().vue_feuille.cas[i]->left && f().vue_aides.cassh->top == f().vue_feuille.cas[i]->top; }
+  bool hint_at_rest() { return f().vue_aides.cassh->left == 5220 && f().vue_aides.cassh->top == 5400 && f().vue_aides.cassh->caption.empty(); }
 };
 
 TEST_F(GameAssistance, TextsAfterEachRoll) {
   Feuille1& w = start();
   roll({1, 1, 1, 1, 2});
-  EXPECT_EQ(" -11 Carré", w.aid[0]->caption);
-  EXPECT_EQ("6", w.aid[1]->caption);
+  EXPECT_EQ(" -11 Carré", w.vue_aides.aid[0]->caption);
+  EXPECT_EQ("6", w.vue_aides.aid[1]->caption);
   roll({2, 3, 4, 5, 6});
-  EXPECT_EQ("Suite", w.aid[0]->caption);
-  EXPECT_EQ("20", w.aid[1]->caption);
+  EXPECT_EQ("Suite", w.vue_aides.aid[0]->caption);
+  EXPECT_EQ("20", w.vue_aides.aid[1]->caption);
 }
 
 // The hint covers the upper left of the hovered cell, or of the row label that shows a sum: a click
@@ -37,7 +37,7 @@ TEST_F(GameAssistance, ClickOnTheHintReachesTheElementBeneath) {
   EXPECT_EQ("9", cell(28));
   Element& t1 = *w.vue_feuille.etiquette1[6];
   w.click(t1);
-  ASSERT_EQ(t1.left, w.cassh->left);
+  ASSERT_EQ(t1.left, w.vue_aides.cassh->left);
   w.click_at(t1.left + 30, t1.top + 30);
   EXPECT_TRUE(hint_at_rest());
 }
@@ -53,7 +53,7 @@ TEST_F(GameAssistance, PossibleScoreUnderThePointer) {
   const Case cases[] = {{34, "30"}, {30, "5"}, {26, "0"}, {31, "6"}, {33, "0"}, {36, "0"}, {32, "0"}, {0, "0"}, {25, "0"}};
   for (const Case& c : cases) {
     hover(c.cell);
-    EXPECT_EQ(c.hint, w.cassh->caption) << "cell " << c.cell;
+    EXPECT_EQ(c.hint, w.vue_aides.cassh->caption) << "cell " << c.cell;
     EXPECT_TRUE(hint_over(c.cell)) << "cell " << c.cell;
   }
 }
@@ -77,7 +77,7 @@ TEST_F(GameAssistance, NoHint) {
     w.lancer_bouton->enabled = true;
     for (int r = 0; r < c.rolls; ++r) roll({1, 2, 3, 4, 6});
     hover(c.cell, c.buttons);
-    EXPECT_EQ("", w.cassh->caption) << c.name;
+    EXPECT_EQ("", w.vue_aides.cassh->caption) << c.name;
     EXPECT_FALSE(hint_over(c.cell)) << c.name;
   }
 }
@@ -86,15 +86,15 @@ TEST_F(GameAssistance, HintStaysUntilThePointerReachesAnotherCell) {
   Feuille1& w = start_with_hint();
   roll({2, 3, 4, 5, 6});
   hover(34);
-  ASSERT_EQ("30", w.cassh->caption);
+  ASSERT_EQ("30", w.vue_aides.cassh->caption);
   hover(34, 2);  // a button other than the left one alone
   roll({1, 1, 1, 1, 1});
   hover(34);
-  EXPECT_EQ("30", w.cassh->caption);
+  EXPECT_EQ("30", w.vue_aides.cassh->caption);
   hover(33);
-  EXPECT_EQ("20", w.cassh->caption);
+  EXPECT_EQ("20", w.vue_aides.cassh->caption);
   hover(34);
-  EXPECT_EQ("0", w.cassh->caption);
+  EXPECT_EQ("0", w.vue_aides.cassh->caption);
   click_cell(38);  // a cell click hides the hint
   EXPECT_TRUE(hint_at_rest());
 }
@@ -108,7 +108,7 @@ TEST_F(GameAssistance, SheetPictureClosesThePopUps) {
   w.texte[1]->move(4440, 1200);
   w.click(*w.dessin1);
   EXPECT_TRUE(hint_at_rest());
-  EXPECT_FALSE(w.liste_parties->visible);
+  EXPECT_FALSE(w.vue_aides.liste_parties->visible);
   EXPECT_EQ(7000, w.texte[0]->top);
   EXPECT_EQ(7360, w.texte[1]->top);
   EXPECT_EQ(4380, w.texte[1]->left);

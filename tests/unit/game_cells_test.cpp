@@ -66,7 +66,7 @@ TEST_F(GameCells, EndOfTurn) {
   w.click(*w.vue_des.rouge);
   click_die(4);
   roll({1});
-  EXPECT_EQ(" -11 Full Carré  Zok ", w.aid[0]->caption);
+  EXPECT_EQ(" -11 Full Carré  Zok ", w.vue_aides.aid[0]->caption);
   click_cell(0);
   EXPECT_EQ("5", cell(0));
   EXPECT_EQ(" ", cell(1));  // the descending column opens its next line
@@ -76,8 +76,8 @@ TEST_F(GameCells, EndOfTurn) {
   EXPECT_EQ((std::array<int, 5>{1, 1, 1, 1, 1}), w.partie.a_relancer);
   EXPECT_EQ((std::array<int, 5>{0, 0, 0, 0, 1}), w.partie.a_relancer_sauve);
   EXPECT_EQ(rgb(128, 128, 128), w.vue_des.indic[0]->back);
-  EXPECT_EQ("", w.aid[0]->caption);
-  EXPECT_EQ("", w.aid[1]->caption);
+  EXPECT_EQ("", w.vue_aides.aid[0]->caption);
+  EXPECT_EQ("", w.vue_aides.aid[1]->caption);
   EXPECT_EQ("Alice : 1° coup", w.msg->caption);
   EXPECT_TRUE(w.lancer_bouton->enabled);
   EXPECT_EQ(0, w.partie.derniere_case);
@@ -196,8 +196,8 @@ TEST_F(GameCells, UndoOfAZokLowersBothCounters) {
   EXPECT_EQ((std::array<int, 5>{0, 0, 0, 0, 1}), w.partie.a_relancer);
   EXPECT_EQ(rgb(224, 224, 224), w.vue_des.indic[0]->back);
   EXPECT_TRUE(w.vue_des.forme3[6]->visible);
-  EXPECT_EQ("Full Carré  Zok ", w.aid[0]->caption);
-  EXPECT_EQ("25", w.aid[1]->caption);
+  EXPECT_EQ("Full Carré  Zok ", w.vue_aides.aid[0]->caption);
+  EXPECT_EQ("25", w.vue_aides.aid[1]->caption);
   EXPECT_EQ("Alice :  3° coup", w.msg->caption);
   EXPECT_TRUE(w.lancer_bouton->enabled);
   EXPECT_EQ(Partie::aucune, w.partie.derniere_case);

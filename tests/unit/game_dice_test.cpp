@@ -195,8 +195,8 @@ TEST_F(GameDice, ReplayedRollUsesTheDiceInPlace) {
     EXPECT_EQ(5u, platform.dice.size()) << mode;
     EXPECT_EQ((std::array<int, 7>{}), w.partie.compte_faces) << mode;
     EXPECT_EQ(0, program().session.relecture.coups[0].valeurs[0][0]) << mode;
-    EXPECT_EQ("", w.aid[0]->caption) << mode;
-    EXPECT_EQ("11", w.aid[1]->caption) << mode;
+    EXPECT_EQ("", w.vue_aides.aid[0]->caption) << mode;
+    EXPECT_EQ("11", w.vue_aides.aid[1]->caption) << mode;
     const bool shown = std::string(mode) == "1";
     EXPECT_EQ(shown, w.vue_des.forme3[2]->visible) << mode;
     EXPECT_EQ(shown ? "Alice :  2° coup" : "Alice : 1° coup", w.msg->caption) << mode;

@@ -9,9 +9,9 @@ class GameTotals : public GameTest {
  protected:
   void click_label(int n) { f().click(*f().vue_feuille.etiquette1[n]); }
   bool hint_over_label(int n) {
-    return f().cassh->left == f().vue_feuille.etiquette1[n]->left && f().cassh->top == f().vue_feuille.etiquette1[n]->top;
+    return f().vue_aides.cassh->left == f().vue_feuille.etiquette1[n]->left && f().vue_aides.cassh->top == f().vue_feuille.etiquette1[n]->top;
   }
-  bool hint_at_rest() { return f().cassh->left == 5220 && f().cassh->top == 5400 && f().cassh->caption.empty(); }
+  bool hint_at_rest() { return f().vue_aides.cassh->left == 5220 && f().vue_aides.cassh->top == 5400 && f().vue_aides.cassh->caption.empty(); }
 };
 
 TEST_F(GameTotals, ShownFromTheFirstMoveOfThePlayer) {
@@ -53,13 +53,13 @@ TEST_F(GameTotals, RowLabelsShowTheirSums) {
     if (s.shown.empty()) {
       EXPECT_TRUE(hint_at_rest()) << "label " << s.label;
     } else {
-      EXPECT_EQ(s.shown, w.cassh->caption) << "label " << s.label;
+      EXPECT_EQ(s.shown, w.vue_aides.cassh->caption) << "label " << s.label;
       EXPECT_TRUE(hint_over_label(s.label)) << "label " << s.label;
     }
   }
   // The grand total's label empties the hint and leaves it where it stands.
   click_label(16 + 15);
-  EXPECT_EQ("", w.cassh->caption);
+  EXPECT_EQ("", w.vue_aides.cassh->caption);
   EXPECT_TRUE(hint_over_label(10));
 }
 
@@ -68,16 +68,16 @@ TEST_F(GameTotals, LastTenGames) {
   program().session.dernieres_parties = {512, 0, 480};
   program().session.pos_partie = 3;
   w.click(*w.cmd_liste_parties);
-  EXPECT_TRUE(w.liste_parties->visible);
-  EXPECT_EQ("480 xxx 512 xxx xxx xxx xxx xxx xxx xxx ", w.liste_parties->caption);
+  EXPECT_TRUE(w.vue_aides.liste_parties->visible);
+  EXPECT_EQ("480 xxx 512 xxx xxx xxx xxx xxx xxx xxx ", w.vue_aides.liste_parties->caption);
   w.click(*w.cmd_liste_parties);
-  EXPECT_FALSE(w.liste_parties->visible);
+  EXPECT_FALSE(w.vue_aides.liste_parties->visible);
   w.click(*w.cmd_liste_parties);
-  w.click(*w.liste_parties);
-  EXPECT_FALSE(w.liste_parties->visible);
+  w.click(*w.vue_aides.liste_parties);
+  EXPECT_FALSE(w.vue_aides.liste_parties->visible);
   w.partie.nb_joueurs = 2;
   w.click(*w.cmd_liste_parties);
-  EXPECT_FALSE(w.liste_parties->visible);
+  EXPECT_FALSE(w.vue_aides.liste_parties->visible);
 }
 
 }  // namespace

@@ -61,14 +61,14 @@ TEST_F(CommandsTest, OptionClicksToggleTheirMarkAndWhatTheyHold) {
   for (const Cas& c : cas) {
     program().app.unload(f());
     program().app.focus(f());
-    const Color couleur_avant[2] = {f().aid[0]->fore, f().aid[1]->fore};
+    const Color couleur_avant[2] = {f().vue_aides.aid[0]->fore, f().vue_aides.aid[1]->fore};
     for (int n = 0; n < c.clics; ++n) f().choose(c.item);
     EXPECT_EQ(f().menu(c.item).checked, c.coche) << c.item << " x" << c.clics;
     if (c.drapeau) {
       EXPECT_EQ(f().partie.options.*c.drapeau, c.coche) << c.item << " x" << c.clics;
     }
     for (int a = 0; a < 2; ++a)
-      EXPECT_EQ(f().aid[a]->fore, a != c.aide ? couleur_avant[a] : palette(c.coche ? 15 : 2)) << c.item;
+      EXPECT_EQ(f().vue_aides.aid[a]->fore, a != c.aide ? couleur_avant[a] : palette(c.coche ? 15 : 2)) << c.item;
   }
   EXPECT_EQ(platform.writes, 0);
 }

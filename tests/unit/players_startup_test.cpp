@@ -307,12 +307,12 @@ INSTANTIATE_TEST_SUITE_P(Players, NewGameTest,
 
 TEST_F(PlayersTest, TwoPlayersThenOne) {
   demarrer(fichier("1", "Ana", "Bob"));
-  f().liste_parties->visible = true;
+  f().vue_aides.liste_parties->visible = true;
   f().choose("M_Deux");
   EXPECT_EQ(f().partie.nb_joueurs, 2);
   EXPECT_EQ(f().width, 10000);
   EXPECT_EQ(f().vue_feuille.jou[1]->caption, "Bob");
-  EXPECT_FALSE(f().liste_parties->visible);
+  EXPECT_FALSE(f().vue_aides.liste_parties->visible);
   EXPECT_FALSE(f().cmd_liste_parties->enabled);
   EXPECT_TRUE(coche("M_Deux"));
   f().choose("M_Un");

@@ -281,7 +281,7 @@ TEST_P(SeriesAfterTwoPlayers, TakesNoPlaceInTheSeries) {
   Feuille1& w = main_window();
   two_sheets_then_one_player("M_Deux", finished);
   w.click(*w.cmd_liste_parties);
-  EXPECT_EQ("700 700 700 700 700 700 700 700 100 640 ", w.liste_parties->caption);
+  EXPECT_EQ("700 700 700 700 700 700 700 700 100 640 ", w.vue_aides.liste_parties->caption);
   // Five last games 640 + 4 × 700, ten last 640 + 100 + 8 × 700.
   const std::string file = data_file();
   EXPECT_EQ(file.substr(file.find("r5pv 1]") + 8, 16), texte16("688"));

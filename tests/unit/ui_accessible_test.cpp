@@ -27,7 +27,7 @@ class ScreenReaderTest : public StrategyTest {
     if (kind == "cas") return *w.vue_feuille.cas[n];
     if (kind == "tot") return *w.vue_feuille.tot[n];
     if (kind == "total") return *w.vue_feuille.total[n];
-    if (kind == "aid") return *w.aid[n];
+    if (kind == "aid") return *w.vue_aides.aid[n];
     if (kind == "lancer") return *w.lancer_bouton;
     if (kind == "msg") return *w.msg;
     ADD_FAILURE() << "no element " << key;
@@ -134,7 +134,7 @@ TEST_F(ScreenReaderTest, ElementsHaveTheirRolesAndPlaces) {
       {w.vue_feuille.cas[33], Role::Cell, 7, 2},       {w.vue_feuille.cas[13], Role::Cell, 0, 1},   {w.vue_feuille.tot[1], Role::Cell, 13, 1},
       {w.vue_feuille.tot[5], Role::Cell, 14, 2},       {w.vue_feuille.total[0], Role::Cell, 15, 0}, {w.vue_feuille.cas[40], Role::None, 1, 3},
       {w.vue_des.interrupteur[2], Role::CheckBox, -1, -1}, {w.lancer_bouton, Role::Button, -1, -1},
-      {w.msg, Role::StatusBar, -1, -1},    {w.aid[1], Role::StaticText, -1, -1},
+      {w.msg, Role::StatusBar, -1, -1},    {w.vue_aides.aid[1], Role::StaticText, -1, -1},
       {w.texte[1], Role::EditableText, -1, -1},    {w.vue_des.forme1[0], Role::None, -1, -1},
   };
   for (const auto& c : cas) {

@@ -23,6 +23,7 @@
 #include "windows/feuille1/cadre.h"
 #include "windows/feuille1/joueurs.h"
 #include "windows/feuille1/ordinateur.h"
+#include "windows/feuille1/vue_aides.h"
 #include "windows/feuille1/vue_conseils.h"
 #include "windows/feuille1/vue_des.h"
 #include "windows/feuille1/vue_feuille.h"
@@ -62,13 +63,11 @@ class Feuille1 : public Form {
   // ---- Elements (bound by feuille1_layout.cpp when the window is built) ----
   VueFeuille vue_feuille;                  // the two sheets, their totals, name plates and turn marks
   std::array<Element*, 3> verdict{};
-  std::array<Element*, 2> aid{};           // combinations text, dice sum
+  VueAides vue_aides;                      // the combinations, the dice sum, the hint, the last ten scores
   VueDes vue_des;                          // the dice, their bars and the squares beside them
   std::array<Element*, 2> texte{};         // name boxes
   Element* msg = nullptr;
-  Element* cassh = nullptr;
   Element* lancer_bouton = nullptr;        // "Lancer", the roll button
-  Element* liste_parties = nullptr;
   Element* cmd_liste_parties = nullptr;
   Element* dessin1 = nullptr;
   Element* benregistrer = nullptr;
@@ -128,7 +127,6 @@ class Feuille1 : public Form {
   // ---- feuille1_aides.cpp: assistance texts, possible-score hint, the sheet picture ----
   void construire_aides();
   void cas_mouse_move(int i, int buttons);
-  void cacher_indication();
   void dessin1_click();
   void ranger_noms();  // puts the name boxes away when they are open
 

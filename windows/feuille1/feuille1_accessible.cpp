@@ -79,8 +79,9 @@ void Feuille1::concevoir_accessibilite() {
   for (Element* de : vue_des.interrupteur) donner_role(*de, Role::CheckBox, true);
   donner_role(*lancer_bouton, Role::Button, true);
   donner_role(*msg, Role::StatusBar);
-  for (Element* e : {aid[0], aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1], liste_parties,
-                     vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1], verdict[2], cassh})
+  for (Element* e : {vue_aides.aid[0], vue_aides.aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1],
+                     vue_aides.liste_parties, vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1], verdict[2],
+                     vue_aides.cassh})
     donner_role(*e, Role::StaticText);
 
   const struct {
@@ -210,8 +211,9 @@ void Feuille1::decrire() {
     resultats_decrits = valeurs;
   }
 
-  for (Element* e : {msg, aid[0], aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1], liste_parties,
-                     vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1], verdict[2], cassh})
+  for (Element* e : {msg, vue_aides.aid[0], vue_aides.aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1],
+                     vue_aides.liste_parties, vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1], verdict[2],
+                     vue_aides.cassh})
     nommer(*e, e->caption);
   for (int p = 0; p < 2; ++p) decrire_par(*vue_feuille.jou[p], nb_joueurs == 2 && p == partie.joueur ? "à jouer" : "");
 }

@@ -8,8 +8,9 @@ namespace zok {
 
 void Feuille1::construire_aides() {
   const int somme_des = partie.lecture.somme;
-  aid[0]->caption = texte_combinaisons(Tables::communes(), partie.lecture.signature, somme_des, partie.face_carre, partie.face_zok);
-  aid[1]->caption = std::to_string(somme_des);
+  vue_aides.montrer(
+      texte_combinaisons(Tables::communes(), partie.lecture.signature, somme_des, partie.face_carre, partie.face_zok),
+      somme_des);
 }
 
 // The hint stays where it is until the pointer reaches another cell, so it does not follow a roll
@@ -18,20 +19,14 @@ void Feuille1::cas_mouse_move(int i, int buttons) {
   suivre_souris(i);
   if (partie.autre_feuille(i)) return;
   const Element& cellule = *vue_feuille.cas[i];
-  const bool deja_la = cassh->left == cellule.left && cassh->top == cellule.top;
+  const bool deja_la = vue_aides.indique(cellule);
   if (!partie.libre(i) || partie.lancers == 0 || buttons == 1 || !assistance.resultats || deja_la) return;
-  cassh->move(cellule.left, cellule.top);
-  cassh->caption = std::to_string(score_case(partie, i));
-}
-
-void Feuille1::cacher_indication() {
-  cassh->caption.clear();
-  cassh->move(5220, 5400);
+  vue_aides.indiquer(cellule, std::to_string(score_case(partie, i)));
 }
 
 void Feuille1::dessin1_click() {
-  cacher_indication();
-  liste_parties->visible = false;
+  vue_aides.cacher_indication();
+  vue_aides.cacher_liste();
   ranger_noms();
 }
 

@@ -10,7 +10,7 @@ namespace zok {
 
 void Feuille1::cas_click(int i) {
   suivre_souris(i);
-  cacher_indication();
+  vue_aides.cacher_indication();
   if (!clic_pris(i)) return;
   switch (examiner_case(partie, i)) {
     case Clic::ignore: return;
@@ -46,8 +46,7 @@ bool Feuille1::utiliser_case(int i) {
   vue_feuille.montrer(partie);
   if (affiche_jeu()) {
     vue_des.colorer(partie.a_relancer);
-    aid[0]->caption.clear();
-    aid[1]->caption.clear();
+    vue_aides.effacer();
   }
   bilan_partie();
   if (!partie_finie()) {

@@ -143,12 +143,12 @@ void Feuille1::design() {
   msg->align = Align::Center;
   msg->font = police("Arial", 18, true);
 
-  liste_parties = &label("liste_parties", 4725, 180, 330, 2400);
-  liste_parties->visible = false;
-  liste_parties->back = gris_fonce;
-  liste_parties->fore = blanc;
-  liste_parties->font = police("Arial", 9.75, false, true);
-  on_click(*liste_parties, &Feuille1::liste_parties_click);
+  vue_aides.liste_parties = &label("liste_parties", 4725, 180, 330, 2400);
+  vue_aides.liste_parties->visible = false;
+  vue_aides.liste_parties->back = gris_fonce;
+  vue_aides.liste_parties->fore = blanc;
+  vue_aides.liste_parties->font = police("Arial", 9.75, false, true);
+  on_click(*vue_aides.liste_parties, &Feuille1::liste_parties_click);
 
   concevoir_strategie();
 
@@ -161,11 +161,11 @@ void Feuille1::design() {
     e.font = police("Arial", 13.5, true, true);
   }
 
-  aid[0] = &label("aid", 0, 3120, 4680, 975, 1455);
-  aid[0]->font = police("MS Sans Serif", 12, true);
-  aid[1] = &label("aid", 1, 6120, 4680, 735, 555);
-  aid[1]->font = police("MS Sans Serif", 18, true);
-  for (Element* e : aid) {
+  vue_aides.aid[0] = &label("aid", 0, 3120, 4680, 975, 1455);
+  vue_aides.aid[0]->font = police("MS Sans Serif", 12, true);
+  vue_aides.aid[1] = &label("aid", 1, 6120, 4680, 735, 555);
+  vue_aides.aid[1]->font = police("MS Sans Serif", 18, true);
+  for (Element* e : vue_aides.aid) {
     e->transparent = true;
     e->align = Align::Center;
   }
@@ -192,12 +192,12 @@ void Feuille1::design() {
   boutd = commande_partie("Boutd", "<<", 5205, 450, &Feuille1::boutd_click);
   boutg = commande_partie("Boutg", ">>", 5640, 480, &Feuille1::boutg_click);
 
-  cassh = &label("cassh", 4905, 5280, 300, 270);
-  cassh->back = blanc;
-  cassh->fore = rgb(255, 0, 0);
-  cassh->bordered = true;
-  cassh->font = police("Times New Roman", 8.25, false);
-  cassh->mouse_through = true;  // a click on the hint is one on the cell or row label beneath
+  vue_aides.cassh = &label("cassh", 4905, 5280, 300, 270);
+  vue_aides.cassh->back = blanc;
+  vue_aides.cassh->fore = rgb(255, 0, 0);
+  vue_aides.cassh->bordered = true;
+  vue_aides.cassh->font = police("Times New Roman", 8.25, false);
+  vue_aides.cassh->mouse_through = true;  // a click on the hint is one on the cell or row label beneath
   construire_cadre();
 
   for (int i = 0; i < 35; ++i) {

@@ -7,11 +7,11 @@ namespace zok {
 
 void Feuille1::etiquette1_click(int n) {
   const Element& etiquette = *vue_feuille.etiquette1[n];
-  if (cassh->left == etiquette.left && cassh->top == etiquette.top) {
-    cacher_indication();
+  if (vue_aides.indique(etiquette)) {
+    vue_aides.cacher_indication();
     return;
   }
-  cassh->caption.clear();
+  vue_aides.cassh->caption.clear();
   const int p = n / 16;
   int valeur;
   switch (n % 16) {
@@ -33,23 +33,17 @@ void Feuille1::etiquette1_click(int n) {
     case rangee_total:
       return;  // the grand total has nothing more to show
     default:
-      cacher_indication();
+      vue_aides.cacher_indication();
       return;
   }
-  cassh->move(etiquette.left, etiquette.top);
-  cassh->caption = std::to_string(valeur);
+  vue_aides.indiquer(etiquette, std::to_string(valeur));
 }
 
 void Feuille1::cmd_liste_parties_click() {
   if (partie.nb_joueurs == 2) return;
-  if (liste_parties->visible) {
-    liste_parties->visible = false;
-    return;
-  }
-  liste_parties->caption = texte_dernieres_parties(session.dernieres_parties, session.pos_partie);
-  liste_parties->visible = true;
+  vue_aides.basculer_liste(texte_dernieres_parties(session.dernieres_parties, session.pos_partie));
 }
 
-void Feuille1::liste_parties_click() { liste_parties->visible = false; }
+void Feuille1::liste_parties_click() { vue_aides.cacher_liste(); }
 
 }  // namespace zok

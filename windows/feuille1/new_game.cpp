@@ -36,7 +36,7 @@ void Feuille1::choisir_nb_joueurs(int n) {
   partie.nb_joueurs = n;
   largeur_fenetre();
   vue_feuille.montrer_plaque(1, n == 2 ? noms[1] : "");
-  if (n == 2) liste_parties->visible = false;
+  if (n == 2) vue_aides.cacher_liste();
   cmd_liste_parties->enabled = n == 1;
 }
 

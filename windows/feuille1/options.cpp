@@ -21,15 +21,12 @@ bool basculer(MenuItem& item) {
   return item.checked;
 }
 
-// The assistance texts show white while their option is on, green while it is off.
-Color couleur_aide(bool active) { return palette(active ? 15 : 2); }
-
 }  // namespace
 
-void Feuille1::m_comptes() { aid[1]->fore = couleur_aide(basculer(assistance.comptes, menu("M_Comptes"))); }
+void Feuille1::m_comptes() { vue_aides.activer(1, basculer(assistance.comptes, menu("M_Comptes"))); }
 
 void Feuille1::m_combinaisons() {
-  aid[0]->fore = couleur_aide(basculer(assistance.combinaisons, menu("M_Combinaisons")));
+  vue_aides.activer(0, basculer(assistance.combinaisons, menu("M_Combinaisons")));
 }
 
 void Feuille1::m_couleurs() { partie.options.couleurs = basculer(menu("M_Couleurs")); }

@@ -179,7 +179,7 @@ void Feuille1::avancer_relecture() {
 
 bool Feuille1::rejouer_case(int i) {
   vue_feuille.cas[i]->enabled = true;
-  cacher_indication();
+  vue_aides.cacher_indication();
   return examiner_case(partie, i) == Clic::a_jouer && utiliser_case(i);
 }
 
@@ -200,7 +200,7 @@ void Feuille1::retour_click() {
   const std::optional<int> cellule = session.relecture.reculer(partie.nb_remplies, partie.joueur);
   if (!cellule) return;
   msg->caption.clear();
-  cacher_indication();
+  vue_aides.cacher_indication();
   if (!partie_finie()) reprendre(*cellule, Reprise::feuille_seule);
 }
 
