@@ -110,13 +110,13 @@ TEST_F(Feuille1LayoutTest, TypedReferencesNameTheirElements) {
       {"vert", f().vue_des.vert},
       {"liste_parties", f().vue_aides.liste_parties},
       {"Dessin1", f().dessin1},
-      {"Benregistrer", f().benregistrer},
-      {"ok", f().ok},
-      {"Boutd", f().boutd},
-      {"Boutg", f().boutg},
-      {"Continuer", f().continuer},
-      {"Retour", f().retour},
-      {"mode", f().mode},
+      {"Benregistrer", f().vue_sauvegardes.benregistrer},
+      {"ok", f().vue_sauvegardes.ok},
+      {"Boutd", f().vue_sauvegardes.boutd},
+      {"Boutg", f().vue_sauvegardes.boutg},
+      {"Continuer", f().vue_sauvegardes.continuer},
+      {"Retour", f().vue_sauvegardes.retour},
+      {"mode", f().vue_sauvegardes.mode},
       {"cmd_liste_parties", f().cmd_liste_parties},
   };
   for (auto [name, e] : singles) EXPECT_EQ(&f().at(name), e) << name;
@@ -126,8 +126,8 @@ TEST_F(Feuille1LayoutTest, StartsWithHiddenPipsAndSavedGameControlsOutOfReach) {
   for (const Element* pip : f().vue_des.forme3) EXPECT_FALSE(pip->visible);
   EXPECT_EQ("&Dés", f().lancer_bouton->caption);
   EXPECT_TRUE(f().lancer_bouton->enabled);
-  EXPECT_EQ("2", f().mode->caption);
-  for (const Element* e : {f().benregistrer, f().ok, f().boutd, f().boutg, f().continuer, f().retour, f().mode})
+  EXPECT_EQ("2", f().vue_sauvegardes.mode->caption);
+  for (const Element* e : {f().vue_sauvegardes.benregistrer, f().vue_sauvegardes.ok, f().vue_sauvegardes.boutd, f().vue_sauvegardes.boutg, f().vue_sauvegardes.continuer, f().vue_sauvegardes.retour, f().vue_sauvegardes.mode})
     EXPECT_FALSE(e->enabled) << e->name;
   EXPECT_FALSE(f().vue_aides.liste_parties->visible);
   EXPECT_EQ("", f().vue_aides.cassh->caption);

@@ -85,14 +85,14 @@ class SavedGames : public testing::ProgramTest {
 
   void enregistrer(Feuille1& w, const std::string& nom) {
     w.choose("M_Enregistrer");
-    w.type(*w.benregistrer, nom);
-    w.click(*w.ok);
+    w.type(*w.vue_sauvegardes.benregistrer, nom);
+    w.click(*w.vue_sauvegardes.ok);
   }
 
   // Opens the list and loads the game it shows first.
   void charger(Feuille1& w) {
     w.choose("M_Ouvrir");
-    w.click(*w.continuer);
+    w.click(*w.vue_sauvegardes.continuer);
   }
 
  private:
@@ -114,10 +114,10 @@ TEST_F(SavedGames, SaveAppendsExactlyTheRecordOfTheGame) {
   EXPECT_EQ(platform.writes, ecritures + 1);
   EXPECT_NE(data_file().find("<abc" + std::string(10, ' ') + "1 Jean]Luc 3"), std::string::npos);
   EXPECT_FALSE(w.menu("M_Enregistrer").enabled);
-  EXPECT_EQ(w.benregistrer->caption, "");
-  for (Element* e : {w.ok, w.benregistrer}) EXPECT_FALSE(e->enabled) << e->name;
-  EXPECT_EQ(w.ok->left, 5280);
-  EXPECT_EQ(w.benregistrer->left, 5205);
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, "");
+  for (Element* e : {w.vue_sauvegardes.ok, w.vue_sauvegardes.benregistrer}) EXPECT_FALSE(e->enabled) << e->name;
+  EXPECT_EQ(w.vue_sauvegardes.ok->left, 5280);
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->left, 5205);
 }
 
 // A name read from the data file with a "<" in it (the file edited by hand) loses it at start-up,
@@ -145,13 +145,13 @@ TEST_F(SavedGames, GameNameIsCheckedBeforeSaving) {
   jouer(w, partie_type(1, "", "Ann"));
   w.choose("M_Enregistrer");
   w.choose("M_Enregistrer");  // chosen again before saving: the controls stay where they are
-  EXPECT_EQ(w.ok->left, 5280 + 1080);
-  EXPECT_EQ(w.benregistrer->left, 5205 + 1080);
-  EXPECT_TRUE(w.ok->enabled);
+  EXPECT_EQ(w.vue_sauvegardes.ok->left, 5280 + 1080);
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->left, 5205 + 1080);
+  EXPECT_TRUE(w.vue_sauvegardes.ok->enabled);
 
   platform.shown.clear();
-  w.type(*w.benregistrer, "Nom bien trop long");
-  EXPECT_EQ(w.benregistrer->caption, "Nom bien tro");
+  w.type(*w.vue_sauvegardes.benregistrer, "Nom bien trop long");
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, "Nom bien tro");
   EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Message, "Le nom est trop long", "Message d'erreur"}}));
 
   const std::string avant = data_file();
@@ -160,11 +160,11 @@ TEST_F(SavedGames, GameNameIsCheckedBeforeSaving) {
   for (const auto& [nom, refus] : {std::pair{"a<b", marques}, {"a>b", marques}, {"a]b", marques},
                                    {"a\x81" "b", encodage}, {"a\tb", encodage}}) {
     platform.shown.clear();
-    w.type(*w.benregistrer, nom);
-    w.click(*w.ok);
+    w.type(*w.vue_sauvegardes.benregistrer, nom);
+    w.click(*w.vue_sauvegardes.ok);
     EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Message, refus, "Message d'erreur"}})) << nom;
     EXPECT_EQ(data_file(), avant) << nom;
-    EXPECT_TRUE(w.ok->enabled) << nom;
+    EXPECT_TRUE(w.vue_sauvegardes.ok->enabled) << nom;
   }
 }
 
@@ -182,19 +182,19 @@ TEST_P(SavedGamesList, ShowsTheLastGameAndBrowsesToEitherEnd) {
   // has stopped at its limit: it opens on its 48th game, and the 49th is the next one.
   const int premiere = std::max(1, nombre - 48);
   auto affiche = [&](int n) { return n == 0 ? std::string() : nom(n).substr(0, 10); };
-  EXPECT_EQ(w.benregistrer->caption, affiche(nombre >= 49 ? nombre - 1 : nombre));
-  w.click(*w.boutd);
-  EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
-  w.click(*w.boutd);
-  EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(nombre >= 49 ? nombre - 1 : nombre));
+  w.click(*w.vue_sauvegardes.boutd);
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(nombre));
+  w.click(*w.vue_sauvegardes.boutd);
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(nombre));
   for (int n = nombre - 1; n >= premiere; --n) {
-    w.click(*w.boutg);
-    EXPECT_EQ(w.benregistrer->caption, affiche(n));
+    w.click(*w.vue_sauvegardes.boutg);
+    EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(n));
   }
-  w.click(*w.boutg);
-  EXPECT_EQ(w.benregistrer->caption, affiche(nombre == 0 ? 0 : premiere));
-  for (int n = premiere + 1; n <= nombre; ++n) w.click(*w.boutd);
-  EXPECT_EQ(w.benregistrer->caption, affiche(nombre));
+  w.click(*w.vue_sauvegardes.boutg);
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(nombre == 0 ? 0 : premiere));
+  for (int n = premiere + 1; n <= nombre; ++n) w.click(*w.vue_sauvegardes.boutd);
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(nombre));
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedGames, SavedGamesList, ::testing::Values(0, 1, 3, 48, 49, 52));
@@ -206,13 +206,13 @@ TEST_F(SavedGames, OpeningMovesTheControlsOutOnce) {
   w.choose("M_Ouvrir");
   EXPECT_FALSE(w.partie.options.confirmer_barrer);
   EXPECT_FALSE(w.lancer_bouton->enabled);
-  EXPECT_FALSE(w.ok->enabled);
+  EXPECT_FALSE(w.vue_sauvegardes.ok->enabled);
   struct Place {
     Element* e;
     int left, top;
   };
-  for (Place p : {Place{w.retour, 4080, 5940}, {w.mode, 4800, 5940}, {w.continuer, 5160, 5940},
-                  {w.boutd, 5205 + 1080, 5580}, {w.boutg, 5640 + 1080, 5580}, {w.benregistrer, 5205 + 1080, 5280}}) {
+  for (Place p : {Place{w.vue_sauvegardes.retour, 4080, 5940}, {w.vue_sauvegardes.mode, 4800, 5940}, {w.vue_sauvegardes.continuer, 5160, 5940},
+                  {w.vue_sauvegardes.boutd, 5205 + 1080, 5580}, {w.vue_sauvegardes.boutg, 5640 + 1080, 5580}, {w.vue_sauvegardes.benregistrer, 5205 + 1080, 5280}}) {
     EXPECT_TRUE(p.e->enabled) << p.e->name;
     EXPECT_EQ(p.e->left, p.left) << p.e->name;
     EXPECT_EQ(p.e->top, p.top) << p.e->name;
@@ -227,10 +227,10 @@ TEST_F(SavedGames, LoadingShowsTheSavedPlayersAndLocksTheGrid) {
   EXPECT_EQ(w.msg->caption, "Jean Luc  :  1° coup");
   EXPECT_EQ(w.joueurs.nb_joueurs_choisis(w.partie.nb_joueurs), 1);
   for (int i = 0; i < 39; ++i) EXPECT_FALSE(w.vue_feuille.cas[i]->enabled) << i;
-  EXPECT_EQ(w.benregistrer->caption, "");
-  for (Element* e : {w.benregistrer, w.boutd, w.boutg}) EXPECT_FALSE(e->enabled) << e->name;
-  EXPECT_EQ(w.boutd->left, 5205);
-  EXPECT_TRUE(w.continuer->enabled);
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, "");
+  for (Element* e : {w.vue_sauvegardes.benregistrer, w.vue_sauvegardes.boutd, w.vue_sauvegardes.boutg}) EXPECT_FALSE(e->enabled) << e->name;
+  EXPECT_EQ(w.vue_sauvegardes.boutd->left, 5205);
+  EXPECT_TRUE(w.vue_sauvegardes.continuer->enabled);
   EXPECT_EQ(program().session.relecture.coup_relu, 0);
 }
 
@@ -247,15 +247,15 @@ TEST_F(SavedGames, ReplayInEitherModeReproducesTheSheets) {
     SCOPED_TRACE(mode);
     w.choose("M_Nouvelle");
     charger(w);
-    if (std::string(mode) == "1") w.click(*w.mode);
-    ASSERT_EQ(w.mode->caption, mode);
+    if (std::string(mode) == "1") w.click(*w.vue_sauvegardes.mode);
+    ASSERT_EQ(w.vue_sauvegardes.mode->caption, mode);
     const std::string fichier = data_file();
     const int ecritures = platform.writes;
 
     const int pas = std::string(mode) == "2" ? 39 : pas_en_mode_1(partie);
     for (int n = 0; n < pas; ++n) {
       ASSERT_FALSE(w.partie_finie()) << n;
-      w.click(*w.continuer);
+      w.click(*w.vue_sauvegardes.continuer);
     }
     EXPECT_TRUE(w.partie_finie());
     EXPECT_EQ(feuilles(w), attendues);
@@ -263,8 +263,8 @@ TEST_F(SavedGames, ReplayInEitherModeReproducesTheSheets) {
     EXPECT_FALSE(w.menu("M_Enregistrer").enabled);
     EXPECT_EQ(w.partie.compte_faces, (std::array<int, 7>{}));
 
-    w.click(*w.continuer);
-    w.click(*w.retour);
+    w.click(*w.vue_sauvegardes.continuer);
+    w.click(*w.vue_sauvegardes.retour);
     EXPECT_EQ(feuilles(w), attendues);
     EXPECT_EQ(data_file(), fichier);
     EXPECT_EQ(platform.writes, ecritures);
@@ -287,12 +287,12 @@ TEST_F(SavedGames, TwoPlayerGameReplaysInAOnePlayerRun) {
   EXPECT_EQ(w.partie.nb_joueurs, 2);
   EXPECT_EQ(w.joueurs.nb_joueurs_choisis(w.partie.nb_joueurs), 1);
   EXPECT_EQ(w.vue_feuille.jou[1]->caption, "Bob Lee ");
-  for (int n = 0; n < 78; ++n) w.click(*w.continuer);
+  for (int n = 0; n < 78; ++n) w.click(*w.vue_sauvegardes.continuer);
   EXPECT_EQ(feuilles(w), attendues);
   EXPECT_EQ(data_file(), fichier);
   // Retour at the end of a two-player replay empties the status line and takes no move back.
   EXPECT_EQ(w.msg->caption, "Fin de partie.");
-  w.click(*w.retour);
+  w.click(*w.vue_sauvegardes.retour);
   EXPECT_EQ(w.msg->caption, "");
   EXPECT_EQ(feuilles(w), attendues);
 }
@@ -309,12 +309,12 @@ TEST_F(SavedGames, ConfirmationDuringAReplay) {
     SCOPED_TRACE(mode);
     Feuille1& w = autre_partie();
     charger(w);
-    if (std::string(mode) == "1") w.click(*w.mode);
+    if (std::string(mode) == "1") w.click(*w.vue_sauvegardes.mode);
     w.partie.options.confirmer_valider = true;
     platform.shown.clear();
     platform.answers = {false};
     const int pas = std::string(mode) == "2" ? 39 : pas_en_mode_1(partie);
-    for (int n = 0; n <= pas; ++n) w.click(*w.continuer);  // one more for the move declined
+    for (int n = 0; n <= pas; ++n) w.click(*w.vue_sauvegardes.continuer);  // one more for the move declined
     EXPECT_EQ(feuilles(w), attendues);
     // In mode "2" the roll counter is 1 at every replayed click; in mode "1" it is the move's own.
     const int moves_asked = std::string(mode) == "2" ? 39 : 26;
@@ -326,52 +326,52 @@ TEST_F(SavedGames, ModeOneShowsOneRollPerStep) {
   PartieEnregistree partie = partie_type(1, "abc", "Ann");
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie));
   charger(w);
-  w.click(*w.mode);
+  w.click(*w.vue_sauvegardes.mode);
   // The first replay of a run stands at no end of a move before its first step: mode "1" stays.
-  w.click(*w.mode);
-  EXPECT_EQ(w.mode->caption, "1");
+  w.click(*w.vue_sauvegardes.mode);
+  EXPECT_EQ(w.vue_sauvegardes.mode->caption, "1");
   const Coup& premier = partie.coups[0];  // three rolls
   for (int r = 0; r < premier.lancers; ++r) {
-    w.click(*w.continuer);
+    w.click(*w.vue_sauvegardes.continuer);
     EXPECT_EQ(w.partie.lancers, r + 1);
     EXPECT_EQ(w.partie.des, premier.valeurs[r]);
     // The bars show the dice that the next roll throws.
     for (int d = 0; r + 1 < premier.lancers && d < 5; ++d)
       EXPECT_EQ(w.vue_des.indic[d]->back, w.vue_des.inv_rv[premier.relances[r + 1][d]]->back) << r << d;
     EXPECT_EQ(w.vue_feuille.cas[premier.case_jouee]->caption, " ");
-    w.click(*w.mode);  // in the middle of a move the mode stays "1"
-    EXPECT_EQ(w.mode->caption, "1");
+    w.click(*w.vue_sauvegardes.mode);  // in the middle of a move the mode stays "1"
+    EXPECT_EQ(w.vue_sauvegardes.mode->caption, "1");
   }
-  w.click(*w.continuer);
+  w.click(*w.vue_sauvegardes.continuer);
   EXPECT_EQ(w.partie.nb_remplies, 1);
   EXPECT_NE(w.vue_feuille.cas[premier.case_jouee]->caption, " ");
   EXPECT_TRUE(w.vue_feuille.cas[premier.case_jouee]->enabled);
-  w.click(*w.mode);
-  EXPECT_EQ(w.mode->caption, "2");
+  w.click(*w.vue_sauvegardes.mode);
+  EXPECT_EQ(w.vue_sauvegardes.mode->caption, "2");
 }
 
 TEST_F(SavedGames, ReturnTakesBackTheLastReplayedMove) {
   PartieEnregistree partie = partie_type(1, "abc", "Ann");
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie));
   charger(w);
-  w.click(*w.continuer);
-  w.click(*w.continuer);
+  w.click(*w.vue_sauvegardes.continuer);
+  w.click(*w.vue_sauvegardes.continuer);
   const Feuilles apres_deux = feuilles(w);
-  w.click(*w.continuer);
+  w.click(*w.vue_sauvegardes.continuer);
   const Feuilles apres_trois = feuilles(w);
 
-  w.click(*w.retour);
+  w.click(*w.vue_sauvegardes.retour);
   EXPECT_EQ(w.partie.nb_remplies, 2);
   EXPECT_EQ(feuilles(w), apres_deux);
   EXPECT_EQ(w.msg->caption, "");
-  w.click(*w.continuer);
+  w.click(*w.vue_sauvegardes.continuer);
   EXPECT_EQ(feuilles(w), apres_trois);
 
-  w.click(*w.retour);
-  w.click(*w.retour);
+  w.click(*w.vue_sauvegardes.retour);
+  w.click(*w.vue_sauvegardes.retour);
   EXPECT_EQ(w.partie.nb_remplies, 1);
-  w.click(*w.mode);
-  w.click(*w.retour);  // only in mode "2"
+  w.click(*w.vue_sauvegardes.mode);
+  w.click(*w.vue_sauvegardes.retour);  // only in mode "2"
   EXPECT_EQ(w.partie.nb_remplies, 1);
 }
 
@@ -386,9 +386,9 @@ TEST_F(SavedGames, DamagedGameIsRefusedAndTheListStays) {
             (std::vector<Shown>{{Shown::Type::Message,
                                  "Cette partie enregistrée est endommagée : elle ne peut pas être rejouée.", "Zok"}}));
   EXPECT_FALSE(w.joueurs.relecture());
-  EXPECT_EQ(w.benregistrer->caption, "abime     ");
-  EXPECT_TRUE(w.boutd->enabled);
-  w.click(*w.continuer);
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, "abime     ");
+  EXPECT_TRUE(w.vue_sauvegardes.boutd->enabled);
+  w.click(*w.vue_sauvegardes.continuer);
   EXPECT_EQ(feuilles(w), avant);
 }
 
@@ -396,8 +396,8 @@ TEST_F(SavedGames, ContinueWithoutASavedGameDoesNothing) {
   Feuille1& w = fenetre(1, "Ann");
   const Feuilles avant = feuilles(w);
   charger(w);
-  w.click(*w.continuer);
-  w.click(*w.retour);
+  w.click(*w.vue_sauvegardes.continuer);
+  w.click(*w.vue_sauvegardes.retour);
   EXPECT_FALSE(w.joueurs.relecture());
   EXPECT_EQ(w.partie.nb_remplies, 0);
   EXPECT_EQ(feuilles(w), avant);
@@ -409,13 +409,13 @@ TEST_F(SavedGames, ReplayedClickOnAUsedCellBeeps) {
   PartieEnregistree partie = partie_type(1, "abc", "Ann");
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie));
   charger(w);
-  w.click(*w.mode);
-  for (int r = 0; r < partie.coups[0].lancers; ++r) w.click(*w.continuer);
+  w.click(*w.vue_sauvegardes.mode);
+  for (int r = 0; r < partie.coups[0].lancers; ++r) w.click(*w.vue_sauvegardes.continuer);
   w.partie.cases[partie.coups[0].case_jouee].etat = Etat::barree;
-  w.click(*w.continuer);
+  w.click(*w.vue_sauvegardes.continuer);
   EXPECT_EQ(platform.beeps, 1);
   EXPECT_EQ(w.partie.nb_remplies, 0);
-  w.click(*w.continuer);
+  w.click(*w.vue_sauvegardes.continuer);
   EXPECT_EQ(platform.beeps, 2);
 }
 

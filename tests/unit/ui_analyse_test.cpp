@@ -50,13 +50,13 @@ class AnalysisTest : public StrategyTest {
     const strategie::AnalysePartie a =
         strategie::analyser_partie(program().session.relecture.coups, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
     w.choose("M_Enregistrer");
-    w.type(*w.benregistrer, "pas");
-    w.click(*w.ok);
+    w.type(*w.vue_sauvegardes.benregistrer, "pas");
+    w.click(*w.vue_sauvegardes.ok);
     w.choose("M_Nouvelle");
     Feuille1& r = f();
     r.choose("M_Conseils");
     r.choose("M_Ouvrir");
-    r.click(*r.continuer);
+    r.click(*r.vue_sauvegardes.continuer);
     return a;
   }
 };
@@ -87,12 +87,12 @@ TEST_F(AnalysisTest, ShowsTheGameJustEndedAndTheSameGameSaved) {
   program().feuille8().click(*program().feuille8().find("ok8"));
   EXPECT_FALSE(program().feuille8().loaded());
   w.choose("M_Enregistrer");
-  w.type(*w.benregistrer, "analyse");
-  w.click(*w.ok);
+  w.type(*w.vue_sauvegardes.benregistrer, "analyse");
+  w.click(*w.vue_sauvegardes.ok);
   w.choose("M_Nouvelle");
   Feuille1& r = f();
   r.choose("M_Ouvrir");
-  r.click(*r.continuer);
+  r.click(*r.vue_sauvegardes.continuer);
   ASSERT_TRUE(r.joueurs.relecture());
   r.choose("M_Analyse");
   std::vector<std::string> enregistree = shown();
@@ -117,7 +117,7 @@ TEST_F(AnalysisTest, AReplaySaysEachMovesCost) {
   const strategie::AnalysePartie a = replay_with_the_coach();
   Feuille1& r = f();
   for (int coup = 0; coup < 39; ++coup) {
-    r.click(*r.continuer);
+    r.click(*r.vue_sauvegardes.continuer);
     const double dixiemes = std::round(a.coups[static_cast<std::size_t>(coup)].cout * 10) / 10;
     EXPECT_EQ(dixiemes <= 0 ? "Meilleur choix"
                             : "Ce choix coûte " + affichage(dixiemes, platform.decimal_separator()) +
@@ -132,12 +132,12 @@ TEST_F(AnalysisTest, AReplaySaysEachMovesCost) {
 TEST_F(AnalysisTest, RetourInAReplayTakesTheCostBackWithTheMove) {
   replay_with_the_coach();
   Feuille1& r = f();
-  for (int coup = 0; coup < 3; ++coup) r.click(*r.continuer);
+  for (int coup = 0; coup < 3; ++coup) r.click(*r.vue_sauvegardes.continuer);
   ASSERT_NE(line(1), "");
-  r.click(*r.retour);
+  r.click(*r.vue_sauvegardes.retour);
   EXPECT_EQ(r.partie.nb_remplies, 2);
   EXPECT_EQ(line(1), "");
-  r.click(*r.continuer);
+  r.click(*r.vue_sauvegardes.continuer);
   EXPECT_EQ(r.partie.nb_remplies, 3);
   EXPECT_NE(line(1), "");
 }

@@ -259,8 +259,8 @@ TEST_F(OpponentTest, ASavedGameReplaysWithoutAComputerTurnAndCountsNothing) {
   }
   const std::array<Case, 78> cells = w.partie.cases;
   w.choose("M_Enregistrer");
-  w.type(*w.benregistrer, "contre");
-  w.click(*w.ok);
+  w.type(*w.vue_sauvegardes.benregistrer, "contre");
+  w.click(*w.vue_sauvegardes.ok);
   ASSERT_NE(data_file().find("<contre"), std::string::npos);
   EXPECT_NE(data_file().find("Ordinateur"), std::string::npos);
   const std::string counted = champ(data_file(), "nbpart]");
@@ -268,10 +268,10 @@ TEST_F(OpponentTest, ASavedGameReplaysWithoutAComputerTurnAndCountsNothing) {
   w.choose("M_Nouvelle");
   Feuille1& r = f();
   r.choose("M_Ouvrir");
-  r.click(*r.continuer);
+  r.click(*r.vue_sauvegardes.continuer);
   ASSERT_TRUE(r.joueurs.relecture());
   for (int step = 0; step < 100 && !r.partie_finie(); ++step) {
-    r.click(*r.continuer);
+    r.click(*r.vue_sauvegardes.continuer);
     EXPECT_FALSE(r.minuterie_ordinateur->enabled);
   }
   EXPECT_TRUE(r.partie_finie());

@@ -27,6 +27,7 @@
 #include "windows/feuille1/vue_conseils.h"
 #include "windows/feuille1/vue_des.h"
 #include "windows/feuille1/vue_feuille.h"
+#include "windows/feuille1/vue_sauvegardes.h"
 
 namespace zok {
 
@@ -70,13 +71,7 @@ class Feuille1 : public Form {
   Element* lancer_bouton = nullptr;        // "Lancer", the roll button
   Element* cmd_liste_parties = nullptr;
   Element* dessin1 = nullptr;
-  Element* benregistrer = nullptr;
-  Element* ok = nullptr;
-  Element* boutd = nullptr;
-  Element* boutg = nullptr;
-  Element* continuer = nullptr;
-  Element* retour = nullptr;
-  Element* mode = nullptr;
+  VueSauvegardes vue_sauvegardes;          // saving, the saved-game list and the replay's buttons
 
   // ---- The game, and the window's own state ----
   Partie partie;                   // the game in progress, shown by afficher_feuille
@@ -181,10 +176,6 @@ class Feuille1 : public Form {
   void retour_click();
   void mode_click();
   void rejouer_lancer(const LancerRelu& lancer);
-  void montrer_sauvegarde();
-  void cacher_sauvegarde();
-  void montrer_ouverture();
-  void cacher_ouverture();
   void charger_partie();      // Continuer while the list shows a game
   void avancer_relecture();   // Continuer once a game is loaded
   bool rejouer_case(int i);   // the cell of a replayed move; false when it was not used

@@ -80,8 +80,8 @@ void Feuille1::concevoir_accessibilite() {
   donner_role(*lancer_bouton, Role::Button, true);
   donner_role(*msg, Role::StatusBar);
   for (Element* e : {vue_aides.aid[0], vue_aides.aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1],
-                     vue_aides.liste_parties, vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1], verdict[2],
-                     vue_aides.cassh})
+                     vue_aides.liste_parties, vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1],
+                     verdict[2], vue_aides.cassh})
     donner_role(*e, Role::StaticText);
 
   const struct {
@@ -92,23 +92,23 @@ void Feuille1::concevoir_accessibilite() {
       {vue_des.rouge, "Garder tous les dés"},
       {vue_des.vert, "Relancer tous les dés"},
       {vue_des.inv_rv[0], "Inverser le choix des dés"},
-      {retour, "Retour"},
-      {continuer, "Continuer"},
-      {ok, "OK"},
-      {boutd, "Partie précédente"},
-      {boutg, "Partie suivante"},
+      {vue_sauvegardes.retour, "Retour"},
+      {vue_sauvegardes.continuer, "Continuer"},
+      {vue_sauvegardes.ok, "OK"},
+      {vue_sauvegardes.boutd, "Partie précédente"},
+      {vue_sauvegardes.boutg, "Partie suivante"},
   };
   for (const auto& [e, nom] : commandes) {
     donner_role(*e, Role::Button, true);
     e->accessible.name = nom;
   }
-  donner_role(*mode, Role::Button, true);
+  donner_role(*vue_sauvegardes.mode, Role::Button, true);
   for (int k = 0; k < 2; ++k) {
     donner_role(*texte[k], Role::EditableText, true);
     texte[k]->accessible.name = "Nom du joueur " + std::to_string(k + 1);
   }
-  donner_role(*benregistrer, Role::EditableText, true);
-  benregistrer->accessible.name = "Nom de la partie";
+  donner_role(*vue_sauvegardes.benregistrer, Role::EditableText, true);
+  vue_sauvegardes.benregistrer->accessible.name = "Nom de la partie";
 
   for (int k = 0; k < 5; ++k) {
     donner_role(*vue_conseils.marque_de[k], Role::Graphic);
@@ -171,7 +171,8 @@ void Feuille1::decrire() {
   constexpr const char* lancers[4] = {"Lancer les dés, lancer 1 sur 3", "Lancer les dés, lancer 2 sur 3",
                                       "Lancer les dés, lancer 3 sur 3", "Lancer les dés, plus de lancer"};
   nommer(*lancer_bouton, lancers[partie.lancer_possible() ? partie.lancers : 3]);
-  nommer(*mode, mode->caption == "1" ? "Mode de relecture : 1, chaque lancer" : "Mode de relecture : 2, chaque coup");
+  nommer(*vue_sauvegardes.mode, session.relecture.par_lancer ? "Mode de relecture : 1, chaque lancer"
+                                                              : "Mode de relecture : 2, chaque coup");
 
   const int nb_joueurs = partie.nb_joueurs;
   // Most events change no cell: one comparison of the sheet's bytes tells it.
@@ -212,8 +213,8 @@ void Feuille1::decrire() {
   }
 
   for (Element* e : {msg, vue_aides.aid[0], vue_aides.aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1],
-                     vue_aides.liste_parties, vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1], verdict[2],
-                     vue_aides.cassh})
+                     vue_aides.liste_parties, vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1],
+                     verdict[2], vue_aides.cassh})
     nommer(*e, e->caption);
   for (int p = 0; p < 2; ++p) decrire_par(*vue_feuille.jou[p], nb_joueurs == 2 && p == partie.joueur ? "à jouer" : "");
 }

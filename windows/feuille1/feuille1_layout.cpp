@@ -106,11 +106,11 @@ void Feuille1::design() {
   lancer_bouton->font = police("MS Sans Serif", 13.5, true, true);
   on_click(*lancer_bouton, &Feuille1::lancer);
 
-  benregistrer = &box(add(Kind::TextBox, "Benregistrer"), 5205, 5280, 915, 315);
-  benregistrer->font = police("MS Sans Serif", 8.25, true);
-  benregistrer->bordered = true;
-  benregistrer->enabled = false;
-  benregistrer->on_change = [this](int) { benregistrer_change(); };
+  vue_sauvegardes.benregistrer = &box(add(Kind::TextBox, "Benregistrer"), 5205, 5280, 915, 315);
+  vue_sauvegardes.benregistrer->font = police("MS Sans Serif", 8.25, true);
+  vue_sauvegardes.benregistrer->bordered = true;
+  vue_sauvegardes.benregistrer->enabled = false;
+  vue_sauvegardes.benregistrer->on_change = [this](int) { benregistrer_change(); };
 
   for (int i = 0; i < 2; ++i) {
     texte[i] = &box(add(Kind::TextBox, "Texte", i), 4440, 7020 + 360 * i, 1755, i == 0 ? 315 : 285);
@@ -184,13 +184,13 @@ void Feuille1::design() {
     e->font = police("Times New Roman", 19.5, true);
   }
 
-  mode = commande_partie("mode", "2", 4800, 255, &Feuille1::mode_click);
+  vue_sauvegardes.mode = commande_partie("mode", "2", 4800, 255, &Feuille1::mode_click);
   session.relecture.par_lancer = false;
-  retour = commande_partie("Retour", "Retour", 4080, 675, &Feuille1::retour_click);
-  continuer = commande_partie("Continuer", "Continuer", 5160, 915, &Feuille1::continuer_click);
-  ok = commande_partie("ok", "OK", 5280, 780, &Feuille1::ok_click);
-  boutd = commande_partie("Boutd", "<<", 5205, 450, &Feuille1::boutd_click);
-  boutg = commande_partie("Boutg", ">>", 5640, 480, &Feuille1::boutg_click);
+  vue_sauvegardes.retour = commande_partie("Retour", "Retour", 4080, 675, &Feuille1::retour_click);
+  vue_sauvegardes.continuer = commande_partie("Continuer", "Continuer", 5160, 915, &Feuille1::continuer_click);
+  vue_sauvegardes.ok = commande_partie("ok", "OK", 5280, 780, &Feuille1::ok_click);
+  vue_sauvegardes.boutd = commande_partie("Boutd", "<<", 5205, 450, &Feuille1::boutd_click);
+  vue_sauvegardes.boutg = commande_partie("Boutg", ">>", 5640, 480, &Feuille1::boutg_click);
 
   vue_aides.cassh = &label("cassh", 4905, 5280, 300, 270);
   vue_aides.cassh->back = blanc;

@@ -17,44 +17,25 @@ namespace zok {
 
 namespace {
 
-// The saved-game controls rest under the roll button; they are moved out from under it to be used.
-constexpr int decalage_droite = 1080;
-constexpr int decalage_bas = 360;
-
 constexpr int longueur_nom_liste = 10;
 constexpr int parties_listees = SavedGames::max_parties - 1;
-
-// Moved out (right or down) the controls are enabled; moved back they are disabled.
-void deplacer(std::initializer_list<Element*> elements, int dx, int dy) {
-  for (Element* e : elements) {
-    e->enabled = dx > 0 || dy > 0;
-    e->move(e->left + dx, e->top + dy);
-  }
-}
 
 }  // namespace
 
 // ---- Save ----
 
-void Feuille1::m_enregistrer() { montrer_sauvegarde(); }
-
-void Feuille1::montrer_sauvegarde() {
-  if (ok->enabled) return;  // already out
-  deplacer({ok, benregistrer}, decalage_droite, 0);
-}
-
-void Feuille1::cacher_sauvegarde() { deplacer({ok, benregistrer}, -decalage_droite, 0); }
+void Feuille1::m_enregistrer() { vue_sauvegardes.montrer_sauvegarde(); }
 
 void Feuille1::benregistrer_change() {
-  while (benregistrer->caption.size() > longueur_nom_partie) {
+  while (vue_sauvegardes.benregistrer->caption.size() > longueur_nom_partie) {
     app.platform.message("Le nom est trop long", "Message d'erreur");
-    benregistrer->set_text(benregistrer->caption.substr(0, longueur_nom_partie));
+    vue_sauvegardes.benregistrer->set_text(vue_sauvegardes.benregistrer->caption.substr(0, longueur_nom_partie));
   }
 }
 
 void Feuille1::ok_click() {
   // A game's name holds what a player's name may hold, and not the closing mark of a record either.
-  const std::string& nom = benregistrer->caption;
+  const std::string& nom = vue_sauvegardes.benregistrer->caption;
   auto refuse = std::find_if(nom.begin(), nom.end(), [](char c) { return c == '>' || !caractere_de_nom(c); });
   if (refuse != nom.end()) {
     app.platform.message(std::string_view("<>]").find(*refuse) != std::string_view::npos
@@ -69,8 +50,8 @@ void Feuille1::ok_click() {
       nom, nb_joueurs, {sans_espaces(vue_feuille.plaque(0)), sans_espaces(vue_feuille.plaque(1))}, {}};
   enregistree.coups.assign(session.relecture.coups.begin(), session.relecture.coups.begin() + 39 * nb_joueurs);
   ini.ajouter(ecrire_partie(enregistree));
-  cacher_sauvegarde();
-  benregistrer->set_text("");
+  vue_sauvegardes.cacher_sauvegarde();
+  vue_sauvegardes.benregistrer->set_text("");
   menu("M_Enregistrer").enabled = false;
 }
 
@@ -78,8 +59,9 @@ void Feuille1::ok_click() {
 
 void Feuille1::m_ouvrir() {
   partie.options.confirmer_barrer = false;
-  montrer_ouverture();
-  ok->enabled = false;
+  lancer_bouton->enabled = false;
+  vue_sauvegardes.montrer_ouverture();
+  vue_sauvegardes.ok->enabled = false;
 
   // The newest games are listed, so that the last one saved can always be opened; the entry after
   // the last one listed holds position 0. A full list has stopped at its limit: it shows its
@@ -97,25 +79,16 @@ void Feuille1::m_ouvrir() {
   liste.pos_parties[k] = 0;
   liste.noms_parties[k].clear();
   liste.partie_affichee = std::min(k - 1, parties_listees - 1);
-  benregistrer->set_text(liste.noms_parties[liste.partie_affichee]);
+  vue_sauvegardes.benregistrer->set_text(liste.noms_parties[liste.partie_affichee]);
   session.relecture.ouvrir();
 }
-
-void Feuille1::montrer_ouverture() {
-  lancer_bouton->enabled = false;
-  // Each group is moved out once, even when the list is opened again.
-  if (!continuer->enabled) deplacer({retour, mode, continuer}, 0, decalage_bas);
-  if (!boutd->enabled) deplacer({boutd, boutg, benregistrer}, decalage_droite, 0);
-}
-
-void Feuille1::cacher_ouverture() { deplacer({boutd, boutg, benregistrer}, -decalage_droite, 0); }
 
 void Feuille1::boutd_click() {
   SavedGames& liste = session.parties;
   int k = liste.partie_affichee + 1;
   if (k > SavedGames::max_parties || liste.pos_parties[k] == 0) return;
   liste.partie_affichee = k;
-  benregistrer->set_text(liste.noms_parties[k]);
+  vue_sauvegardes.benregistrer->set_text(liste.noms_parties[k]);
 }
 
 void Feuille1::boutg_click() {
@@ -123,14 +96,14 @@ void Feuille1::boutg_click() {
   int k = liste.partie_affichee - 1;
   if (k < 0 || liste.pos_parties[k] == 0) return;
   liste.partie_affichee = k;
-  benregistrer->set_text(liste.noms_parties[k]);
+  vue_sauvegardes.benregistrer->set_text(liste.noms_parties[k]);
 }
 
 // ---- Replay ----
 
 void Feuille1::continuer_click() {
   lancer_bouton->enabled = false;
-  if (!benregistrer->caption.empty())
+  if (!vue_sauvegardes.benregistrer->caption.empty())
     charger_partie();
   else if (joueurs.relecture())  // before a game is loaded there is nothing to step through
     avancer_relecture();
@@ -148,7 +121,7 @@ void Feuille1::charger_partie() {
   }
 
   joueurs.rejouer(partie.nb_joueurs);
-  benregistrer->set_text("");
+  vue_sauvegardes.benregistrer->set_text("");
   if (enregistree->nb_joueurs == 1)
     m_un();
   else
@@ -158,8 +131,8 @@ void Feuille1::charger_partie() {
   msg->caption = vue_feuille.plaque(0) + " :  1° coup";
   const int coups = static_cast<int>(enregistree->coups.size());
   for (int i = 0; i < coups; ++i) vue_feuille.cas[i]->enabled = false;
-  benregistrer->enabled = false;
-  cacher_ouverture();
+  vue_sauvegardes.benregistrer->enabled = false;
+  vue_sauvegardes.cacher_ouverture();
   session.relecture.charger(enregistree->coups);
 }
 
@@ -210,7 +183,7 @@ void Feuille1::mode_click() {
 
 void Feuille1::choisir_mode(bool lancer_par_lancer) {
   session.relecture.par_lancer = lancer_par_lancer;
-  mode->caption = lancer_par_lancer ? "1" : "2";
+  vue_sauvegardes.montrer_mode(lancer_par_lancer);
 }
 
 }  // namespace zok

@@ -1,0 +1,31 @@
+#pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's saved-game controls: the name box with OK to save a game, the arrows that run
+// through the list of saved games, and Continuer, Retour and the mode button of a replay. They rest,
+// disabled, under the roll button, and are moved out from under it to be used. The window binds the
+// elements when it builds them.
+
+#include "forms/model.h"
+
+namespace zok {
+
+class VueSauvegardes {
+ public:
+  Element* benregistrer = nullptr;  // the name box: a game's name to save, or the one the list shows
+  Element* ok = nullptr;
+  Element* boutd = nullptr;  // the list's arrows
+  Element* boutg = nullptr;
+  Element* continuer = nullptr;
+  Element* retour = nullptr;
+  Element* mode = nullptr;  // "1": a replay's step shows one roll; "2": one whole move
+
+  // The name box and OK, to save the game ended; moved out once however often asked.
+  void montrer_sauvegarde();
+  void cacher_sauvegarde();
+  // The list's arrows and name box, and the replay's buttons; each group moved out once.
+  void montrer_ouverture();
+  void cacher_ouverture();  // the list's controls; the replay's stay out
+  void montrer_mode(bool lancer_par_lancer) { mode->caption = lancer_par_lancer ? "1" : "2"; }
+};
+
+}  // namespace zok
