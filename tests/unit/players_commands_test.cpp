@@ -178,7 +178,9 @@ TEST_F(CommandsTest, AllRecordTablesWithoutAQuestion) {
   EXPECT_TRUE(platform.shown.empty());
   EXPECT_EQ(data_file(), remis(plein(), six_tables()));
   EXPECT_EQ(platform.writes, 1);
-  EXPECT_EQ(f().sans_confirmation, 0);
+  platform.answers = {false};
+  f().choose("M_Eparties");  // a command on its own asks its question again
+  EXPECT_EQ(platform.shown.size(), 1u);
 }
 
 // "Tout" asks once and erases everything but the five- and ten-game averages, the place, the names

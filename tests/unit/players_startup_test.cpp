@@ -110,7 +110,6 @@ TEST_F(PlayersTest, StartUpResetsTheGameStateOfTheWindow) {
   f().partie.compte_faces[3] = 5;
   f().joueurs.rejouer(1);
   f().partie.options.confirmer_valider = true;
-  f().sans_confirmation = 1;
   f().partie.nb_remplies = 39;
   program().app.unload(f());
   program().app.focus(f());
@@ -119,7 +118,6 @@ TEST_F(PlayersTest, StartUpResetsTheGameStateOfTheWindow) {
   EXPECT_FALSE(f().joueurs.relecture());
   EXPECT_FALSE(f().partie.options.confirmer_valider);
   EXPECT_TRUE(f().partie.options.couleurs);
-  EXPECT_EQ(f().sans_confirmation, 0);
   EXPECT_EQ(f().partie.nb_remplies, 0);
   EXPECT_TRUE(f().menu("M_Ouvrir").enabled);
   EXPECT_EQ(f().vue_des.forme1[2]->back, f().vue_des.forme4[2]->back);

@@ -22,6 +22,7 @@
 #include "windows/session.h"
 #include "windows/feuille1/cadre.h"
 #include "windows/feuille1/joueurs.h"
+#include "windows/feuille1/menu_effacer.h"
 #include "windows/feuille1/ordinateur.h"
 #include "windows/feuille1/vue_aides.h"
 #include "windows/feuille1/vue_conseils.h"
@@ -78,7 +79,6 @@ class Feuille1 : public Form {
   std::array<std::string, 2> noms;
   Joueurs joueurs;                 // who plays each sheet: people, the computer, or the replay
   int relance = 0;
-  int sans_confirmation = 0;
 
   bool partie_finie() const { return partie.partie_finie(); }
   Joueur au_trait() const { return joueurs.de(partie.joueur); }  // the player of the sheet to play
@@ -150,20 +150,6 @@ class Feuille1 : public Form {
   void m_resultats();
   void m_barrer();
   void m_valider();
-
-  // ---- resets.cpp ----
-  void m_eparties();
-  void m_e3pc();
-  void m_e1pc();
-  void m_e1gc();
-  void m_emaxmin();
-  void m_enbzc();
-  void m_cinqdix();
-  void m_etoutes();
-  void m_estatp();
-  void m_estatd();
-  void m_erepartition();
-  void m_etout();
 
   // ---- saved_games.cpp ----
   void m_enregistrer();
@@ -259,6 +245,7 @@ class Feuille1 : public Form {
  protected:
   const int& pas_ordinateur_;
   const Fenetres fenetres_;
+  MenuEffacer menu_effacer;
 
   // ---- feuille1_layout.cpp: every element and menu with its design properties ----
   void design() override;

@@ -11,7 +11,8 @@ Feuille1::Feuille1(App& a, Liens liens)
       ini(liens.ini),
       session(liens.session),
       pas_ordinateur_(liens.pas_ordinateur),
-      fenetres_(liens.fenetres) {}
+      fenetres_(liens.fenetres),
+      menu_effacer(liens.ini, a.platform) {}
 
 namespace {
 
@@ -396,21 +397,7 @@ void Feuille1::design() {
   item(confirmer, "M_Barrer", "&barrer", &Feuille1::m_barrer);
   item(confirmer, "M_Valider", "&valider avant 3 coups", &Feuille1::m_valider);
 
-  MenuItem& effacer = item(menu_bar(), "M_Effacer", "&Effacer");
-  MenuItem& meilleurs = item(effacer, "M_EScor", "les &meilleur(e)s");
-  item(meilleurs, "M_Eparties", "&parties", &Feuille1::m_eparties);
-  item(meilleurs, "M_E3pc", "&3 petites colonnes", &Feuille1::m_e3pc);
-  item(meilleurs, "M_E1pc", "&petites colonnes", &Feuille1::m_e1pc);
-  item(meilleurs, "M_E1gc", "&grandes colonnes", &Feuille1::m_e1gc);
-  item(meilleurs, "M_Emaxmin", "&maxis + minis", &Feuille1::m_emaxmin);
-  item(meilleurs, "M_Enbzc", "&nbres de zoks et carrés", &Feuille1::m_enbzc);
-  item(meilleurs, "M_CinqDix", "&5 et 10 parties", &Feuille1::m_cinqdix);
-  item(meilleurs, "M_EToutes", "&Tous", &Feuille1::m_etoutes);
-  MenuItem& statistiques = item(effacer, "M_EStat", "les statisti&ques");
-  item(statistiques, "M_EStatp", "des &parties", &Feuille1::m_estatp);
-  item(statistiques, "M_EStatd", "des &dés", &Feuille1::m_estatd);
-  item(effacer, "M_ERépartition", "la &répartition des scores", &Feuille1::m_erepartition);
-  item(effacer, "M_ETout", "&Tout", &Feuille1::m_etout, "Alt+Backspace");
+  menu_effacer.concevoir(menu_bar());
 
   MenuItem& aide = item(menu_bar(), "M_Aide", "&Aide");
   MenuItem& but = item(aide, "M_But", "&Le but du jeu");

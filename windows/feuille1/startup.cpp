@@ -25,7 +25,6 @@ std::string Feuille1::nom_lu(std::string_view champ) {
 }
 
 void Feuille1::demarrage() {
-  sans_confirmation = 0;
   joueurs = {};
 
   menu("M_Ouvrir").enabled = true;
