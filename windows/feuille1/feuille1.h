@@ -67,6 +67,7 @@ class Feuille1 : public Form {
   std::array<Element*, 3> verdict{};
   VueAides vue_aides;                      // the combinations, the dice sum, the hint, the last ten scores
   VueDes vue_des;                          // the dice, their bars and the squares beside them
+  VueConseils vue_conseils;                // the coach's two lines and its frames
   std::array<Element*, 2> texte{};         // name boxes
   Element* msg = nullptr;
   Element* lancer_bouton = nullptr;        // "Lancer", the roll button
@@ -75,7 +76,7 @@ class Feuille1 : public Form {
   VueSauvegardes vue_sauvegardes;          // saving, the saved-game list and the replay's buttons
 
   // ---- The game, and the window's own state ----
-  Partie partie;                   // the game in progress, shown by afficher_feuille
+  Partie partie;                   // the game in progress, shown by the views below
   std::array<std::string, 2> noms;
   Joueurs joueurs;                 // who plays each sheet: people, the computer, or the replay
   int relance = 0;
@@ -95,17 +96,29 @@ class Feuille1 : public Form {
     bool conseils = false;     // the coach
   };
   Assistance assistance;
+  Ordinateur ordinateur;                   // the second sheet's player when it is the computer
+  Element* minuterie_ordinateur = nullptr; // paces the computer's turn
 
+  // ---- The commands the program and the tests run from outside ----
+  void lancer();                              // the roll button (feuille1_des.cpp)
+  void montrer_lancer(Lancer lancer);         // what the window shows after a roll (feuille1_des.cpp)
+  void pas_ordinateur();                      // the computer's next step (feuille1_ordinateur.cpp)
+  void choisir_mode(bool lancer_par_lancer);  // the replay mode and its button (saved_games.cpp)
+  void bilan_partie();                        // the end of a game (end_of_game.cpp)
+  void m_quitter();                           // Quitter (startup.cpp)
+  void m_stat();                              // the statistics windows (records_commands.cpp)
+  void m_repartition();
+  void m_score();
+  std::string nom_case(int i) const;          // "Full, colonne libre" (feuille1_accessible.cpp)
 
+ private:
   // ---- feuille1_des.cpp: the roll button, the choice of dice to keep, how the dice are drawn ----
-  void lancer();
   void interrupteur_click(int k);
   void interrupteur_dblclick(int k);
   void inv_rv_click();
   void rouge_click();
   void vert_click();
   Lancer lancer_des();                 // the game's dice thrown by the platform's random source
-  void montrer_lancer(Lancer lancer);  // what the window shows after a roll
   void bloquer_menus();
 
   // ---- feuille1_cases.cpp: cell choice, striking and taking a move back ----
@@ -132,7 +145,6 @@ class Feuille1 : public Form {
   void activation();
   void memorise_position();
   void largeur_fenetre();
-  void m_quitter();
 
   // ---- new_game.cpp: new game, players and names ----
   void m_nouvelle();
@@ -165,15 +177,6 @@ class Feuille1 : public Form {
   void charger_partie();      // Continuer while the list shows a game
   void avancer_relecture();   // Continuer once a game is loaded
   bool rejouer_case(int i);   // the cell of a replayed move; false when it was not used
-  void choisir_mode(bool lancer_par_lancer);  // the replay mode and its button
-
-  // ---- end_of_game.cpp ----
-  void bilan_partie();
-
-  // ---- records_commands.cpp: the commands that open the statistics windows ----
-  void m_stat();
-  void m_repartition();
-  void m_score();
 
   // ---- commands.cpp: the rules window and printing ----
   void m_regle();
@@ -192,8 +195,6 @@ class Feuille1 : public Form {
   void m_clavier();
 
   // ---- feuille1_conseils.cpp: the coach's advice after each roll, the cost of each choice ----
-  VueConseils vue_conseils;                // the coach's two lines and its frames
-  Element* minuterie_ordinateur = nullptr; // paces the computer's turn
   void concevoir_strategie();              // the elements above, built with the window
   void menus_strategie();                  // "Co&nseils" and the items of the computer opponent
   void m_conseils();
@@ -214,7 +215,6 @@ class Feuille1 : public Form {
   void concevoir_accessibilite();  // the roles and the sheet's table, once the elements are built
   void decrire();                  // names, states and descriptions from what the window shows
   bool nommer_colonnes();             // the sheet's columns, with the players; true when they changed
-  std::string nom_case(int i) const;  // "Full, colonne libre"
   std::array<Case, 78> cases_decrites{};  // the cells as their names last told them
   std::array<char, 5> faces_decrites{};   // the faces of the dice as their names last told them
   std::array<std::string, 14> totaux_decrits;  // the totals' figures, likewise
@@ -224,7 +224,6 @@ class Feuille1 : public Form {
   bool resultats_decrits = false;       // the cells' descriptions hold their possible scores
 
   // ---- feuille1_ordinateur.cpp: the game against the computer ----
-  Ordinateur ordinateur;           // the second sheet's player when it is the computer
   void m_ordinateur();
   void m_debutant();
   void m_expert();
@@ -239,14 +238,13 @@ class Feuille1 : public Form {
   bool en_preparation(bool expert = true);
   static constexpr const char* texte_preparation = "L'ordinateur se prépare…";
   void commencer_tour_ordinateur();  // after each move, when the computer plays next
-  void pas_ordinateur();           // plays the computer's next step: a roll, a keep or a cell
   const std::string& nom_affiche(int p) const;  // the name plate of player p in play
 
- protected:
   const int& pas_ordinateur_;
   const Fenetres fenetres_;
   MenuEffacer menu_effacer;
 
+ protected:
   // ---- feuille1_layout.cpp: every element and menu with its design properties ----
   void design() override;
   void on_load() override { demarrage(); }
