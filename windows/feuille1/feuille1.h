@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feuille1, the main window "Zok (Jeu)": the two score sheets, the dice and the menu bar.
 //
-// The window is a view of the game value `partie`: its handlers turn clicks into the rules engine's
-// operations, ask the player's questions through the platform, and show the result. It is handed the
-// data file, the session (what outlives a game) and the windows it opens. The logic is split by
-// concern; each group of members below names the file that defines it.
+// The window is a view of the game value `partie`: it composes views of its own (the sheets, the
+// dice, the aids, the coach, the saved-game controls, the keyboard's frame, the Effacer menu), and
+// its handlers turn clicks into the rules engine's operations, ask the player's questions through
+// the platform, and have the views show the result. Each sheet's player (`joueurs`) says what
+// follows from it. The window is handed the data file, the session (what outlives a game) and the
+// windows it opens. The handlers are split by concern; each group below names the file that
+// defines it.
 
 #include <array>
 #include <cstdint>
