@@ -102,7 +102,7 @@ void FormWindow::add_widget(Element& e) {
       // or under a button until they are needed, and typing must not reach those.
       box->setFocusPolicy(Qt::ClickFocus);
       connect(box, &QLineEdit::textEdited, this,
-              guarded([this, &e](const QString& text) { form_.type(e, to_cp1252(text)); }));
+              guarded([this, &e](const QString& text) { form_.type(e, to_utf8(text)); }));
       widgets_.push_back({&e, box});
       break;
     }

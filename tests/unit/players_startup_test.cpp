@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "fixture.h"
-#include "rules/cp1252.h"
 #include "rules/data_file.h"
 #include "rules/position.h"
 #include "rules/system_reason.h"
@@ -209,7 +208,7 @@ TEST_F(PlayersTest, UnwritableFileIsReportedOnceAndWrittenLater) {
 // A write that fails as the program ends is asked about before the end, with no promise of a later
 // save: each Yes tries again, No ends the program with the old file left as it was.
 TEST_F(PlayersTest, FailedWriteAtQuitAsksBeforeTheEnd) {
-  const std::string question = "Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(data_path()) +
+  const std::string question = "Impossible d'enregistrer le fichier de données\n" + data_path() +
                                "\n" + system_reason(EIO) + "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
                                "\nVoulez-vous réessayer ?";
   for (int oui : {0, 2}) {
@@ -369,8 +368,8 @@ TEST_F(PlayersTest, OnlyANewFirstNameStartsANewSeries) {
   }
 }
 
-// Typed or pasted text: too long is cut to 14 with one message; "<", "]" and characters the file
-// cannot hold are taken out with a message; the box keeps the rest, spaces included.
+// Typed or pasted text: too long is cut to 14 characters with one message; "<", "]" and characters
+// the file cannot hold are taken out with a message; the box keeps the rest, spaces included.
 TEST_F(PlayersTest, EditedNameIsCheckedAndShown) {
   struct Cas {
     std::string saisi, garde;
@@ -379,9 +378,13 @@ TEST_F(PlayersTest, EditedNameIsCheckedAndShown) {
       {"Jean Paul", "Jean Paul", {}},
       {"Éloïse", "Éloïse", {}},
       {"Abcdefghijklmnopqrst", "Abcdefghijklmn", {"Le nom est trop long"}},
+      {"Éléonore Œuvré", "Éléonore Œuvré", {}},
+      {"Éléonore Œuvrée", "Éléonore Œuvré", {"Le nom est trop long"}},
+      {"Zo€", "Zo€", {}},
       {"Ana<Bob", "AnaBob", {"Un nom ne peut pas contenir les caractères < et ]"}},
       {"rn   1]", "rn   1", {"Un nom ne peut pas contenir les caractères < et ]"}},
-      {std::string("Zo") + unencodable + "é", "Zoé", {"Ce caractère ne peut pas être enregistré dans un nom"}},
+      {"Zoőé", "Zoé", {"Ce caractère ne peut pas être enregistré dans un nom"}},
+      {"Zo\u0085é", "Zoé", {"Ce caractère ne peut pas être enregistré dans un nom"}},
       {"Ana\tBob", "AnaBob", {"Ce caractère ne peut pas être enregistré dans un nom"}},
       {"<<<<<Abcdefghijklmnopq", "Abcdefghijklmn",
        {"Un nom ne peut pas contenir les caractères < et ]", "Le nom est trop long"}},
