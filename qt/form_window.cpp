@@ -60,14 +60,14 @@ FormWindow::FormWindow(Form& form) : form_(form), canvas_(new Canvas(form, this)
   if (QFile::exists(QStringLiteral(":/icon.png"))) setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 }
 
+// Qt hands a slot as many of a signal's arguments as it takes, trying fewer and fewer: the guard
+// takes exactly the arguments its handler takes.
 template <class F>
 auto FormWindow::guarded(F f) {
-  return [this, generation = generation_, f](auto&&... args) {
-    if (generation != generation_) return;
-    if constexpr (std::is_invocable_v<F, decltype(args)...>)
-      f(args...);
-    else
-      f();
+  return [this, generation = generation_, f](auto&&... args) -> void
+           requires std::is_invocable_v<const F&, decltype(args)...>
+  {
+    if (generation == generation_) f(args...);
   };
 }
 

@@ -25,7 +25,7 @@ namespace {
 const std::string nom_ordinateur = "Ordinateur";
 
 // Stored values of the level: 1 the beginner, 2 the expert (also when the key is absent), 3 the master.
-constexpr int debutant = 1, expert = 2, maitre = 3;
+constexpr int stocke_debutant = 1, stocke_expert = 2, stocke_maitre = 3;
 // The master's thinking, within the 400 ms of a step.
 constexpr std::chrono::milliseconds duree_reflexion{330};
 
@@ -80,7 +80,7 @@ void Feuille1::lire_mode_ordinateur() {
   const DataFile& ini = prog.ini;
   contre_ordinateur = ini.lire_nombre(cle_ordinateur) == 1;
   const long long stocke = ini.lire_nombre(cle_niveau);
-  choisir_niveau(stocke == debutant ? Niveau::debutant : stocke == maitre ? Niveau::maitre : Niveau::expert);
+  choisir_niveau(stocke == stocke_debutant ? Niveau::debutant : stocke == stocke_maitre ? Niveau::maitre : Niveau::expert);
   if (!contre_ordinateur) return;
   contre_ordinateur = false;  // chosen again as from the menu
   m_ordinateur();
@@ -91,7 +91,7 @@ void Feuille1::lire_mode_ordinateur() {
 void Feuille1::ecrire_mode_ordinateur() {
   DataFile& ini = prog.ini;
   if (contre_ordinateur || ini.contient(cle_ordinateur)) ini.ecrire_ini(cle_ordinateur, champ16(contre_ordinateur ? 1 : 0));
-  const int stocke = niveau == Niveau::debutant ? debutant : niveau == Niveau::maitre ? maitre : expert;
+  const int stocke = niveau == Niveau::debutant ? stocke_debutant : niveau == Niveau::maitre ? stocke_maitre : stocke_expert;
   if (niveau != Niveau::expert || ini.contient(cle_niveau)) ini.ecrire_ini(cle_niveau, champ16(stocke));
 }
 
