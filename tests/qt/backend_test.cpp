@@ -31,7 +31,7 @@ namespace {
 
 class TestForm : public Form {
  public:
-  explicit TestForm(App& app) : Form(app, "Essai") {}
+  explicit TestForm(App& application) : Form(application, "Essai") {}
   std::vector<std::string> log;
   int activations = 0;
   bool opens_maximized = false;

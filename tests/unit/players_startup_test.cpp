@@ -154,7 +154,7 @@ TEST_P(ShutDownTest, SavesFacesPlaceNamesAndPlayers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, ShutDownTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "CloseBox" : "Quitter"; });
+                         [](const auto& cas) { return cas.param ? "CloseBox" : "Quitter"; });
 
 // A replay changes the number of players on the sheet, never the stored one.
 TEST_F(PlayersTest, ShutDownAfterAReplayStoresThePlayersOfBefore) {
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Players, NewGameTest,
                                            NouvellePartie{"FinishedTwoPlayers", 2, 78, 9, 500, 500, 9},
                                            NouvellePartie{"AbandonedTwoPlayers", 2, 77, 9, 500, 500, 9},
                                            NouvellePartie{"ReplayStoppedHalfWay", 1, 20, 3, 640, 640, 3, true}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(PlayersTest, TwoPlayersThenOne) {
   demarrer(fichier("1", "Ana", "Bob"));
