@@ -17,6 +17,8 @@ constexpr char16_t high_block[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+constexpr char unencodable = '\x81';
+
 }  // namespace
 
 std::optional<char> cp1252_byte(char32_t c) {

@@ -15,10 +15,8 @@ namespace zok {
 // bytes read come back unchanged when they are written.
 std::optional<char> cp1252_byte(char32_t c);
 
-// A character Windows-1252 cannot hold, or a malformed sequence, becomes this byte: one of the
-// five undefined ones, that no typed text holds (names refuse both).
-inline constexpr char unencodable = '\x81';
-
+// A character Windows-1252 cannot hold, or a byte of a malformed sequence, becomes 0x81: one of the
+// five undefined bytes, which no name holds (names refuse both).
 std::string utf8_to_cp1252(std::string_view utf8);
 std::string cp1252_to_utf8(std::string_view bytes);
 
