@@ -145,9 +145,10 @@ TEST_F(SavedGames, GameNameIsCheckedBeforeSaving) {
   EXPECT_TRUE(w.ok->enabled);
 
   platform.shown.clear();
-  for (const auto& [long_, coupe] : {std::pair{"Nom bien trop long", "Nom bien tro"}, {"Soirée à Noël", "Soirée à Noë"}}) {
+  for (const auto& [saisi, coupe] :
+       {std::pair{"Nom bien trop long", "Nom bien tro"}, {"Soirée à Noël", "Soirée à Noë"}}) {
     platform.shown.clear();
-    w.type(*w.benregistrer, long_);
+    w.type(*w.benregistrer, saisi);
     EXPECT_EQ(w.benregistrer->caption, coupe);
     EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Message, "Le nom est trop long", "Message d'erreur"}}));
   }
