@@ -279,7 +279,9 @@ void DataFile::ecrire_ini(std::string_view key, std::string_view value) {
   std::size_t p = champ(key);
   if (p == std::string::npos) p = inserer_facultative(key);
   if (p == std::string::npos) return;
-  std::string valeur = utf8_to_cp1252(texte16(value));
+  // One byte per character on disk: the field's 16 characters are its 16 bytes.
+  std::string valeur = utf8_to_cp1252(first_characters(value, largeur));
+  valeur.resize(largeur, ' ');
   for (char& c : valeur)
     if (c == '\r' || c == '\n') c = ' ';
   if (contenu_.compare(p, largeur, valeur) == 0) return;

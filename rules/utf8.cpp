@@ -6,12 +6,8 @@
 
 namespace zok {
 
-char32_t next_character(std::string_view text, std::size_t& i) {
+char32_t next_long_character(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<std::uint8_t>(text[i]);
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
   // The continuation bytes a lead byte announces, and the smallest code point that needs them (a
   // smaller one written that long is an overlong form).
   const std::size_t extra = (lead >> 5) == 0b110 ? 1 : (lead >> 4) == 0b1110 ? 2 : (lead >> 3) == 0b11110 ? 3 : 0;

@@ -12,9 +12,18 @@ namespace zok {
 // outside the code points.
 inline constexpr char32_t malformed = 0xFFFFFFFF;
 
-// The character that starts at byte i of text, with i moved past it. A malformed sequence yields
-// `malformed` and moves i by one byte, so that what follows it still reads as it is.
-char32_t next_character(std::string_view text, std::size_t& i);
+// The character of two to four bytes that starts at byte i of text, with i moved past it. A
+// malformed sequence yields `malformed` and moves i by one byte, so that what follows it still
+// reads as it is.
+char32_t next_long_character(std::string_view text, std::size_t& i);
+
+// The character that starts at byte i of text, with i moved past it; ASCII, the common case, inline.
+inline char32_t next_character(std::string_view text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  if (lead >= 0x80) return next_long_character(text, i);
+  ++i;
+  return lead;
+}
 // Appends code point c.
 void append_utf8(std::string& out, char32_t c);
 
