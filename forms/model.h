@@ -5,7 +5,7 @@
 // paints them and feeds user input back as events. Nothing here knows any windowing toolkit.
 //
 // Units: positions and sizes in twips (1440 per inch, 15 per pixel), relative to the top left of the
-// form's client area. Texts are Windows-1252 bytes.
+// form's client area. Texts are UTF-8.
 
 #include <functional>
 #include <memory>

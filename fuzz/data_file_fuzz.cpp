@@ -16,6 +16,7 @@
 
 #include "rules/data_file.h"
 #include "rules/platform.h"
+#include "rules/utf8.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   verifier(!zok::reparer(encore, disposition));
   verifier(encore == lu);
   verifier(disposition.debut_parties <= lu.size());
-  for (const auto& entree : cles) verifier(fichier.lire_champ(entree.cle).size() == 16);
+  for (const auto& entree : cles) verifier(zok::character_count(fichier.lire_champ(entree.cle)) == 16);
 
   fichier.ecrire_ini(cle, valeur);
   const std::string& apres = fichier.contenu_ini();

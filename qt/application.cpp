@@ -19,7 +19,6 @@
 #include "forms/files.h"
 #include "forms/model.h"
 #include "qt/canvas.h"
-#include "rules/cp1252.h"
 #include "rules/system_reason.h"
 
 namespace zok::qt {
@@ -30,7 +29,7 @@ const char* const deja_ouvert =
 
 std::string lock_refused(const FolderLock& lock, const std::string& folder) {
   if (lock.error() == 0) return deja_ouvert;
-  return "Le dossier des données ne peut pas être réservé à une seule copie du jeu :\n" + utf8_to_cp1252(folder) +
+  return "Le dossier des données ne peut pas être réservé à une seule copie du jeu :\n" + folder +
          "\n" + system_reason(lock.error()) +
          "\n\nLe jeu se ferme, pour qu'aucune autre copie ne perde ses données ni les siennes.";
 }

@@ -5,19 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules/cp1252.h"
-
 namespace zok::qt {
 
-QString to_qstring(std::string_view cp1252) {
-  std::string utf8 = cp1252_to_utf8(cp1252);
+QString to_qstring(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string to_cp1252(const QString& text) { return utf8_to_cp1252(text.toStdString()); }
+std::string to_utf8(const QString& text) { return text.toStdString(); }
 
-QString to_display_text(std::string_view cp1252) {
-  QString text = to_qstring(cp1252);
+QString to_display_text(std::string_view utf8) {
+  QString text = to_qstring(utf8);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
   return text;

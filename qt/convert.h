@@ -1,6 +1,6 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Conversions between the element model's values and Qt's: texts (Windows-1252 bytes and QString),
+// Conversions between the element model's values and Qt's: texts (UTF-8 and QString),
 // colours, fonts and twips (15 per pixel).
 
 #include <QColor>
@@ -32,10 +32,10 @@ inline QRect pixel_rect(const Element& e) { return pixel_rect(e.left, e.top, e.w
 // The twips position of the pixel that holds a point.
 QPoint to_twips(const QPointF& pixel);
 
-QString to_qstring(std::string_view cp1252);
-std::string to_cp1252(const QString& text);
+QString to_qstring(std::string_view utf8);
+std::string to_utf8(const QString& text);
 // A text to show: line breaks, written CR LF in the program's texts, become plain line feeds.
-QString to_display_text(std::string_view cp1252);
+QString to_display_text(std::string_view utf8);
 
 inline QColor to_qcolor(Color c) { return QColor(c.r, c.g, c.b); }
 

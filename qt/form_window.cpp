@@ -60,14 +60,14 @@ FormWindow::FormWindow(Form& form) : form_(form), canvas_(new Canvas(form, this)
   if (QFile::exists(QStringLiteral(":/icon.png"))) setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 }
 
+// Qt hands a slot as many of a signal's arguments as it takes, trying fewer and fewer: the guard
+// takes exactly the arguments its handler takes.
 template <class F>
 auto FormWindow::guarded(F f) {
-  return [this, generation = generation_, f](auto&&... args) {
-    if (generation != generation_) return;
-    if constexpr (std::is_invocable_v<F, decltype(args)...>)
-      f(args...);
-    else
-      f();
+  return [this, generation = generation_, f](auto&&... args) -> void
+           requires std::is_invocable_v<const F&, decltype(args)...>
+  {
+    if (generation == generation_) f(args...);
   };
 }
 
@@ -102,7 +102,7 @@ void FormWindow::add_widget(Element& e) {
       // or under a button until they are needed, and typing must not reach those.
       box->setFocusPolicy(Qt::ClickFocus);
       connect(box, &QLineEdit::textEdited, this,
-              guarded([this, &e](const QString& text) { form_.type(e, to_cp1252(text)); }));
+              guarded([this, &e](const QString& text) { form_.type(e, to_utf8(text)); }));
       widgets_.push_back({&e, box});
       break;
     }

@@ -15,7 +15,6 @@
 
 #include "forms/files.h"
 #include "qt/convert.h"
-#include "rules/cp1252.h"
 
 namespace zok::qt {
 
@@ -82,8 +81,9 @@ bool QtPlatform::write_file(const std::string& path, const std::string& bytes) {
 }
 
 char QtPlatform::decimal_separator() {
-  std::string separator = to_cp1252(QLocale::system().decimalPoint());
-  return separator.size() == 1 && separator[0] != unencodable ? separator[0] : '.';
+  // Numbers are shown with a one-byte separator: the locale's own when it is ASCII.
+  const QString separator = QLocale::system().decimalPoint();
+  return separator.size() == 1 && separator[0].unicode() < 0x80 ? static_cast<char>(separator[0].unicode()) : '.';
 }
 
 Platform::Area QtPlatform::screen_area() {

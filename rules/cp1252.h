@@ -1,19 +1,22 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows-1252 text, the program's own encoding, and its conversion to and from UTF-8.
+// Windows-1252, the encoding of the data file and of its saved games: one byte, one character.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zok {
 
-// The program holds every text as Windows-1252 bytes (one byte, one character), the encoding of the
-// data file. These convert at the boundary with the windowing toolkit, which speaks UTF-8.
+// The program holds its texts as UTF-8; these convert where the data file is read and written.
 
-// The byte that stands for a character Windows-1252 cannot hold. It is one of the five bytes the
-// encoding leaves undefined, so no typed or stored text contains it otherwise.
-inline constexpr char unencodable = '\x81';
+// The byte that stands for character c, or nothing when Windows-1252 cannot hold it. The five
+// bytes the encoding leaves undefined stand for the code points of the same value, so that any
+// bytes read come back unchanged when they are written.
+std::optional<char> cp1252_byte(char32_t c);
 
+// A character Windows-1252 cannot hold, or a byte of a malformed sequence, becomes 0x81: one of the
+// five undefined bytes, which no name holds (names refuse both).
 std::string utf8_to_cp1252(std::string_view utf8);
 std::string cp1252_to_utf8(std::string_view bytes);
 

@@ -14,6 +14,7 @@
 #include "rules/cp1252.h"
 #include "rules/platform.h"
 #include "rules/system_reason.h"
+#include "rules/utf8.h"
 
 namespace zok {
 
@@ -185,11 +186,7 @@ std::string champ16(long long n) {
   return t;
 }
 
-std::string texte16(std::string_view text) {
-  std::string t(text.substr(0, largeur));
-  t.resize(largeur, ' ');
-  return t;
-}
+std::string texte16(std::string_view text) { return to_width(text, largeur); }
 
 const std::vector<EntreeIni>& table_des_cles() {
   static const std::vector<EntreeIni> table = [] {
@@ -264,7 +261,7 @@ void DataFile::lire_ini() {
   }
   if (lecture_signalee_) return;
   lecture_signalee_ = true;
-  platform_.message("Impossible de lire le fichier de données\n" + utf8_to_cp1252(path_) + "\n" +
+  platform_.message("Impossible de lire le fichier de données\n" + path_ + "\n" +
                         system_reason(erreur) + "\n\n" +
                         (source_ == Source::Defauts
                              ? "Le jeu continue avec les valeurs par défaut ; ce fichier ne sera pas modifié."
@@ -282,7 +279,9 @@ void DataFile::ecrire_ini(std::string_view key, std::string_view value) {
   std::size_t p = champ(key);
   if (p == std::string::npos) p = inserer_facultative(key);
   if (p == std::string::npos) return;
-  std::string valeur = texte16(value);
+  // One byte per character on disk: the field's 16 characters are its 16 bytes.
+  std::string valeur = utf8_to_cp1252(first_characters(value, largeur));
+  valeur.resize(largeur, ' ');
   for (char& c : valeur)
     if (c == '\r' || c == '\n') c = ' ';
   if (contenu_.compare(p, largeur, valeur) == 0) return;
@@ -310,7 +309,7 @@ bool DataFile::contient(std::string_view key) const { return champ(key) != std::
 
 std::string DataFile::lire_champ(std::string_view key) const {
   std::size_t p = champ(key);
-  return p == std::string::npos ? texte16("") : contenu_.substr(p, largeur);
+  return p == std::string::npos ? texte16("") : cp1252_to_utf8(std::string_view(contenu_).substr(p, largeur));
 }
 
 void DataFile::ajouter(std::string_view record) {
@@ -332,7 +331,7 @@ bool DataFile::flush() {
   }
   if (!ecriture_signalee_) {
     ecriture_signalee_ = true;
-    platform_.message("Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(path_) + "\n" +
+    platform_.message("Impossible d'enregistrer le fichier de données\n" + path_ + "\n" +
                           system_reason(errno) + "\n\nLes changements sont gardés et seront enregistrés dès que possible.",
                       "Zok");
   }
@@ -343,7 +342,7 @@ bool DataFile::flush_before_exit() {
   if (!dirty_) return true;
   if (source_ != Source::Fichier) return false;  // the defaults of an unreadable file are never written
   while (!platform_.write_file(path_, contenu_))
-    if (!platform_.ask("Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(path_) + "\n" +
+    if (!platform_.ask("Impossible d'enregistrer le fichier de données\n" + path_ + "\n" +
                            system_reason(errno) + "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
                            "\nVoulez-vous réessayer ?",
                        "Zok"))

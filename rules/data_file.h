@@ -3,6 +3,10 @@
 // The data file: one fixed-width keyed text held whole in memory (contenu_ini) and written back whole.
 // A key is 7 characters ending in "]"; its value is the 16 characters that start 8 characters after
 // the key's first entry. Saved games follow the key entries, each starting with "<".
+//
+// The file is Windows-1252, one byte per character, and contenu_ini holds its bytes as they are, so
+// every position and width in it counts bytes. The values read and written through a key are UTF-8,
+// converted here.
 
 #include <string>
 #include <string_view>
@@ -19,7 +23,7 @@ class Platform;
 // 16 characters. A number wider than the field is held at the nearest one it holds
 // (9999999999999999 or -999999999999999).
 std::string champ16(long long n);
-// A text padded with spaces (or cut) to exactly 16 characters.
+// A text padded with spaces (or cut) to exactly 16 characters (UTF-8: characters, not bytes).
 std::string texte16(std::string_view text);
 
 // Every key of the file, in file order, with the value a fresh file holds.
@@ -66,7 +70,7 @@ class DataFile {
   DataFile(Platform& platform, std::string path);
 
   const std::string& path() const { return path_; }
-  // The whole file as the program works on it.
+  // The whole file as the program works on it: its Windows-1252 bytes.
   const std::string& contenu_ini() const { return contenu_; }
 
   // Reads the file into contenu_ini; creates it with the defaults when it is missing. While a change
@@ -82,7 +86,8 @@ class DataFile {
     if (source_ != Source::Fichier) lire_ini();
   }
   // Replaces the key's field by the first 16 characters of value, a line break in them becoming a
-  // space so that the field stays on its line. An optional key absent from the text is inserted
+  // space so that the field stays on its line. A character Windows-1252 cannot hold is stored as
+  // one of its undefined bytes (the rule of names keeps such characters out of every name). An optional key absent from the text is inserted
   // first; another key absent from the text changes nothing. The file on disk follows at the next
   // flush.
   void ecrire_ini(std::string_view key, std::string_view value);
@@ -90,7 +95,7 @@ class DataFile {
   std::string lire_champ(std::string_view key) const;
   bool contient(std::string_view key) const;  // the text holds an entry of the key
   long long lire_nombre(std::string_view key) const { return valeur_texte(lire_champ(key)); }
-  // Appends a saved game at the end of the text.
+  // Appends a saved game's record (Windows-1252, as ecrire_partie makes it) at the end of the text.
   void ajouter(std::string_view record);
 
   // Where the saved games begin in contenu_ini.

@@ -17,7 +17,7 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // An OK message box; texts are Windows-1252. The description is what a screen reader adds to the
+  // An OK message box; texts are UTF-8. The description is what a screen reader adds to the
   // text when asked (the cell and the value a question is about); most boxes have none.
   virtual void message(const std::string& text, const std::string& title, const std::string& description = {}) = 0;
   // A Yes/No question with the question-mark icon; true for Yes.

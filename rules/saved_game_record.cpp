@@ -6,7 +6,9 @@
 #include <bit>
 
 #include "game/sheet.h"
+#include "rules/cp1252.h"
 #include "rules/noms.h"
+#include "rules/utf8.h"
 
 namespace zok {
 
@@ -49,7 +51,7 @@ std::string coder_nom(std::string_view permis_ou_non) {
 }
 
 std::string decoder_nom(std::string_view mot) {
-  std::string nom(mot);
+  std::string nom = cp1252_to_utf8(mot);
   std::replace(nom.begin(), nom.end(), espace_dans_un_nom, ' ');
   return nom;
 }
@@ -140,12 +142,11 @@ bool coups_jouables(int nb_joueurs, const std::vector<Coup>& coups) {
 }  // namespace
 
 std::string ecrire_partie(const PartieEnregistree& partie) {
-  std::string nom = partie.nom.substr(0, longueur_nom_partie);
-  nom.resize(longueur_nom_partie, ' ');
-  std::string texte = "<" + nom + " " + char('0' + partie.nb_joueurs) + " " + coder_nom(partie.joueurs[0]) + " ";
+  std::string texte = "<" + to_width(partie.nom, longueur_nom_partie) + " " + char('0' + partie.nb_joueurs) + " " +
+                      coder_nom(partie.joueurs[0]) + " ";
   if (partie.nb_joueurs == 2) texte += coder_nom(partie.joueurs[1]) + " ";
   for (const Coup& coup : partie.coups) texte += ecrire_coup(coup);
-  return texte + ">  ";
+  return utf8_to_cp1252(texte + ">  ");
 }
 
 bool mot_suivant(std::string_view texte, Mot& mot) {
@@ -161,7 +162,7 @@ std::optional<PartieEnregistree> lire_partie(std::string_view texte) {
   if (texte.size() <= longueur_nom_partie + 1 || texte[0] != '<' || texte[longueur_nom_partie + 1] != ' ')
     return std::nullopt;
   PartieEnregistree partie;
-  partie.nom = std::string(texte.substr(1, longueur_nom_partie));
+  partie.nom = cp1252_to_utf8(texte.substr(1, longueur_nom_partie));
 
   Mot mot{longueur_nom_partie + 1, longueur_nom_partie + 1};
   if (!mot_suivant(texte, mot)) return std::nullopt;
@@ -177,6 +178,10 @@ std::optional<PartieEnregistree> lire_partie(std::string_view texte) {
   if (mot.fin + 1 >= texte.size() || texte[mot.fin + 1] != '>') return std::nullopt;
   if (!coups_jouables(partie.nb_joueurs, partie.coups)) return std::nullopt;
   return partie;
+}
+
+std::string debut_nom_partie(std::string_view contenu, std::size_t position, std::size_t n) {
+  return cp1252_to_utf8(contenu.substr(position + 1, n));
 }
 
 std::vector<std::size_t> positions_parties(std::string_view contenu, std::size_t debut) {

@@ -12,6 +12,9 @@
 //
 // Items are separated by spaces, so a space inside a player name is stored as "]", a character that
 // player names cannot hold. Names without a space are stored as they are.
+//
+// Records are Windows-1252 text, as the data file that holds them, one byte per character; the
+// names of a PartieEnregistree are UTF-8.
 
 #include <array>
 #include <cstddef>
@@ -34,8 +37,9 @@ struct PartieEnregistree {
   bool operator==(const PartieEnregistree&) const = default;
 };
 
-// The record of a finished game. The name is padded with spaces or cut to 12 characters; the players'
-// names lose what a player's name may not hold (nom_permis), so that the record always reads back.
+// The record of a finished game, in Windows-1252. The name is padded with spaces or cut to 12
+// characters; the players' names lose what a player's name may not hold (nom_permis), so that the
+// record always reads back.
 std::string ecrire_partie(const PartieEnregistree& partie);
 
 // Reads the record that starts at the "<" of text; the record ends at the next "<" or at the end of
@@ -53,6 +57,10 @@ struct Mot {
 bool mot_suivant(std::string_view texte, Mot& mot);
 // Bit k - 1 of a thrown-dice mask (k = 1..5): 1 when die k - 1 was thrown.
 constexpr int bit_masque(int masque, int k) { return (masque >> (k - 1)) & 1; }
+
+// The first n characters of the name of the game whose record starts at position of the data file's
+// text, in UTF-8.
+std::string debut_nom_partie(std::string_view contenu, std::size_t position, std::size_t n);
 
 // Positions of the saved games in the data file: every "<" from debut on (where the saved-game area
 // begins), and never one at its first character.

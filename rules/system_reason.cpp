@@ -8,8 +8,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "rules/cp1252.h"
-
 namespace zok {
 
 namespace {
@@ -25,7 +23,7 @@ std::string texte_du_systeme(int error) {
   static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   if (!francais || !c) return {};
   const std::string texte = ::strerror_l(error, francais);
-  return texte == ::strerror_l(error, c) ? std::string() : utf8_to_cp1252(texte);
+  return texte == ::strerror_l(error, c) ? std::string() : texte;
 }
 
 struct Raison {

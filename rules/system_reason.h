@@ -6,7 +6,7 @@
 
 namespace zok {
 
-// The system's text for an error number (errno) in French, as Windows-1252: the C library's own
+// The system's text for an error number (errno) in French: the C library's own
 // under a French locale when one is installed, else the program's text for the errors the file
 // layer meets, else the error's number.
 std::string system_reason(int error);

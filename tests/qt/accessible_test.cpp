@@ -31,7 +31,7 @@ namespace {
 // a timer plays a move for the computer. Its view code sets captions and meanings in one place.
 class Partie : public Form {
  public:
-  explicit Partie(App& app) : Form(app, "Partie") {}
+  explicit Partie(App& application) : Form(application, "Partie") {}
   Element* lancer = nullptr;
   Element* msg = nullptr;
   Element* ordinateur = nullptr;
@@ -65,7 +65,7 @@ class Partie : public Form {
     nom.top = 4800;  // below the client area until a name is asked
     nom.width = 1800;
     nom.height = 315;
-    nom.accessible = {Role::EditableText, "Nom du joueur 1"};
+    nom.accessible = {Role::EditableText, "Nom du joueur 1", ""};
     Element& vitesse = add(Kind::ScrollBar, "vitesse");
     vitesse.left = 300;
     vitesse.top = 3000;
@@ -108,12 +108,12 @@ class Partie : public Form {
     }
   }
   void vue() {
-    lancer->accessible = {Role::Button, "Lancer les dés, lancer " + std::to_string(lancers + 1) + " sur 3"};
-    msg->accessible = {Role::StatusBar, msg->caption};
+    lancer->accessible = {Role::Button, "Lancer les dés, lancer " + std::to_string(lancers + 1) + " sur 3", ""};
+    msg->accessible = {Role::StatusBar, msg->caption, ""};
     for (int i = 0; i < 2; ++i) {
-      std::string name = "Dé " + std::to_string(i + 1);
-      if (faces[i]) name += " : " + std::to_string(faces[i]);
-      de[i]->accessible = {Role::CheckBox, name, "", garde[i], true};
+      std::string nom = "Dé " + std::to_string(i + 1);
+      if (faces[i]) nom += " : " + std::to_string(faces[i]);
+      de[i]->accessible = {Role::CheckBox, nom, "", garde[i], true};
     }
     for (int c = 0; c < 4; ++c) {
       Accessible& a = cas[c]->accessible;

@@ -31,7 +31,7 @@ namespace {
 
 class TestForm : public Form {
  public:
-  explicit TestForm(App& app) : Form(app, "Essai") {}
+  explicit TestForm(App& application) : Form(application, "Essai") {}
   std::vector<std::string> log;
   int activations = 0;
   bool opens_maximized = false;
@@ -194,7 +194,7 @@ TEST_F(BackendTest, ImageShowsItsPictureAtItsNaturalSize) {
   picture.fill(QColor(0, 128, 0));
   QString path = dir.filePath(u"photo.png"_s);
   ASSERT_TRUE(picture.save(path));
-  app.dispatch([&] { form.at("photo").picture = qt::to_cp1252(path); });
+  app.dispatch([&] { form.at("photo").picture = qt::to_utf8(path); });
   EXPECT_EQ(colour_at(4800, 3600), QColor(0, 128, 0));
   EXPECT_EQ(colour_at(4800 + 19 * 15, 3600 + 9 * 15), QColor(0, 128, 0));
   EXPECT_EQ(colour_at(4800 + 20 * 15, 3600), QColor(192, 192, 192));
@@ -345,13 +345,16 @@ TEST_F(BackendTest, KeysReachTheModelUnlessATextBoxHoldsThem) {
                                                 "key 2", "menu Un", "change 4", "key 5"}));
 }
 
-TEST_F(BackendTest, TextBoxEditsReachTheModelInWindows1252) {
+TEST_F(BackendTest, TextBoxEditsReachTheModelAsUtf8) {
   QLineEdit* box = widget<QLineEdit>();
   box->setFocus();
   QTest::keyClicks(box, "Zo");
   QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Eacute, u"é"_s, Qt::NoModifier);
   EXPECT_EQ(form.at("texte").caption, "Zoé");
   EXPECT_EQ(form.log.back(), "change Zoé");
+  // A character the data file cannot hold reaches the model as typed: the window logic refuses it.
+  QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, u"ő"_s, Qt::NoModifier);
+  EXPECT_EQ(form.at("texte").caption, "Zoéő");
 
   // A change made by the program shows in the box and is not taken for a user edit.
   form.log.clear();

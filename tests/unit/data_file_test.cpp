@@ -140,7 +140,7 @@ TEST_F(DataFileTest, FieldsReadAsTextAndNumber) {
 }
 
 // A field write replaces the 16 bytes of that field and nothing else: same length, same line breaks,
-// same saved games. A key that is absent, or present only inside a saved game, changes nothing.
+// same saved games. The value is UTF-8, its bytes on disk Windows-1252. A key that is absent, or present only inside a saved game, changes nothing.
 TEST_F(DataFileTest, FieldWriteTouchesOnlyItsField) {
   struct Cas {
     const char* cle;
@@ -160,24 +160,40 @@ TEST_F(DataFileTest, FieldWriteTouchesOnlyItsField) {
     ini.ecrire_ini(c.cle, c.valeur);
     std::string apres = ini.contenu_ini();
     std::string attendu = fichier_type();
-    if (c.present) attendu.replace(attendu.find(c.cle) + 8, 16, c.valeur.substr(0, 16));
+    if (c.present) attendu.replace(attendu.find(c.cle) + 8, 16, utf8_to_cp1252(c.valeur).substr(0, 16));
     EXPECT_EQ(apres, attendu) << c.cle;
-    EXPECT_EQ(ini.lire_champ(c.cle), c.present ? c.valeur.substr(0, 16) : texte16("")) << c.cle;
+    EXPECT_EQ(ini.lire_champ(c.cle), c.present ? texte16(c.valeur) : texte16("")) << c.cle;
     EXPECT_EQ(ini.pending(), c.present) << c.cle;
   }
 }
 
+// Fields are Windows-1252 on disk and UTF-8 in the program, one byte per character: an accented
+// name reads and writes back byte for byte, and 16 accented characters fill a field exactly.
 TEST_F(DataFileTest, AccentedNamesSurviveTheDisk) {
-  DataFile ini = fichier();
-  ini.lire_ini();
-  ini.ecrire_ini("nom  1]", texte16("Éloïse"));
-  ini.ecrire_ini("nom  2]", texte16("Jérôme"));
-  ASSERT_TRUE(ini.flush());
-  EXPECT_NE(data_file().find("nom  1] \xC9lo\xEFse          "), std::string::npos);
-  DataFile relu = fichier();
-  relu.lire_ini();
-  EXPECT_EQ(sans_espaces(relu.lire_champ("nom  1]")), "Éloïse");
-  EXPECT_EQ(sans_espaces(relu.lire_champ("nom  2]")), "Jérôme");
+  struct Cas {
+    std::string nom, octets;
+  } cas[] = {
+      {"Éloïse", "\xC9lo\xEFse          "},
+      {"Œuf à 2 €", "\x8C" "uf \xE0 2 \x80       "},
+      {"ÉÈÊËÀÂÄÎÏÔÖÙÛÜÇœ", "\xC9\xC8\xCA\xCB\xC0\xC2\xC4\xCE\xCF\xD4\xD6\xD9\xDB\xDC\xC7\x9C"},
+  };
+  for (const Cas& c : cas) {
+    write_data_file(testing::avec(contenu_initial(), "nom  2]", c.nom));
+    EXPECT_NE(data_file().find("nom  2] " + c.octets + "\r\n"), std::string::npos) << c.nom;
+    DataFile ini = fichier();
+    ini.lire_ini();
+    EXPECT_EQ(ini.lire_champ("nom  2]"), texte16(c.nom));
+    ini.ecrire_ini("nom  2]", ini.lire_champ("nom  2]"));
+    EXPECT_FALSE(ini.pending()) << c.nom;
+
+    ini.ecrire_ini("nom  1]", texte16(c.nom));
+    ASSERT_TRUE(ini.flush());
+    EXPECT_NE(data_file().find("nom  1] " + c.octets + "\r\n"), std::string::npos) << c.nom;
+    EXPECT_EQ(data_file().size(), contenu_initial().size()) << c.nom;
+    DataFile relu = fichier();
+    relu.lire_ini();
+    EXPECT_EQ(sans_espaces(relu.lire_champ("nom  1]")), c.nom);
+  }
 }
 
 // Many field changes and one flush make one physical write; a flush with nothing new writes nothing.

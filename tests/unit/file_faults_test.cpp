@@ -447,7 +447,9 @@ TEST_F(FileFaultsTest, LinksPlantedByAnotherUserAreNotFollowed) {
     fs::remove(victime);
     if (c.cible_existe) std::ofstream(victime) << "intact";
     fs::create_symlink(victime, c.lien);
-    if (c.lien_a_autrui) ASSERT_EQ(::lchown(c.lien.c_str(), 65534, 65534), 0);
+    if (c.lien_a_autrui) {
+      ASSERT_EQ(::lchown(c.lien.c_str(), 65534, 65534), 0);
+    }
     ASSERT_EQ(::chown(sous_dossier.c_str(), c.dossier_a_autrui ? 65534 : 0, 0), 0);
     platform.shown.clear();
     DataFile ini(platform, c.lien);

@@ -12,20 +12,22 @@
 #include <unistd.h>
 
 #include "forms/scripted_platform.h"
+#include "rules/cp1252.h"
 #include "rules/data_file.h"
 #include "windows/feuille1/feuille1.h"
 #include "windows/program.h"
 
 namespace zok::testing {
 
-// A data file text with the field of a key replaced by a value padded to 16 characters.
+// A data file's bytes (Windows-1252) with the field of a key replaced by a value (UTF-8) padded to
+// 16 characters.
 inline std::string avec(std::string texte, std::string_view cle, std::string_view valeur) {
-  texte.replace(texte.find(cle) + 8, 16, texte16(valeur));
+  texte.replace(texte.find(cle) + 8, 16, utf8_to_cp1252(texte16(valeur)));
   return texte;
 }
-// The 16-character field of a key in a data file text.
+// The 16-character field of a key in a data file's bytes, as UTF-8.
 inline std::string champ(const std::string& texte, std::string_view cle) {
-  return texte.substr(texte.find(cle) + 8, 16);
+  return cp1252_to_utf8(texte.substr(texte.find(cle) + 8, 16));
 }
 
 class ProgramTest : public ::testing::Test {

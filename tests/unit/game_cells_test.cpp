@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScoringCase{"colours_off_full_on_3", {3, 3, 3, 2, 2}, 28, false, "9", 0, 0, -1},
         ScoringCase{"colours_off_struck", {3, 3, 3, 2, 2}, 34, false, "", 0, 0, 8},
         ScoringCase{"colours_off_zok", {6, 6, 6, 6, 6}, 38, false, "50", 1, 1, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& cas) { return std::string(cas.param.name); });
 
 TEST_F(GameCells, EndOfTurn) {
   Feuille1& w = start();
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfirmCase{"strike_of_a_combination_no", false, true, 1, {2, 3, 4, 5, 6}, {false}, {strike}, " ", full_0},
         ConfirmCase{"both_yes_then_no", true, true, 1, {1, 2, 3, 4, 6}, {true, false}, {fill_2, strike}, " ", full_0},
         ConfirmCase{"both_no_at_first", true, true, 1, {1, 2, 3, 4, 6}, {false}, {fill_2}, " ", full_0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& cas) { return std::string(cas.param.name); });
 
 TEST_F(GameCells, UndoOfAZokLowersBothCounters) {
   Feuille1& w = start();

@@ -28,7 +28,10 @@ TEST(GameRandom, ClockRandomRollsUniformFaces) {
   }
   const double expected = 5.0 * rolls / 6;
   double chi2 = 0;
-  for (int v = 1; v <= 6; ++v) chi2 += (count[v] - expected) * (count[v] - expected) / expected;
+  for (int v = 1; v <= 6; ++v) {
+    const double ecart = static_cast<double>(count[v]) - expected;
+    chi2 += ecart * ecart / expected;
+  }
   EXPECT_LT(chi2, 35.888) << "faces 1..6: " << count[1] << " " << count[2] << " " << count[3] << " " << count[4]
                           << " " << count[5] << " " << count[6];
 }

@@ -110,7 +110,9 @@ TEST(Relecture, StepBackTakesTheLastMoveInModeTwoOnly) {
     r.fin_de_coup = 0;
     EXPECT_EQ(c.cellule, r.reculer(c.nb_remplies, c.joueur)) << c.nb_remplies << " " << c.joueur;
     EXPECT_EQ(c.cellule ? 1 : 0, r.fin_de_coup) << c.nb_remplies;
-    if (c.cellule) EXPECT_EQ(c.nb_remplies - 1, r.coup_relu) << c.nb_remplies;
+    if (c.cellule) {
+      EXPECT_EQ(c.nb_remplies - 1, r.coup_relu) << c.nb_remplies;
+    }
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 // A small window with overlapping elements of every kind that takes part in hit-testing.
 class TestForm : public Form {
  public:
-  explicit TestForm(App& app) : Form(app, "Test") {}
+  explicit TestForm(App& application) : Form(application, "Test") {}
   std::vector<std::string> clicks;
   int loads = 0, unloads = 0, activations = 0;
 
@@ -281,8 +281,8 @@ TEST(MenuTest, ItemsRunOnlyWhenTheyAndTheirMenusAreEnabled) {
     using Form::Form;
     int runs = 0;
     void design() override {
-      MenuItem& top = menu_bar().add("M_Partie", "&Partie");
-      MenuItem& sub = top.add("M_Nbj", "Nombre de &joueur(s)");
+      MenuItem& partie = menu_bar().add("M_Partie", "&Partie");
+      MenuItem& sub = partie.add("M_Nbj", "Nombre de &joueur(s)");
       sub.add("M_Un", "&Un", "F1").on_click = [this] { ++runs; };
     }
   } form(app, "M");

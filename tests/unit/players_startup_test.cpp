@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "fixture.h"
-#include "rules/cp1252.h"
 #include "rules/data_file.h"
 #include "rules/position.h"
 #include "rules/system_reason.h"
@@ -153,7 +152,7 @@ TEST_P(ShutDownTest, SavesFacesPlaceNamesAndPlayers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, ShutDownTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "CloseBox" : "Quitter"; });
+                         [](const auto& cas) { return cas.param ? "CloseBox" : "Quitter"; });
 
 // A replay changes the number of players on the sheet, never the stored one.
 TEST_F(PlayersTest, ShutDownAfterAReplayStoresThePlayersOfBefore) {
@@ -207,7 +206,7 @@ TEST_F(PlayersTest, UnwritableFileIsReportedOnceAndWrittenLater) {
 // A write that fails as the program ends is asked about before the end, with no promise of a later
 // save: each Yes tries again, No ends the program with the old file left as it was.
 TEST_F(PlayersTest, FailedWriteAtQuitAsksBeforeTheEnd) {
-  const std::string question = "Impossible d'enregistrer le fichier de données\n" + utf8_to_cp1252(data_path()) +
+  const std::string question = "Impossible d'enregistrer le fichier de données\n" + data_path() +
                                "\n" + system_reason(EIO) + "\n\nLes changements de cette partie seront perdus si le jeu se ferme maintenant."
                                "\nVoulez-vous réessayer ?";
   for (int oui : {0, 2}) {
@@ -301,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Players, NewGameTest,
                                            NouvellePartie{"FinishedTwoPlayers", 2, 78, 9, 500, 500, 9},
                                            NouvellePartie{"AbandonedTwoPlayers", 2, 77, 9, 500, 500, 9},
                                            NouvellePartie{"ReplayStoppedHalfWay", 1, 20, 3, 640, 640, 3, true}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(PlayersTest, TwoPlayersThenOne) {
   demarrer(fichier("1", "Ana", "Bob"));
@@ -367,8 +366,8 @@ TEST_F(PlayersTest, OnlyANewFirstNameStartsANewSeries) {
   }
 }
 
-// Typed or pasted text: too long is cut to 14 with one message; "<", "]" and characters the file
-// cannot hold are taken out with a message; the box keeps the rest, spaces included.
+// Typed or pasted text: too long is cut to 14 characters with one message; "<", "]" and characters
+// the file cannot hold are taken out with a message; the box keeps the rest, spaces included.
 TEST_F(PlayersTest, EditedNameIsCheckedAndShown) {
   struct Cas {
     std::string saisi, garde;
@@ -377,9 +376,13 @@ TEST_F(PlayersTest, EditedNameIsCheckedAndShown) {
       {"Jean Paul", "Jean Paul", {}},
       {"Éloïse", "Éloïse", {}},
       {"Abcdefghijklmnopqrst", "Abcdefghijklmn", {"Le nom est trop long"}},
+      {"Éléonore Œuvré", "Éléonore Œuvré", {}},
+      {"Éléonore Œuvrée", "Éléonore Œuvré", {"Le nom est trop long"}},
+      {"Zo€", "Zo€", {}},
       {"Ana<Bob", "AnaBob", {"Un nom ne peut pas contenir les caractères < et ]"}},
       {"rn   1]", "rn   1", {"Un nom ne peut pas contenir les caractères < et ]"}},
-      {std::string("Zo") + unencodable + "é", "Zoé", {"Ce caractère ne peut pas être enregistré dans un nom"}},
+      {"Zoőé", "Zoé", {"Ce caractère ne peut pas être enregistré dans un nom"}},
+      {"Zo\u0085é", "Zoé", {"Ce caractère ne peut pas être enregistré dans un nom"}},
       {"Ana\tBob", "AnaBob", {"Ce caractère ne peut pas être enregistré dans un nom"}},
       {"<<<<<Abcdefghijklmnopq", "Abcdefghijklmn",
        {"Un nom ne peut pas contenir les caractères < et ]", "Le nom est trop long"}},

@@ -289,7 +289,7 @@ TEST_P(SeriesAfterTwoPlayers, TakesNoPlaceInTheSeries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EndOfGame, SeriesAfterTwoPlayers, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Finished" : "Abandoned"; });
+                         [](const auto& cas) { return cas.param ? "Finished" : "Abandoned"; });
 
 // A game against the computer takes its own slot in the series, like a one-player game: finished it
 // holds the player's score, abandoned it holds 0, and the next one-player game takes the next slot.
@@ -306,7 +306,7 @@ TEST_P(SeriesAfterTheComputer, TakesItsOwnPlaceInTheSeries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EndOfGame, SeriesAfterTheComputer, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Finished" : "Abandoned"; });
+                         [](const auto& cas) { return cas.param ? "Finished" : "Abandoned"; });
 
 TEST_F(EndOfGameTest, AReplayShowsTheVerdictAndWritesNothing) {
   Program& p = program();

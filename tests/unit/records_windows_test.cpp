@@ -87,7 +87,7 @@ struct Statistics {
 void PrintTo(const Statistics& s, std::ostream* os) {
   auto join = [](const Texts& t) {
     std::string out;
-    for (const auto& s : t) out += "[" + s + "]";
+    for (const auto& texte : t) out += "[" + texte + "]";
     return out;
   };
   *os << join(s.pourcent) << " " << join(s.etis) << " " << join(s.etim) << " [" << s.nbpartie << "] etitm ["
@@ -212,10 +212,11 @@ TEST_F(StatisticsTest, OkShowsWholeAndCoversNothingInBothLooks) {
     EXPECT_LE(ok.left + ok.width, f.width);
     EXPECT_LE(ok.top + ok.height, f.height);
     for (const auto& e : f.elements())
-      if (e.get() != &ok && e->kind == Kind::Label && e->visible)
+      if (e.get() != &ok && e->kind == Kind::Label && e->visible) {
         EXPECT_TRUE(e->left + e->width <= ok.left || ok.left + ok.width <= e->left ||
                     e->top + e->height <= ok.top || ok.top + ok.height <= e->top)
             << e->name << "(" << e->index << ") at " << e->left << "," << e->top << " " << e->width << "x" << e->height;
+      }
   });
 }
 

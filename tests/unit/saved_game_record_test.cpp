@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/cp1252.h"
 #include "rules/noms.h"
 #include "rules/saved_game_record.h"
 #include "tests/unit/saved_test_games.h"
@@ -40,15 +41,18 @@ TEST(SavedGameRecord, WritesTheHeaderAndEveryKindOfMove) {
   EXPECT_EQ(deux.substr(0, 24), "<Finale       2 Ann Bob ");
 }
 
+// The names are UTF-8 in the game and Windows-1252 in the record, one byte per character, so that an
+// accented name of 12 characters fills the 12 bytes of its field.
 TEST(SavedGameRecord, ReadsBackWhatItWrote) {
   struct Case {
     int nb_joueurs;
     std::string nom, joueur1, joueur2;
-    std::string joueurs_ecrits;
+    std::string joueurs_ecrits;  // the record's bytes after the name
   };
   const Case cases[] = {
       {1, "abc", "Jean", "", " 1 Jean 3"},
-      {2, "Soirée du 12", "Zoé", "Benoît", " 2 Zoé Benoît 3"},
+      {2, "Soirée du 12", "Zoé", "Benoît", " 2 Zo\xE9 Beno\xEEt 3"},
+      {1, "Éàèùâêîôûëïç", "Œdipe€", "", " 1 \x8C" "dipe\x80 3"},
       {2, "", "Jean Luc", "Marie  Claire", " 2 Jean]Luc Marie]]Claire 3"},
       {2, "vide", "", "", " 2   3"},
       // A name that was never checked loses what a name may not hold, rather than break the record.
@@ -58,6 +62,7 @@ TEST(SavedGameRecord, ReadsBackWhatItWrote) {
     SCOPED_TRACE(c.nom);
     PartieEnregistree partie = partie_type(c.nb_joueurs, c.nom, c.joueur1, c.joueur2);
     std::string record = ecrire_partie(partie);
+    EXPECT_EQ(record.substr(1, 12), utf8_to_cp1252(partie.nom));
     EXPECT_EQ(record.substr(13, c.joueurs_ecrits.size()), c.joueurs_ecrits);
     std::optional<PartieEnregistree> lue = lire_partie(record + "<suivante");
     ASSERT_TRUE(lue.has_value());

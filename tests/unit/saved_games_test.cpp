@@ -44,14 +44,9 @@ class SavedGames : public testing::ProgramTest {
   // A main window whose data file holds the given player names and number, then the saved games.
   Feuille1& fenetre(int nb_joueurs, const std::string& joueur1, const std::string& joueur2 = "",
                     const std::string& parties = "") {
-    std::string contenu = contenu_initial() + parties;
-    auto champ = [&](std::string_view cle, const std::string& valeur) {
-      contenu.replace(contenu.find(cle) + 8, 16, valeur);
-    };
-    champ("nom  1]", texte16(joueur1));
-    champ("nom  2]", texte16(joueur2));
-    champ("nbj   ]", champ16(nb_joueurs));
-    write_data_file(contenu);
+    write_data_file(testing::avec(testing::avec(testing::avec(contenu_initial(), "nom  1]", joueur1), "nom  2]", joueur2),
+                                  "nbj   ]", champ16(nb_joueurs)) +
+                    parties);
     return main_window();
   }
 
@@ -150,15 +145,19 @@ TEST_F(SavedGames, GameNameIsCheckedBeforeSaving) {
   EXPECT_TRUE(w.vue_sauvegardes.ok->enabled);
 
   platform.shown.clear();
-  w.type(*w.vue_sauvegardes.benregistrer, "Nom bien trop long");
-  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, "Nom bien tro");
-  EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Message, "Le nom est trop long", "Message d'erreur"}}));
+  for (const auto& [saisi, coupe] :
+       {std::pair{"Nom bien trop long", "Nom bien tro"}, {"Soirée à Noël", "Soirée à Noë"}}) {
+    platform.shown.clear();
+    w.type(*w.vue_sauvegardes.benregistrer, saisi);
+    EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, coupe);
+    EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Message, "Le nom est trop long", "Message d'erreur"}}));
+  }
 
   const std::string avant = data_file();
   const std::string marques = "Le nom ne peut pas contenir les caractères <, > ou ].";
   const std::string encodage = "Ce caractère ne peut pas être enregistré dans un nom";
   for (const auto& [nom, refus] : {std::pair{"a<b", marques}, {"a>b", marques}, {"a]b", marques},
-                                   {"a\x81" "b", encodage}, {"a\tb", encodage}}) {
+                                   {"aőb", encodage}, {"a\tb", encodage}}) {
     platform.shown.clear();
     w.type(*w.vue_sauvegardes.benregistrer, nom);
     w.click(*w.vue_sauvegardes.ok);
@@ -166,6 +165,26 @@ TEST_F(SavedGames, GameNameIsCheckedBeforeSaving) {
     EXPECT_EQ(data_file(), avant) << nom;
     EXPECT_TRUE(w.vue_sauvegardes.ok->enabled) << nom;
   }
+}
+
+// Names are UTF-8 in the window and Windows-1252 in the record, one byte per character: a game name
+// of 12 accented characters fills its field, the list shows its first 10 characters.
+TEST_F(SavedGames, AccentedNamesAreSavedListedAndReplayed) {
+  const PartieEnregistree partie = partie_type(2, "Fête à Noël!", "Zoé", "Benoît");
+  Feuille1& w = fenetre(2, "Zoé", "Benoît");
+  jouer(w, partie);
+  const std::string avant = data_file();
+  enregistrer(w, "Fête à Noël!");
+  EXPECT_EQ(data_file(), avant + ecrire_partie(partie));
+  EXPECT_NE(data_file().find("<F\xEAte \xE0 No\xEBl! 2 Zo\xE9 Beno\xEEt 3"), std::string::npos);
+
+  Feuille1& relue = autre_partie();
+  relue.choose("M_Ouvrir");
+  EXPECT_EQ(relue.vue_sauvegardes.benregistrer->caption, "Fête à Noë");
+  relue.click(*relue.vue_sauvegardes.continuer);
+  EXPECT_TRUE(relue.joueurs.relecture());
+  EXPECT_EQ(relue.vue_feuille.jou[0]->caption, "Zoé ");
+  EXPECT_EQ(relue.vue_feuille.jou[1]->caption, "Benoît ");
 }
 
 class SavedGamesList : public SavedGames, public ::testing::WithParamInterface<int> {};

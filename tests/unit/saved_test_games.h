@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/saved_game_record.h"
+#include "rules/utf8.h"
 
 namespace zok::testing {
 
@@ -40,8 +41,7 @@ inline Coup coup_type(int n, int cellule) {
 
 inline PartieEnregistree partie_type(int nb_joueurs, std::string nom, std::string joueur1, std::string joueur2 = "") {
   PartieEnregistree partie;
-  partie.nom = nom.substr(0, longueur_nom_partie);
-  partie.nom.resize(longueur_nom_partie, ' ');
+  partie.nom = to_width(nom, longueur_nom_partie);
   partie.nb_joueurs = nb_joueurs;
   partie.joueurs = {joueur1, nb_joueurs == 2 ? joueur2 : ""};
   for (int n = 0; n < 39 * nb_joueurs; ++n)

@@ -34,12 +34,15 @@ void comparer(const Partie& partie, int joueur) {
     ASSERT_EQ(p.utilisee[k], etat == Etat::remplie || etat == Etat::barree) << "cell " << i;
     ASSERT_EQ(p.valeur[k], partie.valeur_case(i)) << "cell " << i;
     ASSERT_EQ((legales >> c & 1) == 1, etat == Etat::libre) << "cell " << i;
-    if (partie.joueur == joueur && partie.lancers > 0 && etat == Etat::libre)
+    if (partie.joueur == joueur && partie.lancers > 0 && etat == Etat::libre) {
       ASSERT_EQ(score_case(p, c), zok::score_case(partie, i)) << "cell " << i;
+    }
   }
   ASSERT_EQ(total(p), totaux_joueur(partie, joueur).total);
   ASSERT_EQ(p.lancers, partie.joueur == joueur ? partie.lancers : 0);
-  if (partie.joueur == joueur) ASSERT_EQ(p.des, partie.des);
+  if (partie.joueur == joueur) {
+    ASSERT_EQ(p.des, partie.des);
+  }
 }
 
 TEST(StrategyAdapter, PositionsFollowTheRulesEngineThroughWholeGames) {

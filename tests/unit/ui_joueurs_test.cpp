@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                             true},
                       Choix{"ReplayOfPeople", false, true, Joueur::relu(), Joueur::relu(), 1, false},
                       Choix{"ReplayAgainstTheComputer", true, true, Joueur::relu(), Joueur::relu(), 1, false}),
-    [](const auto& info) { return info.param.nom; });
+    [](const auto& choix) { return choix.param.nom; });
 
 // What follows from each kind of player: the computer's input is its own and it is asked nothing;
 // a replay records nothing; only a person is advised and framed.

@@ -60,27 +60,27 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, EachWindow,
     ::testing::Values(
       Fenetre{"splash",
-       [](ScreenReaderWindowsTest& t) -> Form& {
-         t.prog().start();
-         return t.prog().feuille0();
+       [](ScreenReaderWindowsTest& test) -> Form& {
+         test.prog().start();
+         return test.prog().feuille0();
        },
        {{"Rapidité", -1, Role::None, "Rapidité"},
         {"jouer", -1, Role::Button, "Jouer"},
         {"présentation", -1, Role::Button, "Démo"},
         {"Etiquette1", -1, Role::StaticText, "ZOK"}}},
       Fenetre{"best scores",
-       [](ScreenReaderWindowsTest& t) -> Form& {
-         t.command("M_Score");
-         return t.prog().feuille3();
+       [](ScreenReaderWindowsTest& test) -> Form& {
+         test.command("M_Score");
+         return test.prog().feuille3();
        },
        {{"Et1", 0, Role::StaticText, "Meilleures parties 1 : X, 775"},
         {"Et4", 2, Role::None, ""},
         {"Et5", 2, Role::StaticText, "Meilleures petite colonne 3 : X, 100"},
         {"ok3", -1, Role::Button, "OK"}}},
       Fenetre{"statistics",
-       [](ScreenReaderWindowsTest& t) -> Form& {
-         t.command("M_Stat");
-         return t.prog().feuille4();
+       [](ScreenReaderWindowsTest& test) -> Form& {
+         test.command("M_Stat");
+         return test.prog().feuille4();
        },
        {{"etim", 0, Role::Cell, "1, nombre par case : 0"},
         {"etim", 7, Role::Cell, "Full, nombre par partie : 0"},
@@ -91,17 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
         {"nbpartie", -1, Role::StaticText, "Moyenne sur 0 parties"},
         {"pourcent", 5, Role::StaticText, " 6 : 0 %"}}},
       Fenetre{"distribution",
-       [](ScreenReaderWindowsTest& t) -> Form& {
-         t.command("M_Répartition");
-         return t.prog().feuille7();
+       [](ScreenReaderWindowsTest& test) -> Form& {
+         test.command("M_Répartition");
+         return test.prog().feuille7();
        },
        {{"tranche", 0, Role::StaticText, "<= 449 : 0", "0 %"},
         {"tranche", 9, Role::StaticText, " => 850 : 0", "0 %"},
         {"Etiquette1", 1, Role::StaticText, " 0 parties"}}},
       Fenetre{"rules",
-       [](ScreenReaderWindowsTest& t) -> Form& {
-         t.command("M_Règle");
-         return t.prog().feuille5();
+       [](ScreenReaderWindowsTest& test) -> Form& {
+         test.command("M_Règle");
+         return test.prog().feuille5();
        },
        {{"commentaire", 1, Role::StaticText, "Cases invalides dans cette configuration."},
         {"cas", 2, Role::StaticText, "3, colonne descendante : 9"},
@@ -111,21 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
         {"tot", 4, Role::StaticText, "T 2, colonne montante : 111"},
         {"total", 0, Role::StaticText, "TOTAL : 249"}}},
       Fenetre{"print",
-       [](ScreenReaderWindowsTest& t) -> Form& {
-         Feuille1& f = t.jeu();
+       [](ScreenReaderWindowsTest& test) -> Form& {
+         Feuille1& f = test.jeu();
          f.partie.cases[0] = {Etat::remplie, 3, -1};
          f.partie.cases[5] = {Etat::barree, 0, 8};
          f.partie.totaux_montres[0] = true;
          f.vue_feuille.montrer(f.partie);
          f.choose("M_Ip1");
-         return t.prog().feuille6();
+         return test.prog().feuille6();
        },
        {{"cas", 0, Role::StaticText, "1, colonne descendante : 3"},
         {"cas", 5, Role::StaticText, "6, colonne descendante"},
         {"tot", 0, Role::StaticText, "T 1, colonne descendante : 3"},
         {"total", 0, Role::StaticText, "TOTAL : 3"}}}),
-    [](const auto& info) {
-      std::string name = info.param.window;
+    [](const auto& cas) {
+      std::string name = cas.param.window;
       for (char& c : name)
         if (c == ' ') c = '_';
       return name;

@@ -22,7 +22,7 @@ namespace {
 const std::string nom_ordinateur = "Ordinateur";
 
 // Stored values of the level: 1 the beginner, 2 the expert (also when the key is absent), 3 the master.
-constexpr int debutant = 1, expert = 2, maitre = 3;
+constexpr int stocke_debutant = 1, stocke_expert = 2, stocke_maitre = 3;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void Feuille1::choisir_niveau(Niveau n) {
 
 void Feuille1::lire_mode_ordinateur() {
   const long long stocke = ini.lire_nombre(cle_niveau);
-  choisir_niveau(stocke == debutant ? Niveau::debutant : stocke == maitre ? Niveau::maitre : Niveau::expert);
+  choisir_niveau(stocke == stocke_debutant ? Niveau::debutant : stocke == stocke_maitre ? Niveau::maitre : Niveau::expert);
   if (ini.lire_nombre(cle_ordinateur) == 1) m_ordinateur();  // chosen again as from the menu
 }
 
@@ -79,7 +79,7 @@ void Feuille1::ecrire_mode_ordinateur() {
   const bool contre = joueurs.contre_ordinateur();
   if (contre || ini.contient(cle_ordinateur)) ini.ecrire_ini(cle_ordinateur, champ16(contre ? 1 : 0));
   const Niveau niveau = joueurs.niveau();
-  const int stocke = niveau == Niveau::debutant ? debutant : niveau == Niveau::maitre ? maitre : expert;
+  const int stocke = niveau == Niveau::debutant ? stocke_debutant : niveau == Niveau::maitre ? stocke_maitre : stocke_expert;
   if (niveau != Niveau::expert || ini.contient(cle_niveau)) ini.ecrire_ini(cle_niveau, champ16(stocke));
 }
 

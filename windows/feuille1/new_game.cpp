@@ -3,6 +3,7 @@
 
 #include "rules/noms.h"
 #include "rules/platform.h"
+#include "rules/utf8.h"
 #include "windows/feuille1/feuille1.h"
 
 namespace zok {
@@ -55,9 +56,9 @@ void Feuille1::texte_change(int i) {
     app.platform.message(refus, "Message d'erreur");
     boite.set_text(nom_permis(boite.caption));
   }
-  while (boite.caption.size() > longueur_nom) {
+  while (character_count(boite.caption) > longueur_nom) {
     app.platform.message("Le nom est trop long", "Message d'erreur");
-    boite.set_text(boite.caption.substr(0, longueur_nom));
+    boite.set_text(std::string(first_characters(boite.caption, longueur_nom)));
   }
   // The series of the last ten scores is the first player's: a new name there starts a new one.
   if (i == 0 && boite.caption != noms[0]) session.dernieres_parties.fill(0);

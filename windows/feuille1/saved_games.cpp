@@ -11,6 +11,7 @@
 #include "rules/noms.h"
 #include "rules/platform.h"
 #include "rules/saved_game_record.h"
+#include "rules/utf8.h"
 #include "windows/feuille1/feuille1.h"
 
 namespace zok {
@@ -27,21 +28,17 @@ constexpr int parties_listees = SavedGames::max_parties - 1;
 void Feuille1::m_enregistrer() { vue_sauvegardes.montrer_sauvegarde(); }
 
 void Feuille1::benregistrer_change() {
-  while (vue_sauvegardes.benregistrer->caption.size() > longueur_nom_partie) {
+  Element& boite = *vue_sauvegardes.benregistrer;
+  while (character_count(boite.caption) > longueur_nom_partie) {
     app.platform.message("Le nom est trop long", "Message d'erreur");
-    vue_sauvegardes.benregistrer->set_text(vue_sauvegardes.benregistrer->caption.substr(0, longueur_nom_partie));
+    boite.set_text(std::string(first_characters(boite.caption, longueur_nom_partie)));
   }
 }
 
 void Feuille1::ok_click() {
-  // A game's name holds what a player's name may hold, and not the closing mark of a record either.
   const std::string& nom = vue_sauvegardes.benregistrer->caption;
-  auto refuse = std::find_if(nom.begin(), nom.end(), [](char c) { return c == '>' || !caractere_de_nom(c); });
-  if (refuse != nom.end()) {
-    app.platform.message(std::string_view("<>]").find(*refuse) != std::string_view::npos
-                              ? "Le nom ne peut pas contenir les caractères <, > ou ]."
-                              : "Ce caractère ne peut pas être enregistré dans un nom",
-                          "Message d'erreur");
+  if (const char* refus = refus_nom_de_partie(nom)) {
+    app.platform.message(refus, "Message d'erreur");
     return;
   }
   ini.lire_ini_si_besoin();
@@ -74,7 +71,7 @@ void Feuille1::m_ouvrir() {
   int k = 1;
   for (std::size_t j = premiere; j < positions.size(); ++j, ++k) {
     liste.pos_parties[k] = static_cast<int>(positions[j]);
-    liste.noms_parties[k] = contenu.substr(positions[j] + 1, longueur_nom_liste);
+    liste.noms_parties[k] = debut_nom_partie(contenu, positions[j], longueur_nom_liste);
   }
   liste.pos_parties[k] = 0;
   liste.noms_parties[k].clear();
