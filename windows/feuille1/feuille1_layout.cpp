@@ -25,7 +25,6 @@ constexpr Color couleurs_colonnes[3] = {rgb(255, 224, 192), rgb(255, 192, 192), 
 constexpr Color couleurs_lignes[3] = {rgb(255, 192, 128), rgb(255, 128, 128), rgb(128, 128, 255)};
 constexpr Color gris_fonce = rgb(64, 64, 64);
 constexpr Color gris = rgb(128, 128, 128);
-constexpr Color gris_clair = rgb(224, 224, 224);
 constexpr Color blanc = rgb(255, 255, 255);
 constexpr Color noir = rgb(0, 0, 0);
 
