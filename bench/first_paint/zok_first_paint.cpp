@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the program takes to show its first window: from the fork of the program to the map of
-// its first window, to the first pixels drawn into it and to the last one before its picture
-// settles, as the X server sees them (the Damage extension on the window).
+// its first window, to the first drawing that leaves a picture in it (not a plain background) and
+// to the last drawing before its picture settles, as the X server sees them (the Damage extension
+// on the window).
 //
 //   zok_first_paint [--runs N] [--bus] [--save DIR] PROGRAM...
 //
@@ -157,6 +158,19 @@ std::uint64_t checksum(const std::vector<std::uint8_t>& bytes) {
   return h;
 }
 
+// Whether the window shows more than a plain background: its middle row has more than one colour.
+// The server may fill a window with its background when it maps it, before the program draws.
+bool shows_a_picture(Display* d, Window w) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d, w, &a) || a.width <= 0 || a.height <= 0) return false;
+  XImage* row = XGetImage(d, w, 0, a.height / 2, static_cast<unsigned>(a.width), 1, AllPlanes, ZPixmap);
+  if (!row) return false;
+  bool varied = false;
+  for (int x = 1; x < a.width && !varied; ++x) varied = XGetPixel(row, x, 0) != XGetPixel(row, 0, 0);
+  XDestroyImage(row);
+  return varied;
+}
+
 bool x_error = false;
 int note_x_error(Display*, XErrorEvent*) {
   x_error = true;
@@ -241,7 +255,7 @@ Run time_one_start(Server& server, const std::string& program, int damage_event,
     } else if (event.type == damage_event + XDamageNotify) {
       const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
       if (shown && damage.drawable == shown) {
-        if (run.first_paint < 0) run.first_paint = at;
+        if (run.first_paint < 0 && shows_a_picture(d, shown)) run.first_paint = at;
         run.last_paint = at;
       }
     }
