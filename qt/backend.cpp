@@ -76,12 +76,14 @@ void Backend::watch_modal(QWindow* now) {
 
 void Backend::shown(Form& form) {
   FormWindow& w = window_for(form);
-  if (!w.built()) {
+  const bool first_show = !w.built();
+  if (first_show) {
     prepare_fonts(form);
     w.build();
   }
   w.set_wanted(true);
   w.sync();
+  if (first_show) fault_in_backing_store(w);
   w.raise();
   w.canvas()->accessible_tree().announce();
 }
