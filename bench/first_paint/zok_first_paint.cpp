@@ -11,7 +11,8 @@
 // with --bus a session bus of its own started before the clock (else none). A run ends once the window has been still for half a second; its picture is then
 // read back, and the summary tells the distinct pictures each program showed (a checksum of the
 // window's pixels; --save writes the first of each program to DIR/NAME-K.ppm, K its place in the
-// command line). Prints every run, then for each program the median and quartiles in milliseconds.
+// command line). Prints every run, then for each program the median and quartiles in milliseconds,
+// with the processor time its threads had by the first paint (what a busy machine stretches).
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -129,6 +130,7 @@ class Server {
 
 struct Run {
   double map = -1, first_paint = -1, last_paint = -1;
+  double cpu = -1;  // the processor time of all the program's threads by its first paint
   std::vector<std::uint8_t> rgb;  // the settled picture, row by row
   int width = 0, height = 0;
 };
@@ -156,6 +158,18 @@ std::uint64_t checksum(const std::vector<std::uint8_t>& bytes) {
   std::uint64_t h = 14695981039346656037ull;  // FNV-1a
   for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
   return h;
+}
+
+// The processor time the threads of a process have had so far, in milliseconds.
+double cpu_ms(pid_t pid) {
+  double ns = 0;
+  std::error_code error;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream in(task.path() / "schedstat");
+    double on_cpu = 0;
+    if (in >> on_cpu) ns += on_cpu;
+  }
+  return ns / 1e6;
 }
 
 // Whether the window shows more than a plain background: its middle row has more than one colour.
@@ -255,7 +269,10 @@ Run time_one_start(Server& server, const std::string& program, int damage_event,
     } else if (event.type == damage_event + XDamageNotify) {
       const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
       if (shown && damage.drawable == shown) {
-        if (run.first_paint < 0 && shows_a_picture(d, shown)) run.first_paint = at;
+        if (run.first_paint < 0 && shows_a_picture(d, shown)) {
+          run.first_paint = at;
+          run.cpu = cpu_ms(pid);
+        }
         run.last_paint = at;
       }
     }
@@ -331,8 +348,9 @@ int main(int argc, char** argv) try {
   for (int r = 0; r < runs; ++r)
     for (std::size_t k = 0; k < programs.size(); ++k) {
       Run run = time_one_start(server, programs[k], damage_event, with_bus);
-      std::printf("%zu %s run %d: map %.1f ms, first paint %.1f ms, last paint %.1f ms\n", k + 1,
-                  fs::path(programs[k]).filename().c_str(), r + 1, run.map, run.first_paint, run.last_paint);
+      std::printf("%zu %s run %d: map %.1f ms, first paint %.1f ms, last paint %.1f ms, processor %.1f ms\n",
+                  k + 1, fs::path(programs[k]).filename().c_str(), r + 1, run.map, run.first_paint, run.last_paint,
+                  run.cpu);
       std::fflush(stdout);
       if (save && results[k].empty() && !run.rgb.empty())
         save_ppm(*save / (fs::path(programs[k]).filename().string() + "-" + std::to_string(k + 1) + ".ppm"), run);
@@ -341,13 +359,14 @@ int main(int argc, char** argv) try {
 
   std::printf("\nmilliseconds from the fork, median [quartiles] of %d runs\n", runs);
   for (std::size_t k = 0; k < programs.size(); ++k) {
-    std::vector<double> map, first, last;
+    std::vector<double> map, first, last, cpu;
     std::map<std::uint64_t, int> pictures;
     for (const Run& run : results[k]) {
       if (run.first_paint < 0) continue;
       map.push_back(run.map);
       first.push_back(run.first_paint);
       last.push_back(run.last_paint);
+      cpu.push_back(run.cpu);
       ++pictures[checksum(run.rgb)];
     }
     std::printf("%zu %s\n", k + 1, programs[k].c_str());
@@ -355,7 +374,8 @@ int main(int argc, char** argv) try {
       std::printf("  no window painted\n");
       continue;
     }
-    for (const auto& [label, values] : {std::pair{"map", map}, {"first paint", first}, {"last paint", last}}) {
+    for (const auto& [label, values] :
+         {std::pair{"map", map}, {"first paint", first}, {"last paint", last}, {"processor", cpu}}) {
       const Spread s = spread(values);
       std::printf("  %-12s %6.1f [%.1f, %.1f]\n", label, s.median, s.q1, s.q3);
     }
