@@ -3,7 +3,6 @@
 #include "qt/application.h"
 
 #include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -112,10 +111,6 @@ void EndRequests::on_qt_message(QtMsgType type, const QMessageLogContext& contex
     // worker thread must be done first.
     wait_for_work_ahead();
   }
-}
-
-void read_font_configuration_ahead() {
-  QThreadPool::globalInstance()->start([] { FcInit(); });
 }
 
 void connect_session_bus_ahead() {

@@ -76,14 +76,12 @@ void Backend::watch_modal(QWindow* now) {
 
 void Backend::shown(Form& form) {
   FormWindow& w = window_for(form);
-  const bool first_show = !w.built();
-  if (first_show) {
+  if (!w.built()) {
     prepare_fonts(form);
     w.build();
   }
   w.set_wanted(true);
   w.sync();
-  if (first_show) fault_in_backing_store(w);
   w.raise();
   w.canvas()->accessible_tree().announce();
 }

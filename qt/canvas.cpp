@@ -2,10 +2,6 @@
 
 #include "qt/canvas.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <QBackingStore>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -15,7 +11,6 @@
 #include <QStyleHints>
 #include <QThreadPool>
 #include <algorithm>
-#include <cstdint>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -206,21 +201,6 @@ void prepare_fonts(const Form& form) {
       painter.drawText(QPointF(0, painter.fontMetrics().ascent()), text);
     }
   });
-}
-
-void fault_in_backing_store(QWidget& window) {
-  QBackingStore* store = window.backingStore();
-  if (!store) return;
-  // The size the window's first paint gives it, which then keeps this one.
-  if (store->size() != window.size()) store->resize(window.size());
-  QPaintDevice* device = store->paintDevice();
-  if (!device || device->devType() != QInternal::Image) return;
-  const auto& image = *static_cast<QImage*>(device);
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<std::uintptr_t>(image.constBits());
-  const auto from = start / page * page, to = start + static_cast<std::uintptr_t>(image.sizeInBytes());
-  QThreadPool::globalInstance()->start(
-      [from, to] { ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
 }
 
 void paint_form(QPainter& painter, const Form& form, const QRegion& region) {

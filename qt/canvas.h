@@ -31,12 +31,6 @@ QImage read_picture(const QString& name);
 // ahead that the backend waits for when it goes (see wait_for_work_ahead).
 void prepare_fonts(const Form& form);
 
-// A window's first paint writes every pixel of its backing store, memory just shared with the
-// window system, whose every page then faults in on its first touch: some milliseconds for a
-// screen-sized window. Once the window is shown, a worker faults them all in while the window waits
-// for the server to expose it; the pixels stay as they are.
-void fault_in_backing_store(QWidget& window);
-
 class Canvas : public QWidget {
  public:
   Canvas(Form& form, QWidget* parent);

@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
     std::cerr << line.err;
     return line.exit_code;
   }
-  zok::qt::read_font_configuration_ahead();
   zok::qt::QtPlatform platform;
   zok::qt::Application app(argc, argv, platform);
   zok::qt::prepare_application(app);

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the game and the tests need; only what is missing.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libfontconfig-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-ebgaramond
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-ebgaramond
           googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
           xvfb xauth xdotool imagemagick poppler-utils x11-utils libx11-dev libxtst-dev libxdamage-dev
           dpkg-dev devscripts file desktop-file-utils appstream lintian
