@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The splash window's whole picture at the size of a 1280x1024 screen, as its first paint draws it.
+// The splash window's whole picture at the size of a 1280x1024 screen, drawn again once its fonts
+// are loaded and its image's pages are in memory: what its first paint costs beyond this (about
+// 1.3 ms here, against some 6 ms for the first paint itself) is the first use of its faces and of
+// the window's new backing store.
 
 #include <benchmark/benchmark.h>
 
