@@ -7,11 +7,11 @@
 //   zok_first_paint [--runs N] [--bus] [--save DIR] PROGRAM...
 //
 // Starts an Xvfb of its own (1280x1024x24, on a display that no lock file names), then runs each
-// PROGRAM N times, the programs taking turns, every run with a fresh home and data folder, and
-// with --bus a session bus of its own started before the clock (else none). A run ends once the window has been still for half a second; its picture is then
-// read back, and the summary tells the distinct pictures each program showed (a checksum of the
-// window's pixels; --save writes the first of each program to DIR/NAME-K.ppm, K its place in the
-// command line). Prints every run, then for each program the median and quartiles in milliseconds,
+// PROGRAM N times, the programs taking turns, every run with a fresh home and data folder, and with
+// --bus a session bus of its own started before the clock (else none). A run ends once the window
+// has been still for half a second; its picture is then read back, and the summary tells the
+// distinct pictures each program showed (a checksum of the window's pixels; --save writes the first
+// of each program to DIR/NAME-K.ppm, K its place in the command line). Prints every run, then for each program the median and quartiles in milliseconds,
 // with the processor time its threads had by the first paint (what a busy machine stretches).
 
 #include <X11/Xlib.h>
@@ -35,8 +35,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -135,13 +133,14 @@ struct Run {
   int width = 0, height = 0;
 };
 
+// The window's pixels as R, G, B bytes, row by row; none when it cannot be read.
 std::vector<std::uint8_t> read_window(Display* d, Window w, int& width, int& height) {
   XWindowAttributes a;
   XGetWindowAttributes(d, w, &a);
   width = a.width, height = a.height;
   XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
-  if (!image) fail("cannot read the window");
   std::vector<std::uint8_t> rgb;
+  if (!image) return rgb;
   rgb.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
@@ -191,8 +190,6 @@ int note_x_error(Display*, XErrorEvent*) {
   return 0;
 }
 
-// One start of the program: every top-level window it creates is watched for drawing; the first one
-// mapped is its first window. The run ends once that window has been still for settle_ms.
 // A session bus for one run, ready before the program starts.
 class Bus {
  public:
@@ -219,6 +216,8 @@ class Bus {
   std::string address_;
 };
 
+// One start of the program: every top-level window it creates is watched for drawing; the first one
+// mapped is its first window. The run ends once that window has been still for settle_ms.
 Run time_one_start(Server& server, const std::string& program, int damage_event, bool with_bus) {
   constexpr double settle_ms = 500, give_up_ms = 10000;
   Display* d = server.display();
@@ -282,7 +281,7 @@ Run time_one_start(Server& server, const std::string& program, int damage_event,
     XSync(d, False);
     x_error = false;
     run.rgb = read_window(d, shown, run.width, run.height);
-    lost = x_error;
+    lost = x_error || run.rgb.empty();
   }
   for (const auto& [window, damage] : watched) XDamageDestroy(d, damage);
   XSync(d, False);
