@@ -11,8 +11,9 @@
 // --bus a session bus of its own started before the clock (else none). A run ends once the window
 // has been still for half a second; its picture is then read back, and the summary tells the
 // distinct pictures each program showed (a checksum of the window's pixels; --save writes the first
-// of each program to DIR/NAME-K.ppm, K its place in the command line). Prints every run, then for each program the median and quartiles in milliseconds,
-// with the processor time its threads had by the first paint (what a busy machine stretches).
+// of each program to DIR/NAME-K.ppm, K its place in the command line). Prints every run, then for
+// each program the median and quartiles in milliseconds, with the processor time its threads had by
+// the first paint (what a busy machine stretches).
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -138,7 +139,8 @@ std::vector<std::uint8_t> read_window(Display* d, Window w, int& width, int& hei
   XWindowAttributes a;
   XGetWindowAttributes(d, w, &a);
   width = a.width, height = a.height;
-  XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(d, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
   std::vector<std::uint8_t> rgb;
   if (!image) return rgb;
   rgb.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
@@ -380,7 +382,8 @@ int main(int argc, char** argv) try {
     }
     for (const auto& [sum, count] : pictures)
       std::printf("  picture %016llx in %d runs\n", static_cast<unsigned long long>(sum), count);
-    if (static_cast<int>(first.size()) < runs) std::printf("  %d runs painted nothing\n", runs - static_cast<int>(first.size()));
+    if (const int missing = runs - static_cast<int>(first.size()); missing > 0)
+      std::printf("  %d runs painted nothing\n", missing);
   }
   return 0;
 } catch (const std::exception& e) {
