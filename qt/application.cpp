@@ -7,18 +7,19 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThreadPool>
 #include <QTranslator>
 #include <cerrno>
 #include <exception>
 
 #include "forms/files.h"
 #include "forms/model.h"
-#include "qt/canvas.h"
 #include "rules/system_reason.h"
 
 namespace zok::qt {
@@ -106,11 +107,17 @@ void EndRequests::on_qt_message(QtMsgType type, const QMessageLogContext& contex
   if (previous_handler) previous_handler(type, context, message);
   if (current_end_requests && message.startsWith(QStringLiteral("The X11 connection broke"))) {
     current_end_requests->quitter_sans_ecran_();
-    // The exit() that follows destroys Qt's fonts: a text still being shaped in advance on the
+    // The exit() that follows destroys Qt's fonts: a text still being shaped in advance on a
     // worker thread must be done first.
-    wait_for_fonts();
+    wait_for_work_ahead();
   }
 }
+
+void connect_session_bus_ahead() {
+  QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+}
+
+void wait_for_work_ahead() { QThreadPool::globalInstance()->waitForDone(); }
 
 std::string data_file_path() {
   QString base = qEnvironmentVariable("XDG_DATA_HOME");

@@ -49,6 +49,15 @@ class EndRequests : public QObject {
   int pipe_[2] = {-1, -1};
 };
 
+// Connects to the session bus on a worker thread, as the program starts. Qt's accessibility bridge
+// connects to it on the first accessibility event, which the first window sends while it is being
+// built; made there, the connection (or, with no bus, the attempt to start one) held up the
+// window's first paint by several milliseconds. The bridge then finds it made, or waits for it.
+void connect_session_bus_ahead();
+// Waits for what workers do ahead on the global thread pool (the session bus, the fonts of a
+// window): before the backend goes, and before Qt's exit() destroys what they use.
+void wait_for_work_ahead();
+
 // The data file: $XDG_DATA_HOME/zok/zok.ini, else ~/.local/share/zok/zok.ini. Creates its folder.
 std::string data_file_path();
 

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "qt/accessible.h"
+#include "qt/application.h"
 #include "qt/canvas.h"
 #include "qt/form_window.h"
 #include "qt/qt_platform.h"
@@ -27,7 +28,7 @@ Backend::Backend(App& app, QtPlatform* platform) : app_(app), platform_(platform
 
 Backend::~Backend() {
   QObject::disconnect(focus_watch_);
-  wait_for_fonts();
+  wait_for_work_ahead();
   if (app_.screen() == this) app_.set_screen(nullptr);
   if (platform_) {
     platform_->before_modal = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -34,8 +35,21 @@ QFont cached_font(const Font& font) {
 const QImage& cached_picture(const std::string& name) {
   static auto& cache = *new std::map<std::string, QImage>;
   auto it = cache.find(name);
-  if (it == cache.end()) it = cache.emplace(name, QImage(to_qstring(name))).first;
+  if (it == cache.end()) it = cache.emplace(name, read_picture(to_qstring(name))).first;
   return it->second;
+}
+
+// Picture boxes lie above every other element and fill the whole of their rectangle: an element
+// wholly beneath a visible one shows nothing, and is neither drawn nor its text prepared.
+std::vector<QRect> picture_boxes(const Form& form) {
+  std::vector<QRect> boxes;
+  for (const auto& e : form.elements())
+    if (e->kind == Kind::PictureBox && e->visible) boxes.push_back(pixel_rect(*e));
+  return boxes;
+}
+
+bool beneath(const std::vector<QRect>& boxes, const QRect& bounds) {
+  return std::any_of(boxes.begin(), boxes.end(), [&bounds](const QRect& box) { return box.contains(bounds); });
 }
 
 // The pixels an element's painting may touch; empty for what the canvas does not paint.
@@ -167,10 +181,17 @@ void paint_picture_box(QPainter& p, const Element& e) {
 
 }  // namespace
 
+QImage read_picture(const QString& name) {
+  QImageReader reader(name, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 void prepare_fonts(const Form& form) {
+  const std::vector<QRect> boxes = picture_boxes(form);
   std::vector<std::pair<QFont, QString>> texts;
   for (const auto& e : form.elements())
-    if (e->kind == Kind::Label && e->visible && !e->caption.empty())
+    if (e->kind == Kind::Label && e->visible && !e->caption.empty() && !beneath(boxes, pixel_rect(*e)))
       texts.emplace_back(cached_font(e->font), to_display_text(e->caption));
   QThreadPool::globalInstance()->start([texts = std::move(texts)] {
     QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
@@ -182,15 +203,14 @@ void prepare_fonts(const Form& form) {
   });
 }
 
-void wait_for_fonts() { QThreadPool::globalInstance()->waitForDone(); }
-
 void paint_form(QPainter& painter, const Form& form, const QRegion& region) {
   for (const QRect& r : region) painter.fillRect(r, to_qcolor(form.back));
   const auto& elements = form.elements();
   auto meets_region = [&region](const Element& e) { return region.intersects(paint_bounds(e)); };
+  const std::vector<QRect> boxes = picture_boxes(form);
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     const Element& e = **it;
-    if (!meets_region(e)) continue;
+    if (!meets_region(e) || beneath(boxes, paint_bounds(e))) continue;
     switch (e.kind) {
       case Kind::Label: paint_label(painter, e); break;
       case Kind::Shape: paint_shape(painter, e); break;

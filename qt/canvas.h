@@ -21,12 +21,15 @@ class AccessibleTree;
 // labels, shapes, lines and images in stacking order, then the picture boxes, which lie above them.
 void paint_form(QPainter& painter, const Form& form, const QRegion& region);
 
+// One of the program's pictures, PNG files among its resources. Read as PNG by name: left to find
+// the format itself, Qt would first load every image plugin to ask each whether it reads the file.
+QImage read_picture(const QString& name);
+
 // A window's first paint draws texts in faces not yet used, at sizes not yet drawn: finding the
 // faces and loading them takes a large part of it. Drawing the form's texts once on a worker thread
-// while its window is being built readies that shared font data. The worker is done by the time
-// the backend goes (see wait_for_fonts).
+// while its window is being built readies that shared font data. The worker is one of the work
+// ahead that the backend waits for when it goes (see wait_for_work_ahead).
 void prepare_fonts(const Form& form);
-void wait_for_fonts();
 
 class Canvas : public QWidget {
  public:

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -57,7 +56,8 @@ bool is_arrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || k
 
 FormWindow::FormWindow(Form& form) : form_(form), canvas_(new Canvas(form, this)) {
   setCentralWidget(canvas_);
-  if (QFile::exists(QStringLiteral(":/icon.png"))) setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+  if (QImage icon = read_picture(QStringLiteral(":/icon.png")); !icon.isNull())
+    setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
 // Qt hands a slot as many of a signal's arguments as it takes, trying fewer and fewer: the guard

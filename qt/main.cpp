@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   zok::qt::QtPlatform platform;
   zok::qt::Application app(argc, argv, platform);
   zok::qt::prepare_application(app);
+  zok::qt::connect_session_bus_ahead();
   QGuiApplication::setDesktopFileName(QStringLiteral(ZOK_DESKTOP_ID));
 #ifdef ZOK_SECOND_LOOK
   constexpr zok::Look look = zok::Look::Contraste;

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-ebgaramond
           googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
-          xvfb xauth xdotool imagemagick poppler-utils x11-utils libx11-dev libxtst-dev
+          xvfb xauth xdotool imagemagick poppler-utils x11-utils libx11-dev libxtst-dev libxdamage-dev
           dpkg-dev devscripts file desktop-file-utils appstream lintian
           dbus at-spi2-core python3-pyatspi clang)
 missing=()

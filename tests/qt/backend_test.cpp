@@ -188,6 +188,32 @@ TEST_F(BackendTest, PaintsEveryDrawnElementInStackingOrder) {
   EXPECT_NE(colour_at(3600, 500), QColor(0, 255, 0)) << "a label under a button is hidden by it";
 }
 
+// What lies wholly beneath a visible picture box is left undrawn; a label that sticks out of one,
+// or lies beneath a hidden one, is drawn as before.
+TEST_F(BackendTest, OnlyAVisiblePictureBoxCoveringALabelWholeSparesItsDrawing) {
+  struct Case {
+    const char* what;
+    int left, top;
+    bool box_visible;
+    int x, y;
+    QColor expected;
+  };
+  const QColor red(255, 0, 0), black(0, 0, 0);
+  const Case cases[] = {
+      {"the part that sticks out", 3000, 1500, true, 3150, 1800, red},
+      {"the part beneath the box", 3000, 1500, true, 3600, 1800, black},
+      {"wholly beneath the box", 3450, 1500, true, 3900, 1800, black},
+      {"wholly beneath a hidden box", 3450, 1500, false, 3900, 1800, red},
+  };
+  for (const Case& c : cases) {
+    app.dispatch([&] {
+      form.at("rouge").move(c.left, c.top);
+      form.at("dessin").visible = c.box_visible;
+    });
+    EXPECT_EQ(colour_at(c.x, c.y), c.expected) << c.what;
+  }
+}
+
 TEST_F(BackendTest, ImageShowsItsPictureAtItsNaturalSize) {
   QTemporaryDir dir;
   QImage picture(20, 10, QImage::Format_RGB32);
