@@ -19,8 +19,9 @@ int faces_utilisees(int colonne, const Resume& r) {
 
 int distance(int d) { return d == 0 ? 0 : d <= 2 ? 1 : d <= 5 ? 2 : 3; }
 
-// The bonus trait of a column whose face lines are partly used: by face lines left and by the lead
-// of its sum on three of each face (a sum of 60 needs 3 points less), -1 when there is none.
+// The bonus trait of a column whose face lines are partly used: by face lines left, by the lead of
+// its sum on three of each face (a sum of 60 needs 3 points less) and by band of turns left, -1 when
+// there is none.
 int trait_bonus(int colonne, const Resume& r) {
   const int faces = faces_utilisees(colonne, r);
   if (faces == 0 || faces == 63) return -1;
@@ -30,7 +31,10 @@ int trait_bonus(int colonne, const Resume& r) {
     if (!(faces >> (f - 1) & 1)) reste += 3 * f;
   const int avance = u >= 60 ? nb_avances - 1 : std::clamp((u + reste - 60 + 12) / 3, 0, nb_avances - 2);
   const int ouvertes = 6 - std::popcount(static_cast<unsigned>(faces));
-  return traits_bandes + traits_distances + (colonne * 5 + ouvertes - 1) * nb_avances + avance;
+  const int bande =
+      std::min(nb_bandes_bonus - 1, (r.restantes[0] + r.restantes[1] + r.restantes[2]) * nb_bandes_bonus / 39);
+  return traits_bandes + traits_distances + ((colonne * 5 + ouvertes - 1) * nb_avances + avance) * nb_bandes_bonus +
+         bande;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // has left, plus weights of binary traits of the sheet: each line of the free column still open, by
 // band of turns left, and by how soon each ordered column reaches that line; and, for each column
 // whose small-column bonus is still at stake, how many of its face lines are left and how far its
-// sum is ahead of or behind the bonus. Both are learned from self-play (zok_selfplay --learn) and
-// written to correction_table.cpp.
+// sum is ahead of or behind the bonus, by band of turns left. Both are learned from self-play
+// (zok_selfplay --learn) and written to correction_table.cpp.
 
 #include <array>
 #include <cstdint>
@@ -19,9 +19,10 @@ namespace zok::strategie {
 inline constexpr int nb_bandes = 6;        // bands of turns left
 inline constexpr int nb_distances = 4;     // an ordered column's next line, in 1–2, 3–5, 6 or more cells
 inline constexpr int nb_avances = 10;      // the small-column sum's lead on the bonus, by steps of 3; reached
+inline constexpr int nb_bandes_bonus = 3;  // bands of turns left for the bonus
 inline constexpr int traits_bandes = 13 * nb_bandes;
 inline constexpr int traits_distances = 2 * 13 * nb_distances;
-inline constexpr int nb_traits = traits_bandes + traits_distances + 3 * 5 * nb_avances;
+inline constexpr int nb_traits = traits_bandes + traits_distances + 3 * 5 * nb_avances * nb_bandes_bonus;
 inline constexpr int max_actifs = 13 + 26 + 3;
 inline constexpr std::size_t taille_table_correction = 14 * 14 * 14;
 

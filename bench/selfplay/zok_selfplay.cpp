@@ -103,7 +103,8 @@ std::vector<int> jouer_parties(long n, std::uint64_t graine, const zs::Evaluateu
   if (ecarts) ecarts->assign(static_cast<std::size_t>(n), {});
   en_parallele(n, fils, [&](std::size_t, long g) {
     const auto sg = static_cast<std::size_t>(g);
-    totaux[sg] = jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, maitre, ecarts ? &(*ecarts)[sg] : nullptr);
+    totaux[sg] =
+        jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, maitre, ecarts ? &(*ecarts)[sg] : nullptr);
   });
   return totaux;
 }
