@@ -62,7 +62,7 @@ Resume apres_case(Resume r, int c, int s) {
 
 int traits(const Resume& r, std::array<std::int16_t, max_actifs>& actifs) {
   const int tours = r.restantes[0] + r.restantes[1] + r.restantes[2];
-  const int bande = tours * nb_bandes / 39;
+  const int bande = std::min(nb_bandes - 1, tours * nb_bandes / 39);
   int n = 0;
   auto ajouter = [&](int t) { actifs[static_cast<std::size_t>(n++)] = static_cast<std::int16_t>(t); };
   for (int l = 0; l < 13; ++l) {
