@@ -15,7 +15,8 @@ namespace {
 // The expert's value of the rest of the game from the start of a turn, read from the whole sheet.
 double valeur_debut(const Position& p, const Evaluateur& expert) {
   const Etats e = etats(p);
-  double v = total(p) + expert.correction().valeur(resume(e));
+  double v = total(p);
+  v += expert.correction().valeur(resume(e));
   for (int c = 0; c < 3; ++c) v += expert.valeurs()->colonne(c, e.etat[static_cast<std::size_t>(c)]);
   return v;
 }
