@@ -28,25 +28,25 @@ SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur
   const bool exact = v && cases_restantes(feuille) <= cases_exactes;
   const bool estime = v && !exact;
   const Etats e = etats(feuille);
+  const Resume r = resume(e);
+  const Correction& correction = evaluateur.correction();
   base_ = total(feuille);
   if (estime) {
     for (int c = 0; c < 3; ++c) base_ += v->colonne(c, e.etat[static_cast<std::size_t>(c)]);
-    base_ += correction(e);
+    base_ += correction.valeur(r);
   }
   std::array<float, nb_jets> fin;
   fin.fill(-1e9f);
   relatif_.resize(cases_.size());
   for (std::size_t i = 0; i < cases_.size(); ++i) {
     const int c = cases_[i] / 13, l = cases_[i] % 13;
-    const float change = estime ? correction(apres_case(e, cases_[i])) - correction(e) -
-                                      v->colonne(c, e.etat[static_cast<std::size_t>(c)])
-                                : 0.0f;
+    const float avant = estime ? correction.valeur(r) + v->colonne(c, e.etat[static_cast<std::size_t>(c)]) : 0.0f;
     // The score, the bonus it earns and, for the expert, the change of the value of the rest.
     relatif_[i] = par_score(b.ligne(l, valeur_paire(feuille, cases_[i])), [&](int s) {
       const Suite x = apres(e, c, l, s);
       float reste = 0;
       if (exact) reste = static_cast<float>(reste_exact(apres_score(feuille, cases_[i], s), *v));
-      if (estime) reste = v->colonne(c, x.etat) + change;
+      if (estime) reste = v->colonne(c, x.etat) + correction.valeur(apres_case(r, cases_[i], s)) - avant;
       return static_cast<float>(s + x.bonus) + reste;
     });
     for (std::size_t j = 0; j < fin.size(); ++j) fin[j] = std::max(fin[j], relatif_[i][j]);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "strategy/correction.h"
 #include "strategy/feuille.h"
 #include "strategy/tour.h"
 #include "strategy/valeurs.h"
@@ -22,14 +23,21 @@ enum class Politique { glouton, expert };
 class Evaluateur {
  public:
   static Evaluateur glouton() { return Evaluateur(nullptr); }
-  // Expert on these tables; without tables (a null pointer) the greedy policy.
-  static Evaluateur expert(std::shared_ptr<const Valeurs> valeurs) { return Evaluateur(std::move(valeurs)); }
+  // Expert on these tables and this correction (which must outlive it; the learned one unless
+  // told); without tables (a null pointer) the greedy policy.
+  static Evaluateur expert(std::shared_ptr<const Valeurs> valeurs,
+                           const Correction& correction = Correction::apprise()) {
+    return Evaluateur(std::move(valeurs), &correction);
+  }
   Politique politique() const { return valeurs_ ? Politique::expert : Politique::glouton; }
   const Valeurs* valeurs() const { return valeurs_.get(); }
+  const Correction& correction() const { return *correction_; }
 
  private:
-  explicit Evaluateur(std::shared_ptr<const Valeurs> valeurs) : valeurs_(std::move(valeurs)) {}
+  Evaluateur(std::shared_ptr<const Valeurs> valeurs, const Correction* correction = &Correction::apprise())
+      : valeurs_(std::move(valeurs)), correction_(correction) {}
   std::shared_ptr<const Valeurs> valeurs_;
+  const Correction* correction_;
 };
 
 struct Decision {

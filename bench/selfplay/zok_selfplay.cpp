@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Self-play of one-player games on the strategy engine: zok_selfplay --games N --seed S
-// --policy greedy|expert|master [--threads T] [--cache DIR] [--learn FILE [--blend W]]. Game g rolls its dice from seed
-// S + g, so a run is the same whatever the number of threads. The last line printed is
-// "mean M sd D games G ci95 L H", L..H the 95 % confidence interval of the mean.
+// --policy greedy|expert|master [--threads T] [--cache DIR]. Game g rolls its dice from seed S + g, so a
+// run is the same whatever the number of threads. The last line printed is
+// "mean M sd D games G ci95 L H", L..H the 95 % confidence interval of the mean; the expert's and the
+// master's runs print the expert's own expectation before the first roll of a game just before it.
 //
 // --position TEXT (a position after its third roll, as strategy/feuille.h writes it) plays N games on from each
 // cell it may use instead, and prints each cell's mean final total and its cost against the coach's best cell,
 // measured on the same dice (game g of every cell from seed S + g), beside the cost the coach gives.
 //
-// --learn fits the correction to what the games' play missed and writes it as the source of
-// strategy/correction_table.cpp; --blend W writes W times the new fit plus 1 - W times the correction the
-// games were played with (a damped step: the fit alone tends to overshoot from one round to the next).
+// --learn FILE [--rounds R] [--blend W] [--holdout-games H] [--holdout-seed HS] learns the correction from
+// nothing in R rounds of N games each and writes the best on the held-out games (H games from seed HS,
+// 50000 from 5000000 unless told) as the source of strategy/correction_table.cpp; W damps each round's
+// step (the fit alone tends to overshoot from one round to the next). The last line is then the best's
+// held-out games.
 
 #include <algorithm>
 #include <atomic>
@@ -35,17 +38,17 @@ namespace zs = zok::strategie;
 
 namespace {
 
-// What the sum of the single-column values missed after each turn: the final total less the points
+// What the sum of the single-column values missed after a turn: the final total less the points
 // already made and the columns' values, with the state it was missed in.
 struct Ecart {
-  zs::Etats etats;
-  float ecart;
+  zs::Resume resume;
+  float ecart = 0;
 };
+using Ecarts = std::array<Ecart, zs::nb_cases>;  // one game's, by turn
 
 // The final total of the game played on from p (at the start of a turn) with dice from this seed.
-int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, bool maitre,
-                 std::vector<Ecart>* ecarts = nullptr, zs::Position p = {}) {
-  std::array<Ecart, zs::nb_cases> vus{};
+int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, bool maitre, Ecarts* ecarts = nullptr,
+                 zs::Position p = {}) {
   std::mt19937_64 rng(graine);
   auto de = [&] { return static_cast<int>(rng() % 6) + 1; };
   for (int tour = zs::nb_cases - zs::cases_restantes(p); tour < zs::nb_cases; ++tour) {
@@ -65,7 +68,7 @@ int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, bool ma
           const zs::Etats e = zs::etats(p);
           double v = zs::total(p);
           for (int c = 0; c < 3; ++c) v += evaluateur.valeurs()->colonne(c, e.etat[static_cast<std::size_t>(c)]);
-          vus[static_cast<std::size_t>(tour)] = {e, static_cast<float>(v)};
+          (*ecarts)[static_cast<std::size_t>(tour)] = {zs::resume(e), static_cast<float>(v)};
         }
         break;
       }
@@ -76,106 +79,215 @@ int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, bool ma
   }
   const int t = zs::total(p);
   if (ecarts)
-    for (Ecart e : vus) {
-      e.ecart = static_cast<float>(t) - e.ecart;
-      ecarts->push_back(e);
-    }
+    for (Ecart& e : *ecarts) e.ecart = static_cast<float>(t) - e.ecart;
   return t;
 }
 
+// f(g) for g in 0..n - 1 on `fils` threads, each thread t calling f(t, g).
+template <class F>
+void en_parallele(long n, int fils, const F& f) {
+  std::atomic<long> suivante{0};
+  auto travail = [&](std::size_t t) {
+    for (long g; (g = suivante++) < n;) f(t, g);
+  };
+  std::vector<std::thread> aides;
+  for (int t = 1; t < fils; ++t) aides.emplace_back(travail, static_cast<std::size_t>(t));
+  travail(0);
+  for (auto& t : aides) t.join();
+}
+
+// The games from seed S + g, g < n: their totals, and what they missed when `ecarts` is given.
+std::vector<int> jouer_parties(long n, std::uint64_t graine, const zs::Evaluateur& evaluateur, bool maitre, int fils,
+                               std::vector<Ecarts>* ecarts = nullptr) {
+  std::vector<int> totaux(static_cast<std::size_t>(n));
+  if (ecarts) ecarts->assign(static_cast<std::size_t>(n), {});
+  en_parallele(n, fils, [&](std::size_t, long g) {
+    const auto sg = static_cast<std::size_t>(g);
+    totaux[sg] =
+        jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, maitre, ecarts ? &(*ecarts)[sg] : nullptr);
+  });
+  return totaux;
+}
+
+struct Resultat {
+  double moyenne, ecart_type, marge;  // marge: half the 95 % interval
+};
+Resultat resultat(const std::vector<int>& totaux) {
+  const auto n = static_cast<double>(totaux.size());
+  double somme = 0, carres = 0;
+  for (int t : totaux) somme += t;
+  const double moyenne = somme / n;
+  for (int t : totaux) carres += (t - moyenne) * (t - moyenne);
+  const double ecart = n > 1 ? std::sqrt(carres / (n - 1)) : 0.0;
+  return {moyenne, ecart, 1.96 * ecart / std::sqrt(n)};
+}
+
 // Least squares of the misses on the correction: the table by cells left and the trait weights,
-// fitted in turn a few times (each the exact fit with the other held). Table entries that too few
-// turns went through take the nearest well-seen entry with the same number of turns left.
-void apprendre_correction(const std::vector<Ecart>& ecarts, std::array<float, 14 * 14 * 14>& table,
-                          std::array<float, zs::nb_traits>& poids) {
+// fitted in turn a few times, each the exact fit with the other held. The weights are held towards
+// zero by a ridge of 1000 turns' worth: a trait seen on few turns keeps a small weight, where a large
+// one learned by chance would draw the next round's play to it. The
+// weights' normal matrix does not depend on the table: it is built and factored once. Table entries
+// that too few turns went through take the nearest well-seen entry with the same number of turns left.
+zs::Correction apprendre_correction(const std::vector<Ecarts>& parties, int fils) {
   constexpr std::size_t nt = zs::nb_traits;
-  std::vector<double> somme(table.size()), n(table.size());
-  std::array<std::int16_t, 39> actifs;
-  poids.fill(0);
-  for (int passe = 0; passe < 4; ++passe) {
-    std::fill(somme.begin(), somme.end(), 0.0);
-    std::fill(n.begin(), n.end(), 0.0);
-    for (const Ecart& e : ecarts) {
-      double x = e.ecart;
-      const int na = zs::traits(e.etats, actifs);
-      for (int i = 0; i < na; ++i) x -= poids[static_cast<std::size_t>(actifs[static_cast<std::size_t>(i)])];
-      somme[zs::case_correction(e.etats.restantes)] += x;
-      n[zs::case_correction(e.etats.restantes)] += 1;
+  const long n = static_cast<long>(parties.size());
+  const auto nf = static_cast<std::size_t>(fils);
+  std::vector<std::vector<double>> matrices(nf, std::vector<double>(nt * nt));
+  en_parallele(n, fils, [&](std::size_t t, long g) {
+    std::array<std::int16_t, zs::max_actifs> actifs;
+    std::vector<double>& m = matrices[t];
+    for (const Ecart& e : parties[static_cast<std::size_t>(g)]) {
+      const int na = zs::traits(e.resume, actifs);
+      for (int i = 0; i < na; ++i)
+        for (int j = 0; j < na; ++j)
+          m[static_cast<std::size_t>(actifs[static_cast<std::size_t>(i)]) * nt +
+            static_cast<std::size_t>(actifs[static_cast<std::size_t>(j)])] += 1;
     }
-    std::vector<bool> connu(table.size());
-    table.fill(0);
-    for (std::size_t k = 0; k < table.size(); ++k)
-      if (n[k] >= 100) table[k] = static_cast<float>(somme[k] / n[k]), connu[k] = true;
-    for (int a = 0; a < 14; ++a)
-      for (int b = 0; b < 14; ++b)
-        for (int c = 0; c < 14; ++c) {
-          const std::size_t k = zs::case_correction({a, b, c});
+  });
+  std::vector<double> m = matrices[0];
+  for (std::size_t t = 1; t < nf; ++t)
+    for (std::size_t i = 0; i < m.size(); ++i) m[i] += matrices[t][i];
+  for (std::size_t i = 0; i < nt; ++i) m[i * nt + i] += 1000;
+  // Cholesky: m = L Lᵀ, L in the lower triangle.
+  for (std::size_t j = 0; j < nt; ++j) {
+    double d = m[j * nt + j];
+    for (std::size_t k = 0; k < j; ++k) d -= m[j * nt + k] * m[j * nt + k];
+    m[j * nt + j] = std::sqrt(d);
+    for (std::size_t i = j + 1; i < nt; ++i) {
+      double x = m[i * nt + j];
+      for (std::size_t k = 0; k < j; ++k) x -= m[i * nt + k] * m[j * nt + k];
+      m[i * nt + j] = x / m[j * nt + j];
+    }
+  }
+
+  zs::Correction c;
+  std::array<std::int16_t, zs::max_actifs> actifs;
+  const std::size_t nc = c.table.size();
+  for (int passe = 0; passe < 4; ++passe) {
+    std::vector<double> somme(nc), vus(nc);
+    for (const Ecarts& partie : parties)
+      for (const Ecart& e : partie) {
+        double x = e.ecart;
+        const int na = zs::traits(e.resume, actifs);
+        for (int i = 0; i < na; ++i) x -= c.poids[static_cast<std::size_t>(actifs[static_cast<std::size_t>(i)])];
+        somme[zs::case_correction(e.resume.restantes)] += x;
+        vus[zs::case_correction(e.resume.restantes)] += 1;
+      }
+    std::vector<bool> connu(nc);
+    std::fill(c.table.begin(), c.table.end(), 0.0f);
+    for (std::size_t k = 0; k < nc; ++k)
+      if (vus[k] >= 100) c.table[k] = static_cast<float>(somme[k] / vus[k]), connu[k] = true;
+    for (std::uint8_t a = 0; a < 14; ++a)
+      for (std::uint8_t b = 0; b < 14; ++b)
+        for (std::uint8_t d = 0; d < 14; ++d) {
+          const std::size_t k = zs::case_correction({a, b, d});
           if (connu[k]) continue;
           int meilleur = 1 << 30;
           for (int x = 0; x < 14; ++x)
             for (int y = 0; y < 14; ++y) {
-              const int z = a + b + c - x - y;
-              if (z < 0 || z > 13 || !connu[zs::case_correction({x, y, z})]) continue;
-              const int d = std::abs(x - a) + std::abs(y - b) + std::abs(z - c);
-              if (d < meilleur) meilleur = d, table[k] = table[zs::case_correction({x, y, z})];
+              const int z = a + b + d - x - y;
+              if (z < 0 || z > 13) continue;
+              const std::size_t kk = zs::case_correction(
+                  {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(z)});
+              if (!connu[kk]) continue;
+              const int dist = std::abs(x - a) + std::abs(y - b) + std::abs(z - d);
+              if (dist < meilleur) meilleur = dist, c.table[k] = c.table[kk];
             }
         }
-    // The weights: normal equations with a small ridge, solved by Gaussian elimination.
-    std::vector<double> m(nt * nt), r(nt);
-    for (const Ecart& e : ecarts) {
-      const double x = e.ecart - table[zs::case_correction(e.etats.restantes)];
-      const int na = zs::traits(e.etats, actifs);
-      for (int i = 0; i < na; ++i) {
-        const auto ai = static_cast<std::size_t>(actifs[static_cast<std::size_t>(i)]);
-        r[ai] += x;
-        for (int j = 0; j < na; ++j) m[ai * nt + static_cast<std::size_t>(actifs[static_cast<std::size_t>(j)])] += 1;
+    std::vector<double> r(nt);
+    for (const Ecarts& partie : parties)
+      for (const Ecart& e : partie) {
+        const double x = e.ecart - c.table[zs::case_correction(e.resume.restantes)];
+        const int na = zs::traits(e.resume, actifs);
+        for (int i = 0; i < na; ++i) r[static_cast<std::size_t>(actifs[static_cast<std::size_t>(i)])] += x;
       }
-    }
-    for (std::size_t i = 0; i < nt; ++i) m[i * nt + i] += 10;
     for (std::size_t i = 0; i < nt; ++i) {
-      std::size_t pivot = i;
-      for (std::size_t k = i + 1; k < nt; ++k)
-        if (std::abs(m[k * nt + i]) > std::abs(m[pivot * nt + i])) pivot = k;
-      for (std::size_t j = 0; j < nt; ++j) std::swap(m[i * nt + j], m[pivot * nt + j]);
-      std::swap(r[i], r[pivot]);
-      for (std::size_t k = 0; k < nt; ++k) {
-        if (k == i) continue;
-        const double f = m[k * nt + i] / m[i * nt + i];
-        if (f == 0) continue;
-        for (std::size_t j = i; j < nt; ++j) m[k * nt + j] -= f * m[i * nt + j];
-        r[k] -= f * r[i];
-      }
+      for (std::size_t k = 0; k < i; ++k) r[i] -= m[i * nt + k] * r[k];
+      r[i] /= m[i * nt + i];
     }
-    for (std::size_t i = 0; i < nt; ++i) poids[i] = static_cast<float>(r[i] / m[i * nt + i]);
+    for (std::size_t i = nt; i-- > 0;) {
+      for (std::size_t k = i + 1; k < nt; ++k) r[i] -= m[k * nt + i] * r[k];
+      r[i] /= m[i * nt + i];
+    }
+    for (std::size_t i = 0; i < nt; ++i) c.poids[i] = static_cast<float>(r[i]);
   }
+  return c;
 }
 
-// Writes the learned correction as the source of strategy/correction_table.cpp.
-void ecrire_correction(const std::string& fichier, const std::vector<Ecart>& ecarts, long parties,
-                       std::uint64_t graine, double melange) {
-  std::array<float, 14 * 14 * 14> table{};
-  std::array<float, zs::nb_traits> poids{};
-  apprendre_correction(ecarts, table, poids);
-  auto melanger = [melange](float nouveau, float ancien) {
-    return static_cast<float>(melange * nouveau + (1 - melange) * ancien);
-  };
-  for (std::size_t k = 0; k < table.size(); ++k) table[k] = melanger(table[k], zs::table_correction[k]);
-  for (std::size_t k = 0; k < poids.size(); ++k) poids[k] = melanger(poids[k], zs::poids_correction[k]);
+// Writes a correction as the source of strategy/correction_table.cpp.
+bool ecrire_correction(const std::string& fichier, const zs::Correction& c, const std::string& commande) {
   FILE* f = std::fopen(fichier.c_str(), "w");
-  if (!f) return;
-  std::fprintf(f, "// SPDX-License-Identifier: GPL-3.0-or-later\n"
-               "// The learned correction, written by zok_selfplay --learn from %ld expert games (seed %llu)"
-               ", --blend %g.\n"
+  if (!f) return false;
+  std::fprintf(f,
+               "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+               "// The learned correction, written by zok_selfplay %s\n"
                "#include \"strategy/correction.h\"\n\nnamespace zok::strategie {\n\n"
-               "const std::array<float, 14 * 14 * 14> table_correction = {\n",
-               parties, static_cast<unsigned long long>(graine), melange);
-  for (std::size_t k = 0; k < table.size(); ++k)
-    std::fprintf(f, "%.2ff,%s", static_cast<double>(table[k]), k % 14 == 13 ? "\n" : " ");
+               "const std::array<float, taille_table_correction> table_correction = {\n",
+               commande.c_str());
+  for (std::size_t k = 0; k < c.table.size(); ++k)
+    std::fprintf(f, "%.2ff,%s", static_cast<double>(c.table[k]), k % 14 == 13 ? "\n" : " ");
   std::fprintf(f, "};\n\nconst std::array<float, nb_traits> poids_correction = {\n");
-  for (std::size_t k = 0; k < poids.size(); ++k)
-    std::fprintf(f, "%.3ff,%s", static_cast<double>(poids[k]), k % 13 == 12 ? "\n" : " ");
+  for (std::size_t k = 0; k < c.poids.size(); ++k)
+    std::fprintf(f, "%.3ff,%s", static_cast<double>(c.poids[k]), k % 10 == 9 || k + 1 == c.poids.size() ? "\n" : " ");
   std::fprintf(f, "};\n\n}  // namespace zok::strategie\n");
-  std::fclose(f);
+  return std::fclose(f) == 0;
+}
+
+// The learning rounds: from no correction, each round plays `parties` games with the correction so far
+// (round r from seed graine + (r - 1) × parties), fits a new one to what the games of the last three
+// rounds missed (play of a few corrections, so that the fit does not chase one policy's habits), takes
+// W times it plus 1 - W times the one before (the first round takes it whole), and scores it on the
+// held-out games; the best on them is written. Returns the best's held-out games.
+std::vector<int> apprendre(const std::shared_ptr<const zs::Valeurs>& valeurs, long parties, std::uint64_t graine,
+                           int tours, double melange, long temoins, std::uint64_t graine_temoins, int fils,
+                           const std::string& fichier, const std::string& commande) {
+  zs::Correction courante, meilleure;
+  std::vector<std::vector<Ecarts>> memoire;
+  std::vector<int> meilleurs;
+  double record = -1;
+  for (int r = 1; r <= tours; ++r) {
+    std::vector<Ecarts> ecarts;
+    jouer_parties(parties, graine + static_cast<std::uint64_t>(r - 1) * static_cast<std::uint64_t>(parties),
+                  zs::Evaluateur::expert(valeurs, courante), false, fils, &ecarts);
+    memoire.push_back(std::move(ecarts));
+    if (memoire.size() > 3) memoire.erase(memoire.begin());
+    std::vector<Ecarts> toutes;
+    for (const auto& x : memoire) toutes.insert(toutes.end(), x.begin(), x.end());
+    const zs::Correction nouvelle = apprendre_correction(toutes, fils);
+    const double w = r == 1 ? 1.0 : melange;
+    for (std::size_t k = 0; k < courante.table.size(); ++k)
+      courante.table[k] = static_cast<float>(w * nouvelle.table[k] + (1 - w) * courante.table[k]);
+    for (std::size_t k = 0; k < courante.poids.size(); ++k)
+      courante.poids[k] = static_cast<float>(w * nouvelle.poids[k] + (1 - w) * courante.poids[k]);
+    const auto totaux = jouer_parties(temoins, graine_temoins, zs::Evaluateur::expert(valeurs, courante), false, fils);
+    const Resultat x = resultat(totaux);
+    std::printf("round %d held-out mean %.2f ci95 %.2f %.2f\n", r, x.moyenne, x.moyenne - x.marge,
+                x.moyenne + x.marge);
+    std::fflush(stdout);
+    if (x.moyenne > record) record = x.moyenne, meilleure = courante, meilleurs = totaux;
+  }
+  // The policy compares only states with as many turns left: an offset by turns left leaves every
+  // decision as it is. One measured on the best's own games makes its expected totals its real ones.
+  std::vector<Ecarts> ecarts;
+  jouer_parties(parties, graine + static_cast<std::uint64_t>(tours) * static_cast<std::uint64_t>(parties),
+                zs::Evaluateur::expert(valeurs, meilleure), false, fils, &ecarts);
+  std::array<double, zs::nb_cases + 1> somme{}, vus{};
+  for (const Ecarts& partie : ecarts)
+    for (const Ecart& e : partie) {
+      const auto t = static_cast<std::size_t>(e.resume.restantes[0] + e.resume.restantes[1] + e.resume.restantes[2]);
+      somme[t] += e.ecart - meilleure.valeur(e.resume);
+      vus[t] += 1;
+    }
+  for (int a = 0; a < 14; ++a)
+    for (int b = 0; b < 14; ++b)
+      for (int d = 0; d < 14; ++d) {
+        const auto t = static_cast<std::size_t>(a + b + d);
+        if (vus[t] > 0)
+          meilleure.table[zs::case_correction({static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                                               static_cast<std::uint8_t>(d)})] += static_cast<float>(somme[t] / vus[t]);
+      }
+  if (!ecrire_correction(fichier, meilleure, commande)) std::fprintf(stderr, "cannot write %s\n", fichier.c_str());
+  return meilleurs;
 }
 
 // The rollout truth of the cells of a position after its third roll.
@@ -183,17 +295,11 @@ void sonder(const zs::Position& p, const zs::Evaluateur& evaluateur, long partie
   const zs::Analyse a = zs::analyser(p, evaluateur);
   const std::vector<int> cases = zs::liste_cases(zs::cases_legales(p));
   std::vector<std::vector<int>> totaux(cases.size(), std::vector<int>(static_cast<std::size_t>(parties)));
-  std::atomic<long> suivante{0};
-  auto travail = [&] {
-    for (long g; (g = suivante++) < parties;)
-      for (std::size_t i = 0; i < cases.size(); ++i)
-        totaux[i][static_cast<std::size_t>(g)] =
-            jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, false, nullptr, zs::jouer(p, cases[i]));
-  };
-  std::vector<std::thread> aides;
-  for (int t = 1; t < fils; ++t) aides.emplace_back(travail);
-  travail();
-  for (auto& t : aides) t.join();
+  en_parallele(parties, fils, [&](std::size_t, long g) {
+    for (std::size_t i = 0; i < cases.size(); ++i)
+      totaux[i][static_cast<std::size_t>(g)] =
+          jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, false, nullptr, zs::jouer(p, cases[i]));
+  });
   const auto meilleure =
       static_cast<std::size_t>(std::find(cases.begin(), cases.end(), a.meilleure()->cellule) - cases.begin());
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -217,43 +323,50 @@ void sonder(const zs::Position& p, const zs::Evaluateur& evaluateur, long partie
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: zok_selfplay --games N --seed S --policy greedy|expert|master [--threads T] [--cache DIR]"
-               " [--learn FILE [--blend W] | --position TEXT]\n");
+               " [--learn FILE [--rounds R] [--blend W] [--holdout-games H] [--holdout-seed HS] | --position TEXT]\n");
   std::exit(2);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  long parties = 1000;
-  std::uint64_t graine = 1;
-  std::string politique = "expert", cache, apprendre, position;
-  int fils = 1;
+  long parties = 1000, temoins = 50000;
+  std::uint64_t graine = 1, graine_temoins = 5000000;
+  std::string politique = "expert", cache, fichier_appris, position;
+  int fils = 1, tours = 1;
   double melange = 1;
+  std::string commande;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) usage();
     const char* v = argv[++i];
+    if (a != "--threads" && a != "--cache") commande += (commande.empty() ? "" : " ") + a + " " + v;
     if (a == "--games") parties = std::atol(v);
     else if (a == "--seed") graine = std::strtoull(v, nullptr, 10);
     else if (a == "--policy") politique = v;
     else if (a == "--threads") fils = std::max(1, std::atoi(v));
     else if (a == "--cache") cache = v;
-    else if (a == "--learn") apprendre = v;
+    else if (a == "--learn") fichier_appris = v;
+    else if (a == "--rounds") tours = std::atoi(v);
     else if (a == "--blend") melange = std::atof(v);
+    else if (a == "--holdout-games") temoins = std::atol(v);
+    else if (a == "--holdout-seed") graine_temoins = std::strtoull(v, nullptr, 10);
     else if (a == "--position")
       position = v;
     else usage();
   }
   if (parties <= 0 || (politique != "greedy" && politique != "expert" && politique != "master")) usage();
-  if (!apprendre.empty() && politique != "expert") usage();
-  if (melange <= 0 || melange > 1) usage();
+  if (!fichier_appris.empty() && politique != "expert") usage();
+  if (melange <= 0 || melange > 1 || tours < 1 || temoins < 2) usage();
   const std::optional<zs::Position> sondee = position.empty() ? std::nullopt : zs::lire_position(position);
-  if (!position.empty() && (!sondee || sondee->lancers != 3 || politique != "expert" || !apprendre.empty())) usage();
+  if (!position.empty() && (!sondee || sondee->lancers != 3 || politique != "expert" || !fichier_appris.empty()))
+    usage();
 
   zs::Evaluateur evaluateur = zs::Evaluateur::glouton();
+  std::shared_ptr<const zs::Valeurs> valeurs;
   if (politique != "greedy") {
     const auto debut = std::chrono::steady_clock::now();
-    auto valeurs = zs::charger_ou_calculer(cache, zs::calcul_normal(fils));
+    valeurs = zs::charger_ou_calculer(cache, zs::calcul_normal(fils));
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     std::printf("tables ready in %.2f s\n", s);
     evaluateur = zs::Evaluateur::expert(valeurs);
@@ -263,30 +376,18 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::vector<int> totaux(static_cast<std::size_t>(parties));
-  std::atomic<long> suivante{0};
-  std::vector<std::vector<Ecart>> ecarts(apprendre.empty() ? 0 : static_cast<std::size_t>(fils));
-  auto travail = [&](std::size_t t) {
-    for (long g; (g = suivante++) < parties;)
-      totaux[static_cast<std::size_t>(g)] = jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur,
-                                                         politique == "master", ecarts.empty() ? nullptr : &ecarts[t]);
-  };
-  std::vector<std::thread> aides;
-  for (int t = 1; t < fils; ++t) aides.emplace_back(travail, static_cast<std::size_t>(t));
-  travail(0);
-  for (auto& t : aides) t.join();
-  if (!apprendre.empty()) {
-    for (std::size_t t = 1; t < ecarts.size(); ++t) ecarts[0].insert(ecarts[0].end(), ecarts[t].begin(), ecarts[t].end());
-    ecrire_correction(apprendre, ecarts[0], parties, graine, melange);
+  std::vector<int> totaux;
+  if (!fichier_appris.empty()) {
+    totaux = apprendre(valeurs, parties, graine, tours, melange, temoins, graine_temoins, fils, fichier_appris,
+                       commande);
+    std::printf("best round, held out:\n");
+  } else {
+    totaux = jouer_parties(parties, graine, evaluateur, politique == "master", fils);
+    if (politique != "greedy")
+      std::printf("expectation %.2f\n", zs::SolutionTour(zs::Position{}, evaluateur).avant_premier_lancer());
   }
-
-  double somme = 0, carres = 0;
-  for (int t : totaux) somme += t;
-  const double moyenne = somme / static_cast<double>(parties);
-  for (int t : totaux) carres += (t - moyenne) * (t - moyenne);
-  const double ecart = parties > 1 ? std::sqrt(carres / static_cast<double>(parties - 1)) : 0.0;
-  const double marge = 1.96 * ecart / std::sqrt(static_cast<double>(parties));
-  std::printf("mean %.2f sd %.2f games %ld ci95 %.2f %.2f\n", moyenne, ecart, parties, moyenne - marge,
-              moyenne + marge);
+  const Resultat x = resultat(totaux);
+  std::printf("mean %.2f sd %.2f games %zu ci95 %.2f %.2f\n", x.moyenne, x.ecart_type, totaux.size(),
+              x.moyenne - x.marge, x.moyenne + x.marge);
   return 0;
 }

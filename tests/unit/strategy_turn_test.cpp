@@ -20,14 +20,15 @@ Position ouvertes(std::initializer_list<int> cases) {
   return p;
 }
 
-// Expert tables that are all zero: decisions that leave the same cells of each column to play are
-// then valued by their points alone, as the greedy policy values them.
+// Expert tables and correction that are all zero: decisions that leave the same cells of each
+// column to play are then valued by their points alone, as the greedy policy values them.
 Evaluateur expert_nul() {
   auto v = std::make_shared<Valeurs>();
   v->tables[descendante].assign(taille_ordonnee, 0.0f);
   v->tables[montante].assign(taille_ordonnee, 0.0f);
   v->tables[libre].assign(taille_libre, 0.0f);
-  return Evaluateur::expert(v);
+  static const Correction nulle;
+  return Evaluateur::expert(v, nulle);
 }
 
 TEST(StrategyDice, ThrowsAndKeepsCoverEveryOutcome) {
