@@ -125,7 +125,9 @@ TEST(StrategyEnd, MidGameCostsAreThoseOfTheGamePlayedOn) {
     const Analyse a = analyser(*lire_position(c.texte), expert());
     ASSERT_EQ(liste_cases(cases_legales(*lire_position(c.texte))).size(), c.couts.size());
     for (const auto& [cellule, cout] : c.couts) {
-      if (cout == 0) EXPECT_EQ(cellule, a.meilleure()->cellule);
+      if (cout == 0) {
+        EXPECT_EQ(cellule, a.meilleure()->cellule);
+      }
       EXPECT_NEAR(cout, *a.cout(cellule), c.ecart) << "cell " << cellule;
     }
   }
