@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Self-play of one-player games on the strategy engine: zok_selfplay --games N --seed S
 // --policy greedy|expert|master [--threads T] [--cache DIR] [--learn FILE [--blend W]]. Game g rolls its dice from seed
-// S + g, so a run is the same whatever the number of threads. The last line printed is
+// S + g, each turn drawing the faces of its three rolls die by die whatever is kept, so a run is the same
+// whatever the number of threads and two policies meet much the same dice. The last line printed is
 // "mean M sd D games G ci95 L H", L..H the 95 % confidence interval of the mean.
+//
+// The master thinks as in the window: each decision it hesitates on gets at most the window's time for one
+// step of the computer's turn (zs::duree_reflexion, by the clock, on the game's thread), and at most
+// --rollouts R games played on from each decision it weighs (2048). --against POLICY also plays every game
+// under POLICY and prints the paired difference of the two with its 95 % interval:
+// "paired D ci95 L H against POLICY", and how many of the master's decisions the clock cut short.
 //
 // --position TEXT (a position after its third roll, as strategy/feuille.h writes it) plays N games on from each
 // cell it may use instead, and prints each cell's mean final total and its cost against the coach's best cell,
@@ -42,23 +49,42 @@ struct Ecart {
   float ecart;
 };
 
-// The final total of the game played on from p (at the start of a turn) with dice from this seed.
-int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, bool maitre,
+// The master's settings, and how many of its decisions the clock cut short.
+struct Maitre {
+  zs::Reglage reglage;
+  std::atomic<long> coupees{0};
+};
+
+// The master's decision within the time of one step of the window.
+zs::Decision decision_maitre(const zs::Position& p, const zs::SolutionTour& solution, const zs::Evaluateur& evaluateur,
+                             std::uint64_t graine, Maitre& maitre) {
+  const auto fin = std::chrono::steady_clock::now() + zs::duree_reflexion;
+  bool coupee = false;
+  const zs::Decision d = zs::decision_maitre(p, solution, evaluateur, graine, [&] {
+    return !(coupee = std::chrono::steady_clock::now() >= fin);
+  }, maitre.reglage);
+  if (coupee) ++maitre.coupees;
+  return d;
+}
+
+// The final total of the game played on from p (at the start of a turn) with dice from this seed; by the
+// master when given one.
+int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, Maitre* maitre,
                  std::vector<Ecart>* ecarts = nullptr, zs::Position p = {}) {
   std::array<Ecart, zs::nb_cases> vus{};
   std::mt19937_64 rng(graine);
-  auto de = [&] { return static_cast<int>(rng() % 6) + 1; };
   for (int tour = zs::nb_cases - zs::cases_restantes(p); tour < zs::nb_cases; ++tour) {
     const zs::SolutionTour solution(p, evaluateur);
-    for (int& d : p.des) d = de();
+    const std::array<zok::Des, 3> faces = zs::faces_du_tour(rng);
+    p.des = faces[0];
     p.lancers = 1;
     for (;;) {
       // The master's games played on roll from a seed of their own for each decision.
       const std::uint64_t graine_suite =
           (graine << 8 | static_cast<std::uint64_t>(tour) << 2 | static_cast<std::uint64_t>(p.lancers)) *
           0x9E3779B97F4A7C15ull;
-      const zs::Decision d =
-          maitre ? zs::decision_maitre(p, solution, evaluateur, graine_suite) : solution.meilleure(p.des, p.lancers);
+      const zs::Decision d = maitre ? decision_maitre(p, solution, evaluateur, graine_suite, *maitre)
+                                    : solution.meilleure(p.des, p.lancers);
       if (d.est_case()) {
         p = zs::jouer(p, d.cellule);
         if (ecarts) {
@@ -70,7 +96,7 @@ int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, bool ma
         break;
       }
       for (std::size_t k = 0; k < 5; ++k)
-        if (!d.garde[k]) p.des[k] = de();
+        if (!d.garde[k]) p.des[k] = faces[static_cast<std::size_t>(p.lancers)][k];
       ++p.lancers;
     }
   }
@@ -188,7 +214,7 @@ void sonder(const zs::Position& p, const zs::Evaluateur& evaluateur, long partie
     for (long g; (g = suivante++) < parties;)
       for (std::size_t i = 0; i < cases.size(); ++i)
         totaux[i][static_cast<std::size_t>(g)] =
-            jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, false, nullptr, zs::jouer(p, cases[i]));
+            jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, nullptr, nullptr, zs::jouer(p, cases[i]));
   };
   std::vector<std::thread> aides;
   for (int t = 1; t < fils; ++t) aides.emplace_back(travail);
@@ -214,10 +240,24 @@ void sonder(const zs::Position& p, const zs::Evaluateur& evaluateur, long partie
   }
 }
 
+// A mean with its standard deviation and the half-width of its 95 % interval.
+struct Moyenne {
+  double moyenne, ecart, marge;
+};
+Moyenne moyenne_de(const std::vector<int>& x) {
+  const double n = static_cast<double>(x.size());
+  double somme = 0, carres = 0;
+  for (int t : x) somme += t;
+  const double m = somme / n;
+  for (int t : x) carres += (t - m) * (t - m);
+  const double sd = x.size() > 1 ? std::sqrt(carres / (n - 1)) : 0.0;
+  return {m, sd, 1.96 * sd / std::sqrt(n)};
+}
+
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: zok_selfplay --games N --seed S --policy greedy|expert|master [--threads T] [--cache DIR]"
-               " [--learn FILE [--blend W] | --position TEXT]\n");
+               " [--learn FILE [--blend W] | --position TEXT] [--rollouts R] [--against POLICY]\n");
   std::exit(2);
 }
 
@@ -226,7 +266,8 @@ void sonder(const zs::Position& p, const zs::Evaluateur& evaluateur, long partie
 int main(int argc, char** argv) {
   long parties = 1000;
   std::uint64_t graine = 1;
-  std::string politique = "expert", cache, apprendre, position;
+  std::string politique = "expert", cache, apprendre, position, contre;
+  Maitre maitre;
   int fils = 1;
   double melange = 1;
   for (int i = 1; i < argc; ++i) {
@@ -242,34 +283,44 @@ int main(int argc, char** argv) {
     else if (a == "--blend") melange = std::atof(v);
     else if (a == "--position")
       position = v;
+    else if (a == "--rollouts") maitre.reglage.parties = std::max(1, std::atoi(v));
+    else if (a == "--against") contre = v;
     else usage();
   }
-  if (parties <= 0 || (politique != "greedy" && politique != "expert" && politique != "master")) usage();
+  auto connue = [](const std::string& x) { return x == "greedy" || x == "expert" || x == "master"; };
+  if (parties <= 0 || !connue(politique) || (!contre.empty() && !connue(contre))) usage();
   if (!apprendre.empty() && politique != "expert") usage();
   if (melange <= 0 || melange > 1) usage();
   const std::optional<zs::Position> sondee = position.empty() ? std::nullopt : zs::lire_position(position);
   if (!position.empty() && (!sondee || sondee->lancers != 3 || politique != "expert" || !apprendre.empty())) usage();
 
   zs::Evaluateur evaluateur = zs::Evaluateur::glouton();
-  if (politique != "greedy") {
+  if (politique != "greedy" || (!contre.empty() && contre != "greedy")) {
     const auto debut = std::chrono::steady_clock::now();
     auto valeurs = zs::charger_ou_calculer(cache, zs::calcul_normal(fils));
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     std::printf("tables ready in %.2f s\n", s);
     evaluateur = zs::Evaluateur::expert(valeurs);
   }
+  auto joueur = [&](const std::string& x) {
+    return x == "greedy" ? zs::Evaluateur::glouton() : evaluateur;
+  };
   if (sondee) {
     sonder(*sondee, evaluateur, parties, graine, fils);
     return 0;
   }
 
-  std::vector<int> totaux(static_cast<std::size_t>(parties));
+  std::vector<int> totaux(static_cast<std::size_t>(parties)), autres(contre.empty() ? 0 : totaux.size());
   std::atomic<long> suivante{0};
   std::vector<std::vector<Ecart>> ecarts(apprendre.empty() ? 0 : static_cast<std::size_t>(fils));
   auto travail = [&](std::size_t t) {
-    for (long g; (g = suivante++) < parties;)
-      totaux[static_cast<std::size_t>(g)] = jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur,
-                                                         politique == "master", ecarts.empty() ? nullptr : &ecarts[t]);
+    for (long g; (g = suivante++) < parties;) {
+      const std::uint64_t s = graine + static_cast<std::uint64_t>(g);
+      totaux[static_cast<std::size_t>(g)] = jouer_partie(s, joueur(politique), politique == "master" ? &maitre : nullptr,
+                                                         ecarts.empty() ? nullptr : &ecarts[t]);
+      if (!contre.empty())
+        autres[static_cast<std::size_t>(g)] = jouer_partie(s, joueur(contre), contre == "master" ? &maitre : nullptr);
+    }
   };
   std::vector<std::thread> aides;
   for (int t = 1; t < fils; ++t) aides.emplace_back(travail, static_cast<std::size_t>(t));
@@ -286,6 +337,17 @@ int main(int argc, char** argv) {
   for (int t : totaux) carres += (t - moyenne) * (t - moyenne);
   const double ecart = parties > 1 ? std::sqrt(carres / static_cast<double>(parties - 1)) : 0.0;
   const double marge = 1.96 * ecart / std::sqrt(static_cast<double>(parties));
+  if (!contre.empty()) {
+    std::vector<int> differences(totaux.size());
+    for (std::size_t g = 0; g < totaux.size(); ++g) differences[g] = totaux[g] - autres[g];
+    const Moyenne a = moyenne_de(autres), d = moyenne_de(differences);
+    std::printf("%s: mean %.2f sd %.2f ci95 %.2f %.2f\n", contre.c_str(), a.moyenne, a.ecart, a.moyenne - a.marge,
+                a.moyenne + a.marge);
+    std::printf("paired %.2f ci95 %.2f %.2f against %s\n", d.moyenne, d.moyenne - d.marge, d.moyenne + d.marge,
+                contre.c_str());
+  }
+  if (politique == "master" || contre == "master")
+    std::printf("master decisions cut short by the clock: %ld\n", maitre.coupees.load());
   std::printf("mean %.2f sd %.2f games %ld ci95 %.2f %.2f\n", moyenne, ecart, parties, moyenne - marge,
               moyenne + marge);
   return 0;

@@ -240,7 +240,7 @@ class Feuille1 : public Form {
   enum class Niveau { debutant, expert, maitre };  // greedy, instant expert, expert and games played on
   Niveau niveau = Niveau::expert;
   std::optional<strategie::SolutionTour> tour_calcule;  // the computer's turn, solved at its start
-  std::unique_ptr<strategie::Reflexion> reflexion;      // the master's cell being played on
+  std::unique_ptr<strategie::Reflexion> reflexion;      // the master thinking over a decision
   bool garde_montree = false;      // the computer's last step showed a keep: the next one rolls
   void m_ordinateur();
   void m_debutant();

@@ -4,8 +4,8 @@
 // (a roll, the dice it keeps, the cell it uses), so the player can follow it; meanwhile the player's
 // clicks on the dice, the roll button and the cells are ignored, and the menus stay usable. The
 // expert waits for the engine's tables before its first roll, saying so in the status line. The
-// master plays as the expert but settles its close cell choices by games played on, on a thread of
-// its own, within one step: the next tick takes its cell. The
+// master plays as the expert but settles its close choices (the dice to keep, the cell) by games
+// played on, on a thread of its own, within one step: the next tick takes its decision. The
 // computer's dice count in no statistics. A replay plays no computer turn: it replays the moves.
 
 #include <random>
@@ -26,8 +26,6 @@ const std::string nom_ordinateur = "Ordinateur";
 
 // Stored values of the level: 1 the beginner, 2 the expert (also when the key is absent), 3 the master.
 constexpr int debutant = 1, expert = 2, maitre = 3;
-// The master's thinking, within the 400 ms of a step.
-constexpr std::chrono::milliseconds duree_reflexion{330};
 
 }  // namespace
 
@@ -133,20 +131,22 @@ void Feuille1::pas_ordinateur() {
     garde_montree = false;
     return;
   }
+  strategie::Decision d;
   if (reflexion) {
     if (!reflexion->prete()) return;
-    const int c = reflexion->cellule();
-    arreter_ordinateur();
-    utiliser_case(strategie::case_partie(1, c));
-    return;
-  }
-  const strategie::Decision d = tour_calcule->meilleure(partie.des, partie.lancers);
-  if (d.est_case() && niveau == Niveau::maitre) {
-    std::vector<int> cases = strategie::cases_contestees(tour_calcule->analyser(partie.des, partie.lancers));
-    if (!cases.empty()) {
-      reflexion = std::make_unique<strategie::Reflexion>(strategie::position(partie, 1), std::move(cases), evaluateur(),
-                                                         std::random_device{}(), duree_reflexion);
-      return;
+    d = reflexion->decision();
+    reflexion.reset();
+  } else {
+    d = tour_calcule->meilleure(partie.des, partie.lancers);
+    if (niveau == Niveau::maitre) {
+      std::vector<strategie::Decision> candidats =
+          strategie::decisions_contestees(tour_calcule->analyser(partie.des, partie.lancers));
+      if (!candidats.empty()) {
+        reflexion = std::make_unique<strategie::Reflexion>(strategie::position(partie, 1), std::move(candidats),
+                                                           evaluateur(), std::random_device{}(),
+                                                           strategie::duree_reflexion);
+        return;
+      }
     }
   }
   if (!d.est_case()) {
