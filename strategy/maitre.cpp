@@ -58,7 +58,7 @@ int jouer_la_suite(const Position& p, const SolutionTour& tour, const Decision& 
   Position q = finir_tour(p, tour, d, faces_du_tour(rng));
   while (!terminee(q)) {
     const std::array<Des, 3> faces = faces_du_tour(rng);
-    const SolutionTour suivant(q, expert);
+    const SolutionTour suivant(q, expert, true);
     q.des = faces[0];
     q.lancers = 1;
     q = finir_tour(q, suivant, suivant.meilleure(q.des, 1), faces);
