@@ -37,7 +37,7 @@ double retard(const std::vector<int>& meilleur, const std::vector<int>& autre) {
 std::vector<Decision> decisions_contestees(const Analyse& analyse, const Reglage& reglage) {
   std::vector<Decision> candidats;
   const Decision* meilleure = analyse.meilleure();
-  if (!reglage.gardes && !meilleure->est_case()) return candidats;
+  if (!meilleure || (!reglage.gardes && !meilleure->est_case())) return candidats;
   for (const Decision& d : analyse.decisions())
     if ((reglage.gardes || d.est_case()) && meilleure->valeur - d.valeur <= reglage.ecart && static_cast<int>(candidats.size()) < reglage.candidats)
       candidats.push_back(d);
@@ -87,7 +87,7 @@ std::optional<Decision> meilleure_jouee(const Position& p, const SolutionTour& t
   for (; g < reglage.parties && en_lice.size() > 1 && continuer(); ++g) {
     for (std::size_t i : en_lice)
       totaux[i].push_back(jouer_la_suite(p, tour, candidats[i], expert, graine + static_cast<std::uint64_t>(g)));
-    if (g + 1 < reglage.minimum || (g + 1) % 16 != 0) continue;
+    if (g + 1 < std::max(reglage.minimum, 2) || (g + 1) % 16 != 0) continue;
     const std::size_t m = meilleur();
     std::erase_if(en_lice, [&](std::size_t i) { return i != m && retard(totaux[m], totaux[i]) > reglage.seuil; });
   }

@@ -46,7 +46,7 @@ std::array<Des, 3> faces_du_tour(std::mt19937_64& rng);
 int jouer_la_suite(const Position& p, const SolutionTour& tour, const Decision& d, const Evaluateur& expert,
                    std::uint64_t graine);
 
-// The decision of `candidats` whose games played on do best, game g of every one rolling from seed
+// The decision of `candidats` (one at least) whose games played on do best, game g of every one rolling from seed
 // graine + g. `continuer` is asked before each round of one game from each decision still in: false
 // ends the rounds, and nothing is returned when no round was played.
 std::optional<Decision> meilleure_jouee(const Position& p, const SolutionTour& tour,
@@ -59,7 +59,7 @@ std::optional<Decision> meilleure_jouee(const Position& p, const SolutionTour& t
 Decision decision_maitre(const Position& p, const SolutionTour& tour, const Evaluateur& expert, std::uint64_t graine,
                          const std::function<bool()>& continuer, const Reglage& reglage = {});
 
-// The contested decisions of a position played on by a thread of its own, for at most `duree` (or
+// The contested decisions of a position (one at least) played on by a thread of its own, for at most `duree` (or
 // `parties` games from each); destroyed, it stops at once.
 class Reflexion {
  public:
