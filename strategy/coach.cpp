@@ -20,7 +20,7 @@ std::optional<double> Analyse::cout(int cellule) const {
   return std::nullopt;
 }
 
-SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur)
+SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur, bool decisions_seules)
     : politique_(evaluateur.politique()), cases_(liste_cases(cases_legales(feuille))) {
   const Bareme& b = Bareme::instance();
   const Valeurs* v = evaluateur.valeurs();
@@ -51,7 +51,11 @@ SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur
     });
     for (std::size_t j = 0; j < fin.size(); ++j) fin[j] = std::max(fin[j], relatif_[i][j]);
   }
-  if (!cases_.empty()) tour_.calculer(fin.data());
+  if (cases_.empty()) return;
+  if (decisions_seules)
+    tour_.calculer_gardes(fin.data());
+  else
+    tour_.calculer(fin.data());
 }
 
 double SolutionTour::valeur_case(int cellule, const Des& des) const {

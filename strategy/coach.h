@@ -71,7 +71,9 @@ class Analyse {
 // decision of that turn (the dice and rolls of the sheet given are ignored).
 class SolutionTour {
  public:
-  SolutionTour(const Position& feuille, const Evaluateur& evaluateur);
+  // decisions_seules: only what the decisions after a roll need (`meilleure`, `valeur_case`,
+  // `valeur_garde`), not the value before the first roll: all a game played on to its end asks.
+  SolutionTour(const Position& feuille, const Evaluateur& evaluateur, bool decisions_seules = false);
 
   Analyse analyser(const Des& des, int lancers) const;
   // The best decision alone, without ranking the others.

@@ -54,14 +54,19 @@ void meilleures(const float* k, float* e, float* m) {
   std::copy(m, m + nb_jets, e);
 }
 
-void Tour::calculer(const float* fin) {
-  const Combinatoire& c = Combinatoire::instance();
+void Tour::calculer_gardes(const float* fin) {
   std::copy(fin, fin + nb_jets, k3.begin());
   moyennes(k3.data());
   std::array<float, nb_gardes + 1> m;
   meilleures(k3.data(), e2.data(), m.data());
   std::copy(e2.begin(), e2.end(), k2.begin());
   moyennes(k2.data());
+}
+
+void Tour::calculer(const float* fin) {
+  const Combinatoire& c = Combinatoire::instance();
+  calculer_gardes(fin);
+  std::array<float, nb_gardes + 1> m;
   meilleures(k2.data(), e1.data(), m.data());
   double s = 0;
   for (int j = 0; j < nb_jets; ++j) s += c.probabilite(j) * e1[static_cast<std::size_t>(j)];

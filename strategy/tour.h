@@ -19,6 +19,8 @@ struct Tour {
 
   // fin[j]: the best value of using a cell with throw j.
   void calculer(const float* fin);
+  // Only what the decisions after a roll need (k3, e2, k2), not e1 nor debut.
+  void calculer_gardes(const float* fin);
 };
 
 // The expected value of keeping each keep and rolling the others: the average over one more die,

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Self-play of one-player games on the strategy engine: zok_selfplay --games N --seed S
-// --policy greedy|expert|master [--threads T] [--cache DIR]. Game g rolls its dice from seed S + g, so a
-// run is the same whatever the number of threads. The last line printed is
+// --policy greedy|expert|master [--threads T] [--cache DIR]. Game g rolls its dice from seed S + g, each
+// turn drawing the faces of its three rolls die by die whatever is kept, so a run is the same whatever the
+// number of threads and two policies meet much the same dice. The last line printed is
 // "mean M sd D games G ci95 L H", L..H the 95 % confidence interval of the mean; the expert's and the
 // master's runs print the expert's own expectation before the first roll of a game just before it.
+//
+// The master thinks as in the window: each decision it hesitates on gets at most the window's time for one
+// step of the computer's turn (zs::duree_reflexion, by the clock, on the game's thread), and at most
+// --rollouts R games played on from each decision it weighs (2048). --against POLICY also plays every game
+// under POLICY and prints the paired difference of the two with its 95 % interval:
+// "paired D ci95 L H against POLICY", and how many of the master's decisions the clock cut short.
 //
 // --position TEXT (a position after its third roll, as strategy/feuille.h writes it) plays N games on from each
 // cell it may use instead, and prints each cell's mean final total and its cost against the coach's best cell,
@@ -46,22 +53,42 @@ struct Ecart {
 };
 using Ecarts = std::array<Ecart, zs::nb_cases>;  // one game's, by turn
 
-// The final total of the game played on from p (at the start of a turn) with dice from this seed.
-int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, bool maitre, Ecarts* ecarts = nullptr,
+// The master's settings, and how many of its decisions the clock cut short.
+struct Maitre {
+  zs::Reglage reglage;
+  std::atomic<long> coupees{0};
+};
+
+// The master's decision within the time of one step of the window.
+zs::Decision decision_maitre(const zs::Position& p, const zs::SolutionTour& solution, const zs::Evaluateur& evaluateur,
+                             std::uint64_t graine, Maitre& maitre) {
+  const auto fin = std::chrono::steady_clock::now() + zs::duree_reflexion;
+  bool coupee = false;
+  const zs::Decision d = zs::decision_maitre(p, solution, evaluateur, graine, [&] {
+    return !(coupee = std::chrono::steady_clock::now() >= fin);
+  }, maitre.reglage);
+  if (coupee) ++maitre.coupees;
+  return d;
+}
+
+// The final total of the game played on from p (at the start of a turn) with dice from this seed; by the
+// master when given one.
+int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, Maitre* maitre,
+                 Ecarts* ecarts = nullptr,
                  zs::Position p = {}) {
   std::mt19937_64 rng(graine);
-  auto de = [&] { return static_cast<int>(rng() % 6) + 1; };
   for (int tour = zs::nb_cases - zs::cases_restantes(p); tour < zs::nb_cases; ++tour) {
     const zs::SolutionTour solution(p, evaluateur);
-    for (int& d : p.des) d = de();
+    const std::array<zok::Des, 3> faces = zs::faces_du_tour(rng);
+    p.des = faces[0];
     p.lancers = 1;
     for (;;) {
       // The master's games played on roll from a seed of their own for each decision.
       const std::uint64_t graine_suite =
           (graine << 8 | static_cast<std::uint64_t>(tour) << 2 | static_cast<std::uint64_t>(p.lancers)) *
           0x9E3779B97F4A7C15ull;
-      const zs::Decision d =
-          maitre ? zs::decision_maitre(p, solution, evaluateur, graine_suite) : solution.meilleure(p.des, p.lancers);
+      const zs::Decision d = maitre ? decision_maitre(p, solution, evaluateur, graine_suite, *maitre)
+                                    : solution.meilleure(p.des, p.lancers);
       if (d.est_case()) {
         p = zs::jouer(p, d.cellule);
         if (ecarts) {
@@ -73,7 +100,7 @@ int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, bool ma
         break;
       }
       for (std::size_t k = 0; k < 5; ++k)
-        if (!d.garde[k]) p.des[k] = de();
+        if (!d.garde[k]) p.des[k] = faces[static_cast<std::size_t>(p.lancers)][k];
       ++p.lancers;
     }
   }
@@ -97,7 +124,7 @@ void en_parallele(long n, int fils, const F& f) {
 }
 
 // The games from seed S + g, g < n: their totals, and what they missed when `ecarts` is given.
-std::vector<int> jouer_parties(long n, std::uint64_t graine, const zs::Evaluateur& evaluateur, bool maitre, int fils,
+std::vector<int> jouer_parties(long n, std::uint64_t graine, const zs::Evaluateur& evaluateur, Maitre* maitre, int fils,
                                std::vector<Ecarts>* ecarts = nullptr) {
   std::vector<int> totaux(static_cast<std::size_t>(n));
   if (ecarts) ecarts->assign(static_cast<std::size_t>(n), {});
@@ -248,7 +275,7 @@ std::vector<int> apprendre(const std::shared_ptr<const zs::Valeurs>& valeurs, lo
   for (int r = 1; r <= tours; ++r) {
     std::vector<Ecarts> ecarts;
     jouer_parties(parties, graine + static_cast<std::uint64_t>(r - 1) * static_cast<std::uint64_t>(parties),
-                  zs::Evaluateur::expert(valeurs, courante), false, fils, &ecarts);
+                  zs::Evaluateur::expert(valeurs, courante), nullptr, fils, &ecarts);
     memoire.push_back(std::move(ecarts));
     if (memoire.size() > 3) memoire.erase(memoire.begin());
     std::vector<Ecarts> toutes;
@@ -259,7 +286,7 @@ std::vector<int> apprendre(const std::shared_ptr<const zs::Valeurs>& valeurs, lo
       courante.table[k] = static_cast<float>(w * nouvelle.table[k] + (1 - w) * courante.table[k]);
     for (std::size_t k = 0; k < courante.poids.size(); ++k)
       courante.poids[k] = static_cast<float>(w * nouvelle.poids[k] + (1 - w) * courante.poids[k]);
-    const auto totaux = jouer_parties(temoins, graine_temoins, zs::Evaluateur::expert(valeurs, courante), false, fils);
+    const auto totaux = jouer_parties(temoins, graine_temoins, zs::Evaluateur::expert(valeurs, courante), nullptr, fils);
     const Resultat x = resultat(totaux);
     std::printf("round %d held-out mean %.2f ci95 %.2f %.2f\n", r, x.moyenne, x.moyenne - x.marge,
                 x.moyenne + x.marge);
@@ -270,7 +297,7 @@ std::vector<int> apprendre(const std::shared_ptr<const zs::Valeurs>& valeurs, lo
   // decision as it is. One measured on the best's own games makes its expected totals its real ones.
   std::vector<Ecarts> ecarts;
   jouer_parties(parties, graine + static_cast<std::uint64_t>(tours) * static_cast<std::uint64_t>(parties),
-                zs::Evaluateur::expert(valeurs, meilleure), false, fils, &ecarts);
+                zs::Evaluateur::expert(valeurs, meilleure), nullptr, fils, &ecarts);
   std::array<double, zs::nb_cases + 1> somme{}, vus{};
   for (const Ecarts& partie : ecarts)
     for (const Ecart& e : partie) {
@@ -298,7 +325,7 @@ void sonder(const zs::Position& p, const zs::Evaluateur& evaluateur, long partie
   en_parallele(parties, fils, [&](std::size_t, long g) {
     for (std::size_t i = 0; i < cases.size(); ++i)
       totaux[i][static_cast<std::size_t>(g)] =
-          jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, false, nullptr, zs::jouer(p, cases[i]));
+          jouer_partie(graine + static_cast<std::uint64_t>(g), evaluateur, nullptr, nullptr, zs::jouer(p, cases[i]));
   });
   const auto meilleure =
       static_cast<std::size_t>(std::find(cases.begin(), cases.end(), a.meilleure()->cellule) - cases.begin());
@@ -323,7 +350,8 @@ void sonder(const zs::Position& p, const zs::Evaluateur& evaluateur, long partie
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: zok_selfplay --games N --seed S --policy greedy|expert|master [--threads T] [--cache DIR]"
-               " [--learn FILE [--rounds R] [--blend W] [--holdout-games H] [--holdout-seed HS] | --position TEXT]\n");
+               " [--learn FILE [--rounds R] [--blend W] [--holdout-games H] [--holdout-seed HS] | --position TEXT]"
+               " [--rollouts R] [--against POLICY]\n");
   std::exit(2);
 }
 
@@ -332,7 +360,8 @@ void sonder(const zs::Position& p, const zs::Evaluateur& evaluateur, long partie
 int main(int argc, char** argv) {
   long parties = 1000, temoins = 50000;
   std::uint64_t graine = 1, graine_temoins = 5000000;
-  std::string politique = "expert", cache, fichier_appris, position;
+  std::string politique = "expert", cache, fichier_appris, position, contre;
+  Maitre maitre;
   int fils = 1, tours = 1;
   double melange = 1;
   std::string commande;
@@ -353,10 +382,13 @@ int main(int argc, char** argv) {
     else if (a == "--holdout-seed") graine_temoins = std::strtoull(v, nullptr, 10);
     else if (a == "--position")
       position = v;
+    else if (a == "--rollouts") maitre.reglage.parties = std::max(1, std::atoi(v));
+    else if (a == "--against") contre = v;
     else usage();
   }
-  if (parties <= 0 || (politique != "greedy" && politique != "expert" && politique != "master")) usage();
-  if (!fichier_appris.empty() && politique != "expert") usage();
+  auto connue = [](const std::string& x) { return x == "greedy" || x == "expert" || x == "master"; };
+  if (parties <= 0 || !connue(politique) || (!contre.empty() && !connue(contre))) usage();
+  if (!fichier_appris.empty() && (politique != "expert" || !contre.empty())) usage();
   if (melange <= 0 || melange > 1 || tours < 1 || temoins < 2) usage();
   const std::optional<zs::Position> sondee = position.empty() ? std::nullopt : zs::lire_position(position);
   if (!position.empty() && (!sondee || sondee->lancers != 3 || politique != "expert" || !fichier_appris.empty()))
@@ -364,13 +396,16 @@ int main(int argc, char** argv) {
 
   zs::Evaluateur evaluateur = zs::Evaluateur::glouton();
   std::shared_ptr<const zs::Valeurs> valeurs;
-  if (politique != "greedy") {
+  if (politique != "greedy" || (!contre.empty() && contre != "greedy")) {
     const auto debut = std::chrono::steady_clock::now();
     valeurs = zs::charger_ou_calculer(cache, zs::calcul_normal(fils));
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     std::printf("tables ready in %.2f s\n", s);
     evaluateur = zs::Evaluateur::expert(valeurs);
   }
+  auto joueur = [&](const std::string& x) {
+    return x == "greedy" ? zs::Evaluateur::glouton() : evaluateur;
+  };
   if (sondee) {
     sonder(*sondee, evaluateur, parties, graine, fils);
     return 0;
@@ -382,7 +417,20 @@ int main(int argc, char** argv) {
                        commande);
     std::printf("best round, held out:\n");
   } else {
-    totaux = jouer_parties(parties, graine, evaluateur, politique == "master", fils);
+    totaux = jouer_parties(parties, graine, joueur(politique), politique == "master" ? &maitre : nullptr, fils);
+    if (!contre.empty()) {
+      const std::vector<int> autres =
+          jouer_parties(parties, graine, joueur(contre), contre == "master" ? &maitre : nullptr, fils);
+      std::vector<int> differences(totaux.size());
+      for (std::size_t g = 0; g < totaux.size(); ++g) differences[g] = totaux[g] - autres[g];
+      const Resultat a = resultat(autres), d = resultat(differences);
+      std::printf("%s: mean %.2f sd %.2f ci95 %.2f %.2f\n", contre.c_str(), a.moyenne, a.ecart_type,
+                  a.moyenne - a.marge, a.moyenne + a.marge);
+      std::printf("paired %.2f ci95 %.2f %.2f against %s\n", d.moyenne, d.moyenne - d.marge, d.moyenne + d.marge,
+                  contre.c_str());
+    }
+    if (politique == "master" || contre == "master")
+      std::printf("master decisions cut short by the clock: %ld\n", maitre.coupees.load());
     if (politique != "greedy")
       std::printf("expectation %.2f\n", zs::SolutionTour(zs::Position{}, evaluateur).avant_premier_lancer());
   }

@@ -219,8 +219,9 @@ TEST_F(OpponentTest, ANewGameOrTheEndStopsTheComputerAtOnce) {
   EXPECT_FALSE(again.minuterie_ordinateur->enabled);
 }
 
-// The master settles its close cell choices on a thread of its own: the step that starts the thinking
-// leaves the game as it was, the next one uses the cell found; a new game drops the thinking at once.
+// The master settles its close choices on a thread of its own: the step that starts the thinking
+// leaves the game as it was, the next one plays the decision found (the cell, or the dice to keep);
+// a new game drops the thinking at once.
 TEST_F(OpponentTest, TheMasterThinksOnAThreadOfItsOwn) {
   Feuille1& w = start_against_computer();
   for (int k = 0; k < 2000; ++k) platform.dice.push_back(static_cast<int>(rng() % 6) + 1);
@@ -236,12 +237,17 @@ TEST_F(OpponentTest, TheMasterThinksOnAThreadOfItsOwn) {
       EXPECT_EQ(w.partie.nb_remplies, avant.nb_remplies);
       if (++pensees == 2) break;
       while (!w.ordinateur.reflexion()->prete()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      const int cellule = strategie::case_partie(1, w.ordinateur.reflexion()->cellule());
+      const strategie::Decision d = w.ordinateur.reflexion()->decision();
       w.tick(*w.minuterie_ordinateur);
-      EXPECT_EQ(w.partie.derniere_case, cellule);
-      EXPECT_EQ(w.partie.nb_remplies, avant.nb_remplies + 1);
       EXPECT_FALSE(w.ordinateur.reflexion());
-      EXPECT_EQ(w.partie.joueur, 0);
+      if (d.est_case()) {
+        EXPECT_EQ(w.partie.derniere_case, strategie::case_partie(1, d.cellule));
+        EXPECT_EQ(w.partie.nb_remplies, avant.nb_remplies + 1);
+        EXPECT_EQ(w.partie.joueur, 0);
+      } else {
+        EXPECT_EQ(w.partie.des, avant.des);
+        for (std::size_t de = 0; de < 5; ++de) EXPECT_EQ(w.partie.a_relancer[de] == 0, d.garde[de]) << de;
+      }
     }
   }
   ASSERT_EQ(pensees, 2);

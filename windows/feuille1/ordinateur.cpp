@@ -2,7 +2,6 @@
 
 #include "windows/feuille1/ordinateur.h"
 
-#include <chrono>
 #include <random>
 #include <utility>
 
@@ -12,8 +11,6 @@ namespace zok {
 
 namespace {
 
-// The master's thinking, within the 400 ms of a step.
-constexpr std::chrono::milliseconds duree_reflexion{330};
 constexpr int feuille = 1;
 
 }  // namespace
@@ -45,18 +42,23 @@ Action Ordinateur::pas(const Partie& partie, Niveau niveau, const Politique& pol
     garde_montree_ = false;
     return {.genre = Action::Genre::lancer};
   }
+  strategie::Decision d;
   if (reflexion_) {
     if (!reflexion_->prete()) return {.genre = Action::Genre::reflexion};
-    return jouer(reflexion_->cellule());
-  }
-  const strategie::Decision d = tour_->meilleure(partie.des, partie.lancers);
-  if (d.est_case() && niveau == Niveau::maitre) {
-    std::vector<int> cases = strategie::cases_contestees(tour_->analyser(partie.des, partie.lancers));
-    if (!cases.empty()) {
-      // The tables are ready: the expert's turn was solved with them.
-      reflexion_ = std::make_unique<strategie::Reflexion>(strategie::position(partie, feuille), std::move(cases),
-                                                          *politique(true), std::random_device{}(), duree_reflexion);
-      return {.genre = Action::Genre::reflexion};
+    d = reflexion_->decision();
+    reflexion_.reset();
+  } else {
+    d = tour_->meilleure(partie.des, partie.lancers);
+    if (niveau == Niveau::maitre) {
+      std::vector<strategie::Decision> candidats =
+          strategie::decisions_contestees(tour_->analyser(partie.des, partie.lancers));
+      if (!candidats.empty()) {
+        // The tables are ready: the expert's turn was solved with them.
+        reflexion_ = std::make_unique<strategie::Reflexion>(strategie::position(partie, feuille),
+                                                            std::move(candidats), *politique(true),
+                                                            std::random_device{}(), strategie::duree_reflexion);
+        return {.genre = Action::Genre::reflexion};
+      }
     }
   }
   if (!d.est_case()) {

@@ -3,7 +3,7 @@
 // The computer as a player: asked step by step, it yields what the window plays next on its sheet
 // (a roll, the dice it keeps, the cell it uses), or that it waits for the engine's tables or for the
 // master's thinking. It solves its turn once at the turn's first step; the master settles its close
-// cell choices on a thread of its own, and the step after the thinking is ready yields the cell.
+// choices on a thread of its own, and the step after the thinking is ready yields its decision.
 
 #include <array>
 #include <functional>
@@ -46,7 +46,7 @@ class Ordinateur {
   Action jouer(int cellule);
 
   std::optional<strategie::SolutionTour> tour_;        // solved at the turn's first step
-  std::unique_ptr<strategie::Reflexion> reflexion_;    // the master's cell being played on
+  std::unique_ptr<strategie::Reflexion> reflexion_;    // the master thinking over a decision
   bool garde_montree_ = false;  // the last step showed a keep: the next one rolls
   bool en_attente_ = false;     // the turn has waited for the engine's tables
 };
