@@ -65,7 +65,7 @@ class Feuille1 : public Form {
   DataFile& ini;
   Session& session;
 
-  // ---- Elements (bound by feuille1_layout.cpp when the window is built) ----
+  // ---- Elements (laid out by the views and feuille1_layout.cpp when the window is built) ----
   VueFeuille vue_feuille;                  // the two sheets, their totals, name plates and turn marks
   std::array<Element*, 3> verdict{};
   VueAides vue_aides;                      // the combinations, the dice sum, the hint, the last ten scores
@@ -190,7 +190,6 @@ class Feuille1 : public Form {
 
   // ---- keyboard.cpp: play by keyboard and the cell frame ----
   Cadre cadre;                         // the cell Enter uses on each sheet
-  void construire_cadre();             // the frame's elements (a new game frames line 0 again)
   int feuille_cadre() const;           // the sheet the frame stands on
   void suivre_souris(int i);           // the mouse used or pointed at cell i
   void placer_cadre();
@@ -198,8 +197,6 @@ class Feuille1 : public Form {
   void m_clavier();
 
   // ---- feuille1_conseils.cpp: the coach's advice after each roll, the cost of each choice ----
-  void concevoir_strategie();              // the elements above, built with the window
-  void menus_strategie();                  // "Co&nseils" and the items of the computer opponent
   void m_conseils();
   void lire_conseils();                    // at the window's load, from the data file
   void ecrire_conseils();                  // at its unload, once the coach has been used
@@ -250,6 +247,8 @@ class Feuille1 : public Form {
  protected:
   // ---- feuille1_layout.cpp: every element and menu with its design properties ----
   void design() override;
+  void brancher();  // what the elements' events call
+  void concevoir_menus();
   void on_load() override { demarrage(); }
   void on_unload() override { arret(); }
   void on_activate() override { activation(); }

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "windows/feuille1/plan.h"
+
 namespace zok {
 
 namespace {
@@ -20,6 +22,29 @@ void deplacer(std::initializer_list<Element*> elements, int dx, int dy) {
 }
 
 }  // namespace
+
+void VueSauvegardes::construire_boite(Plan& plan) {
+  benregistrer = &plan.poser({"Benregistrer", -1, 5205, 5280, 915, 315},
+                             {.kind = Kind::TextBox, .police = police("MS Sans Serif", 8.25, true), .bordered = true,
+                              .enabled = false});
+}
+
+void VueSauvegardes::construire_commandes(Plan& plan) {
+  const Style style{.back = rgb(255, 255, 255), .police = police("MS Sans Serif", 8.25, true), .align = Align::Center,
+                    .bordered = true, .enabled = false};
+  const struct {
+    Element*& element;
+    Piece piece;
+  } commandes[] = {
+      {mode, {"mode", -1, 4800, 5580, 255, 255, "2"}},
+      {retour, {"Retour", -1, 4080, 5580, 675, 255, "Retour"}},
+      {continuer, {"Continuer", -1, 5160, 5580, 915, 255, "Continuer"}},
+      {ok, {"ok", -1, 5280, 5580, 780, 255, "OK"}},
+      {boutd, {"Boutd", -1, 5205, 5580, 450, 255, "<<"}},
+      {boutg, {"Boutg", -1, 5640, 5580, 480, 255, ">>"}},
+  };
+  for (const auto& c : commandes) c.element = &plan.poser(c.piece, style);
+}
 
 void VueSauvegardes::montrer_sauvegarde() {
   if (ok->enabled) return;  // already out
