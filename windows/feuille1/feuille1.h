@@ -24,6 +24,7 @@
 #include "strategy/coach.h"
 #include "windows/session.h"
 #include "windows/feuille1/cadre.h"
+#include "windows/feuille1/feuille1_accessible.h"
 #include "windows/feuille1/joueurs.h"
 #include "windows/feuille1/menu_effacer.h"
 #include "windows/feuille1/ordinateur.h"
@@ -113,6 +114,7 @@ class Feuille1 : public Form {
   void m_repartition();
   void m_score();
   std::string nom_case(int i) const;          // "Full, colonne libre" (feuille1_accessible.cpp)
+  const std::string& nom_affiche(int p) const;  // the name plate of player p in play (feuille1_ordinateur.cpp)
 
  private:
   // ---- feuille1_des.cpp: the roll button, the choice of dice to keep, how the dice are drawn ----
@@ -211,17 +213,8 @@ class Feuille1 : public Form {
   void m_analyse();  // feuille1_analyse.cpp: the analysis window of the game ended or replayed
   bool analyse_attendue = false;  // asked for before the tables were ready: it opens once they are
 
-  // ---- feuille1_accessible.cpp: what a screen reader says of each element ----
-  void concevoir_accessibilite();  // the roles and the sheet's table, once the elements are built
-  void decrire();                  // names, states and descriptions from what the window shows
-  bool nommer_colonnes();             // the sheet's columns, with the players; true when they changed
-  std::array<Case, 78> cases_decrites{};  // the cells as their names last told them
-  std::array<char, 5> faces_decrites{};   // the faces of the dice as their names last told them
-  std::array<std::string, 14> totaux_decrits;  // the totals' figures, likewise
-  bool tout_a_decrire = true;             // a new window: every element is named
-  int joueurs_decrits = 0;
-  std::array<std::string, 2> noms_decrits;
-  bool resultats_decrits = false;       // the cells' descriptions hold their possible scores
+  // ---- feuille1_accessible.*: what a screen reader says of each element, and what it last said ----
+  Feuille1Accessible accessible_{*this};
 
   // ---- feuille1_ordinateur.cpp: the game against the computer ----
   void m_ordinateur();
@@ -238,7 +231,6 @@ class Feuille1 : public Form {
   bool en_preparation(bool expert = true);
   static constexpr const char* texte_preparation = "L'ordinateur se prépare…";
   void commencer_tour_ordinateur();  // after each move, when the computer plays next
-  const std::string& nom_affiche(int p) const;  // the name plate of player p in play
 
   const int& pas_ordinateur_;
   const Fenetres fenetres_;
@@ -255,7 +247,7 @@ class Feuille1 : public Form {
   bool on_key(std::string_view nom) override { return touche(nom); }
   void after_event() override {
     placer_cadre();
-    decrire();
+    accessible_.decrire();
   }
 };
 

@@ -76,7 +76,7 @@ void Feuille1::design() {
 
   brancher();
   concevoir_menus();
-  concevoir_accessibilite();
+  accessible_.concevoir();
 }
 
 void Feuille1::brancher() {
