@@ -73,6 +73,7 @@ class Feuille1 : public Form {
   VueDes vue_des;                          // the dice, their bars and the squares beside them
   VueConseils vue_conseils;                // the coach's two lines and its frames
   std::array<Element*, 2> texte{};         // name boxes
+  bool noms_ouverts = false;               // they stand under the name plates, to be typed in
   Element* msg = nullptr;
   Element* lancer_bouton = nullptr;        // "Lancer", the roll button
   Element* cmd_liste_parties = nullptr;

@@ -37,6 +37,7 @@ void Feuille1::design() {
   lancer_bouton = &plan.poser({"Lancer", -1, 3960, 5160, 2190, 765, "&Dés"},
                               {.kind = Kind::Button, .police = police("MS Sans Serif", 13.5, true, true)});
   vue_sauvegardes.construire_boite(plan);
+  noms_ouverts = false;
   for (int i = 0; i < 2; ++i)  // below the client area until they are opened
     texte[i] = &plan.poser({"Texte", i, 4440, 7020 + 360 * i, 1755, i == 0 ? 315 : 285},
                            {.kind = Kind::TextBox, .police = font, .bordered = true});

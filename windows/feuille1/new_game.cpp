@@ -46,6 +46,7 @@ void Feuille1::m_nom() {
     texte[i]->set_text(noms[i]);
     texte[i]->move(4380, 840 + 360 * i);
   }
+  noms_ouverts = true;
 }
 
 // Every change of a name box, typed or made by the program. A change made here to the box's text

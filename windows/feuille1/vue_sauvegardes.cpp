@@ -13,12 +13,15 @@ namespace {
 constexpr int decalage_droite = 1080;
 constexpr int decalage_bas = 360;
 
-// Moved out (right or down) the controls are enabled; moved back they are disabled.
-void deplacer(std::initializer_list<Element*> elements, int dx, int dy) {
+// Moved out (right or down) the controls are enabled; moved back they are disabled. Returns whether
+// they are out.
+bool deplacer(std::initializer_list<Element*> elements, int dx, int dy) {
+  const bool dehors = dx > 0 || dy > 0;
   for (Element* e : elements) {
-    e->enabled = dx > 0 || dy > 0;
+    e->enabled = dehors;
     e->move(e->left + dx, e->top + dy);
   }
+  return dehors;
 }
 
 }  // namespace
@@ -44,20 +47,26 @@ void VueSauvegardes::construire_commandes(Plan& plan) {
       {boutg, {"Boutg", -1, 5640, 5580, 480, 255, ">>"}},
   };
   for (const auto& c : commandes) c.element = &plan.poser(c.piece, style);
+  sauvegarde_ = liste_ = relecture_ = false;
 }
 
 void VueSauvegardes::montrer_sauvegarde() {
-  if (ok->enabled) return;  // already out
-  deplacer({ok, benregistrer}, decalage_droite, 0);
+  if (sauvegarde_) return;
+  sauvegarde_ = deplacer({ok, benregistrer}, decalage_droite, 0);
 }
 
-void VueSauvegardes::cacher_sauvegarde() { deplacer({ok, benregistrer}, -decalage_droite, 0); }
+void VueSauvegardes::cacher_sauvegarde() { sauvegarde_ = deplacer({ok, benregistrer}, -decalage_droite, 0); }
+
+void VueSauvegardes::fermer_sauvegarde() {
+  ok->enabled = false;
+  sauvegarde_ = false;
+}
 
 void VueSauvegardes::montrer_ouverture() {
-  if (!continuer->enabled) deplacer({retour, mode, continuer}, 0, decalage_bas);
-  if (!boutd->enabled) deplacer({boutd, boutg, benregistrer}, decalage_droite, 0);
+  if (!relecture_) relecture_ = deplacer({retour, mode, continuer}, 0, decalage_bas);
+  if (!liste_) liste_ = deplacer({boutd, boutg, benregistrer}, decalage_droite, 0);
 }
 
-void VueSauvegardes::cacher_ouverture() { deplacer({boutd, boutg, benregistrer}, -decalage_droite, 0); }
+void VueSauvegardes::cacher_ouverture() { liste_ = deplacer({boutd, boutg, benregistrer}, -decalage_droite, 0); }
 
 }  // namespace zok

@@ -31,7 +31,13 @@ class VueSauvegardes {
   // The list's arrows and name box, and the replay's buttons; each group moved out once.
   void montrer_ouverture();
   void cacher_ouverture();  // the list's controls; the replay's stay out
+  // OK takes no click, where it stands; a save asked for again moves it out once more.
+  void fermer_sauvegarde();
   void montrer_mode(bool lancer_par_lancer) { mode->caption = lancer_par_lancer ? "1" : "2"; }
+
+ private:
+  // The groups moved out: the name box and OK to save, the list's controls, the replay's buttons.
+  bool sauvegarde_ = false, liste_ = false, relecture_ = false;
 };
 
 }  // namespace zok
