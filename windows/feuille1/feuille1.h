@@ -157,6 +157,7 @@ class Feuille1 : public Form {
   void m_un();
   void m_deux();
   void choisir_nb_joueurs(int n);
+  void cocher_personnes(int n);  // the item of n people is ticked, the other one not
   void m_nom();
   void texte_change(int i);
   void texte_dblclick(int i);

@@ -28,17 +28,21 @@ void Feuille1::m_deux() { choisir_nb_joueurs(2); }
 // One or two players: the menu's check mark, the window's width, the second name plate and the list
 // of the last one-player games, which only a one-player game offers.
 void Feuille1::choisir_nb_joueurs(int n) {
-  MenuItem& choisi = menu(n == 1 ? "M_Un" : "M_Deux");
-  if (choisi.checked) return;
-  menu(n == 1 ? "M_Deux" : "M_Un").checked = false;
+  if (joueurs.personnes() == n) return;
+  cocher_personnes(n);
   menu("M_Ordinateur").checked = false;
   joueurs.choisir_personnes();
-  choisi.checked = true;
   partie.nb_joueurs = n;
   largeur_fenetre();
   vue_feuille.montrer_plaque(1, n == 2 ? noms[1] : "");
   if (n == 2) vue_aides.cacher_liste();
   cmd_liste_parties->enabled = n == 1;
+}
+
+void Feuille1::cocher_personnes(int n) {
+  joueurs.cocher_personnes(n);
+  menu("M_Un").checked = n == 1;
+  menu("M_Deux").checked = n == 2;
 }
 
 void Feuille1::m_nom() {
