@@ -239,9 +239,9 @@ class Feuille1 : public Form {
   MenuEffacer menu_effacer;
 
  protected:
-  // ---- feuille1_layout.cpp: every element and menu with its design properties ----
+  // ---- feuille1_layout.cpp: the views' elements in stacking order, what their events call, the menus ----
   void design() override;
-  void brancher();  // what the elements' events call
+  void brancher();
   void concevoir_menus();
   void on_load() override { demarrage(); }
   void on_unload() override { arret(); }
