@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it is built, before its start-up runs: element states, stacking and menus.
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,74 @@ class Feuille1LayoutTest : public testing::ProgramTest {
  private:
   std::unique_ptr<DesignedFeuille1> window_;
 };
+
+// Every property of every element in stacking order, the window's own, its cell tables and its menu
+// tree, one line each: what the window draws and what a screen reader is told of it.
+std::string dump(const Form& form) {
+  std::ostringstream out;
+  auto colour = [](Color c) { return "#" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); };
+  auto font = [](const Font& f) {
+    std::ostringstream o;
+    o << f.name << " " << f.size << (f.bold ? " b" : "") << (f.italic ? " i" : "") << (f.underline ? " u" : "");
+    return o.str();
+  };
+  out << "form \"" << form.caption << "\" " << form.left << " " << form.top << " " << form.width << " "
+      << form.height << " back " << colour(form.back) << " fore " << colour(form.fore) << " font "
+      << font(form.font) << (form.maximized ? " maximized" : "") << "\n";
+  for (const AccessibleTable& t : form.tables) {
+    out << "table \"" << t.name << "\" rows";
+    for (const std::string& r : t.rows) out << " \"" << r << "\"";
+    out << " columns";
+    for (const std::string& c : t.columns) out << " \"" << c << "\"";
+    out << "\n";
+  }
+  for (const auto& p : form.elements()) {
+    const Element& e = *p;
+    out << e.name << "(" << e.index << ") kind " << static_cast<int>(e.kind) << " box " << e.left << " " << e.top
+        << " " << e.width << " " << e.height << " \"" << e.caption << "\" back " << colour(e.back) << " fore "
+        << colour(e.fore) << " border " << colour(e.border_color) << " " << e.border_width << " font "
+        << font(e.font) << " align " << static_cast<int>(e.align) << (e.enabled ? "" : " disabled")
+        << (e.visible ? "" : " hidden") << (e.transparent ? " transparent" : "") << (e.bordered ? " bordered" : "")
+        << (e.access_letter ? " access_letter" : "") << (e.mouse_through ? " mouse_through" : "") << " shape "
+        << static_cast<int>(e.shape) << (e.filled ? " filled" : "") << " line " << e.x1 << " " << e.y1 << " "
+        << e.x2 << " " << e.y2 << " timer " << e.interval << " scroll " << e.value << " " << e.minimum << " "
+        << e.maximum << " picture \"" << e.picture << "\" pen " << colour(e.pen) << " drawing "
+        << e.drawing.size() << " events " << (e.on_click ? "c" : "") << (e.on_dblclick ? "d" : "")
+        << (e.on_change ? "t" : "") << (e.on_tick ? "k" : "") << (e.on_mouse_move ? "m" : "") << " role "
+        << static_cast<int>(e.accessible.role) << " \"" << e.accessible.name << "\" \"" << e.accessible.description
+        << "\"" << (e.accessible.checked ? " checked" : "") << (e.accessible.focusable ? " focusable" : "")
+        << " cell " << e.accessible.table << " " << e.accessible.row << " " << e.accessible.column << "\n";
+  }
+  std::function<void(const MenuItem&, int)> walk = [&](const MenuItem& menu, int level) {
+    for (const auto& m : menu.items) {
+      out << std::string(2 * level, ' ') << "menu " << m->name << " \"" << m->caption << "\" \"" << m->shortcut
+          << "\"" << (m->checked ? " checked" : "") << (m->enabled ? "" : " disabled")
+          << (m->on_click ? "" : " inert") << "\n";
+      walk(*m, level + 1);
+    }
+  };
+  walk(const_cast<Form&>(form).menu_bar(), 0);
+  return out.str();
+}
+
+// Compares a window's dump with the one kept in the test data; ZOK_WRITE_DUMPS=1 writes it there
+// instead, when the window is meant to change.
+void expect_dump(const Form& form, const std::string& file) {
+  const std::string path = std::string(ZOK_TEST_DATA) + "/" + file;
+  const std::string actual = dump(form);
+  if (std::getenv("ZOK_WRITE_DUMPS")) std::ofstream(path, std::ios::binary) << actual;
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << path;
+  std::istringstream expected_lines(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  std::istringstream actual_lines(actual);
+  for (int n = 1;; ++n) {
+    std::string expected_line, actual_line;
+    const bool more_expected = static_cast<bool>(std::getline(expected_lines, expected_line));
+    const bool more_actual = static_cast<bool>(std::getline(actual_lines, actual_line));
+    if (!more_expected && !more_actual) break;
+    EXPECT_EQ(expected_line, actual_line) << path << ":" << n;
+  }
+}
 
 constexpr Color descendante = rgb(255, 224, 192), montante = rgb(255, 192, 192), libre = rgb(192, 192, 255);
 
@@ -304,6 +375,14 @@ TEST_F(Feuille1LayoutTest, MenuTreeHasItsItemsInOrderWithTheirInitialStates) {
   };
   ASSERT_EQ(expected.size(), actual.size());
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(text(expected[i]), text(actual[i]));
+}
+
+// The window as it is built, and once its start-up has run on a new data file: every element with
+// all its properties, in stacking order, and the menus, as they were kept in the test data.
+TEST_F(Feuille1LayoutTest, BuildsEveryElementAndMenuAsKept) { expect_dump(f(), "feuille1_design.txt"); }
+
+TEST_F(Feuille1LayoutTest, StartsUpWithEveryElementAndMenuAsKept) {
+  expect_dump(main_window(), "feuille1_startup.txt");
 }
 
 }  // namespace

@@ -101,17 +101,18 @@ TEST_F(GameAssistance, HintStaysUntilThePointerReachesAnotherCell) {
 
 TEST_F(GameAssistance, SheetPictureClosesThePopUps) {
   Feuille1& w = start_with_hint();
-  roll({2, 3, 4, 5, 6});
-  hover(34);
+  w.choose("M_nom");  // the name boxes open before the first roll, which puts them away too
   w.click(*w.cmd_liste_parties);
-  w.texte[0]->move(4440, 840);
-  w.texte[1]->move(4440, 1200);
+  ASSERT_EQ(840, w.texte[0]->top);
   w.click(*w.dessin1);
-  EXPECT_TRUE(hint_at_rest());
   EXPECT_FALSE(w.vue_aides.liste_parties->visible);
   EXPECT_EQ(7000, w.texte[0]->top);
   EXPECT_EQ(7360, w.texte[1]->top);
   EXPECT_EQ(4380, w.texte[1]->left);
+  roll({2, 3, 4, 5, 6});
+  hover(34);
+  w.click(*w.dessin1);
+  EXPECT_TRUE(hint_at_rest());
 }
 
 }  // namespace

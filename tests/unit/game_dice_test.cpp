@@ -173,8 +173,8 @@ TEST_F(GameDice, PipsShowTheFaces) {
 
 TEST_F(GameDice, RollPutsTheNameBoxesAway) {
   Feuille1& w = start();
-  w.texte[0]->move(4440, 840);
-  w.texte[1]->move(4440, 1200);
+  w.choose("M_nom");
+  ASSERT_EQ(840, w.texte[0]->top);
   roll({1, 2, 3, 4, 5});
   EXPECT_EQ(4380, w.texte[0]->left);
   EXPECT_EQ(7000, w.texte[0]->top);

@@ -86,6 +86,16 @@ TEST(Player, AReplayKeepsTheNumberOfPlayersToComeBackTo) {
   EXPECT_FALSE(j.contre_ordinateur());
 }
 
+// The computer's item, chosen from the menus, unticks the people's: choosing one or two people again
+// is a change, whichever was ticked before.
+TEST(Player, ChoosingTheComputerTicksNoPeoplesItem) {
+  Joueurs j;
+  j.cocher_personnes(2);
+  EXPECT_EQ(2, j.personnes());
+  j.choisir_ordinateur(true);
+  EXPECT_EQ(0, j.personnes());
+}
+
 class Dice : public SourceDes {
  public:
   int tirer() override { return static_cast<int>(rng() % 6) + 1; }

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "windows/feuille1/plan.h"
+
 namespace zok {
 
 namespace {
@@ -15,20 +17,17 @@ constexpr int bord_int = 30, trait_int = 30;
 
 }  // namespace
 
-void Cadre::concevoir(const std::array<Element*, 2>& traits) {
+void Cadre::construire(Plan& plan) {
   cases_ = {0, 39};
   reprise_ = Partie::aucune;
-  traits_ = traits;
   const struct {
     Color couleur;
     int trait;
   } looks[2] = {{rgb(0, 0, 0), trait_ext}, {rgb(255, 255, 255), trait_int}};
-  for (std::size_t k = 0; k < 2; ++k) {
-    Element& e = *traits_[k];
-    e.border_color = looks[k].couleur;
-    e.border_width = looks[k].trait / 15;
-    e.visible = false;
-  }
+  for (int k = 0; k < 2; ++k)
+    traits_[static_cast<std::size_t>(k)] = &plan.poser(
+        {"cadre", k, 0, 0, 0, 0}, {.kind = Kind::Shape, .bord = looks[k].couleur, .trait = looks[k].trait / 15,
+                                   .visible = false});
 }
 
 int Cadre::touche() {

@@ -12,11 +12,12 @@
 
 namespace zok {
 
+class Plan;
+
 class Cadre {
  public:
-  // The frame's two outlines, built with the window: a new game frames line 0 of each sheet again
-  // (and shows the frame at once when a play key was pressed before).
-  void concevoir(const std::array<Element*, 2>& traits);
+  // The frame's two outlines, built with the window, hidden until a play key is pressed.
+  void construire(Plan& plan);
 
   // The framed cell of a sheet, which the mouse and the arrow keys move.
   int& case_de(int feuille) { return cases_[static_cast<std::size_t>(feuille)]; }

@@ -24,6 +24,7 @@
 #include "strategy/coach.h"
 #include "windows/session.h"
 #include "windows/feuille1/cadre.h"
+#include "windows/feuille1/feuille1_accessible.h"
 #include "windows/feuille1/joueurs.h"
 #include "windows/feuille1/menu_effacer.h"
 #include "windows/feuille1/ordinateur.h"
@@ -65,13 +66,14 @@ class Feuille1 : public Form {
   DataFile& ini;
   Session& session;
 
-  // ---- Elements (bound by feuille1_layout.cpp when the window is built) ----
+  // ---- Elements (laid out by the views and feuille1_layout.cpp when the window is built) ----
   VueFeuille vue_feuille;                  // the two sheets, their totals, name plates and turn marks
   std::array<Element*, 3> verdict{};
   VueAides vue_aides;                      // the combinations, the dice sum, the hint, the last ten scores
   VueDes vue_des;                          // the dice, their bars and the squares beside them
   VueConseils vue_conseils;                // the coach's two lines and its frames
   std::array<Element*, 2> texte{};         // name boxes
+  bool noms_ouverts = false;               // they stand under the name plates, to be typed in
   Element* msg = nullptr;
   Element* lancer_bouton = nullptr;        // "Lancer", the roll button
   Element* cmd_liste_parties = nullptr;
@@ -113,6 +115,7 @@ class Feuille1 : public Form {
   void m_repartition();
   void m_score();
   std::string nom_case(int i) const;          // "Full, colonne libre" (feuille1_accessible.cpp)
+  const std::string& nom_affiche(int p) const;  // the name plate of player p in play (feuille1_ordinateur.cpp)
 
  private:
   // ---- feuille1_des.cpp: the roll button, the choice of dice to keep, how the dice are drawn ----
@@ -154,6 +157,7 @@ class Feuille1 : public Form {
   void m_un();
   void m_deux();
   void choisir_nb_joueurs(int n);
+  void cocher_personnes(int n);  // the item of n people is ticked, the other one not
   void m_nom();
   void texte_change(int i);
   void texte_dblclick(int i);
@@ -190,7 +194,6 @@ class Feuille1 : public Form {
 
   // ---- keyboard.cpp: play by keyboard and the cell frame ----
   Cadre cadre;                         // the cell Enter uses on each sheet
-  void construire_cadre();             // the frame's elements (a new game frames line 0 again)
   int feuille_cadre() const;           // the sheet the frame stands on
   void suivre_souris(int i);           // the mouse used or pointed at cell i
   void placer_cadre();
@@ -198,8 +201,6 @@ class Feuille1 : public Form {
   void m_clavier();
 
   // ---- feuille1_conseils.cpp: the coach's advice after each roll, the cost of each choice ----
-  void concevoir_strategie();              // the elements above, built with the window
-  void menus_strategie();                  // "Co&nseils" and the items of the computer opponent
   void m_conseils();
   void lire_conseils();                    // at the window's load, from the data file
   void ecrire_conseils();                  // at its unload, once the coach has been used
@@ -214,17 +215,8 @@ class Feuille1 : public Form {
   void m_analyse();  // feuille1_analyse.cpp: the analysis window of the game ended or replayed
   bool analyse_attendue = false;  // asked for before the tables were ready: it opens once they are
 
-  // ---- feuille1_accessible.cpp: what a screen reader says of each element ----
-  void concevoir_accessibilite();  // the roles and the sheet's table, once the elements are built
-  void decrire();                  // names, states and descriptions from what the window shows
-  bool nommer_colonnes();             // the sheet's columns, with the players; true when they changed
-  std::array<Case, 78> cases_decrites{};  // the cells as their names last told them
-  std::array<char, 5> faces_decrites{};   // the faces of the dice as their names last told them
-  std::array<std::string, 14> totaux_decrits;  // the totals' figures, likewise
-  bool tout_a_decrire = true;             // a new window: every element is named
-  int joueurs_decrits = 0;
-  std::array<std::string, 2> noms_decrits;
-  bool resultats_decrits = false;       // the cells' descriptions hold their possible scores
+  // ---- feuille1_accessible.*: what a screen reader says of each element, and what it last said ----
+  Feuille1Accessible accessible_{*this};
 
   // ---- feuille1_ordinateur.cpp: the game against the computer ----
   void m_ordinateur();
@@ -241,22 +233,23 @@ class Feuille1 : public Form {
   bool en_preparation(bool expert = true);
   static constexpr const char* texte_preparation = "L'ordinateur se prépare…";
   void commencer_tour_ordinateur();  // after each move, when the computer plays next
-  const std::string& nom_affiche(int p) const;  // the name plate of player p in play
 
   const int& pas_ordinateur_;
   const Fenetres fenetres_;
   MenuEffacer menu_effacer;
 
  protected:
-  // ---- feuille1_layout.cpp: every element and menu with its design properties ----
+  // ---- feuille1_layout.cpp: the views' elements in stacking order, what their events call, the menus ----
   void design() override;
+  void brancher();
+  void concevoir_menus();
   void on_load() override { demarrage(); }
   void on_unload() override { arret(); }
   void on_activate() override { activation(); }
   bool on_key(std::string_view nom) override { return touche(nom); }
   void after_event() override {
     placer_cadre();
-    decrire();
+    accessible_.decrire();
   }
 };
 

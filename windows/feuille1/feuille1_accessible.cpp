@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window to assistive technology: the dice as check boxes, the sheet as a table of cells
+// named with their line, column and state, the totals, the texts of the window and its controls.
+// Names and states are read from what the window shows after every event, so a screen reader
+// always tells what the screen does, whichever handler changed it.
 
-// What the main window says to assistive technology: the dice as check boxes, the sheet as a table of
-// cells named with their line, column and state, the totals, the texts of the window and its
-// controls. Names and states are read from what the window shows after every event, so a screen
-// reader always tells what the screen does, whichever handler changed it; a name is rewritten only
-// when it changes, so that the click path stays cheap.
+#include "windows/feuille1/feuille1_accessible.h"
 
 #include <cstring>
 #include <type_traits>
@@ -57,64 +57,67 @@ void nommer_total(Element& e, std::string_view rangee, std::string_view colonne)
 
 }  // namespace
 
-void Feuille1::concevoir_accessibilite() {
+std::array<Element*, 11> Feuille1Accessible::textes() const {
+  return {f_.vue_aides.aid[0], f_.vue_aides.aid[1], f_.vue_conseils.conseil[0], f_.vue_conseils.conseil[1],
+          f_.vue_aides.liste_parties, f_.vue_feuille.jou[0], f_.vue_feuille.jou[1], f_.verdict[0],
+          f_.verdict[1], f_.verdict[2], f_.vue_aides.cassh};
+}
+
+void Feuille1Accessible::concevoir() {
   AccessibleTable feuille;
   feuille.name = "Feuille de marque";
   feuille.rows.assign(noms_lignes.begin(), noms_lignes.end());
   feuille.rows.insert(feuille.rows.end(), {"T 1", "T 2", "TOTAL"});
-  tables = {std::move(feuille)};
-  joueurs_decrits = 0;
-  resultats_decrits = false;
-  tout_a_decrire = true;
+  f_.tables = {std::move(feuille)};
+  joueurs_ = 0;
+  resultats_ = false;
+  tout_ = true;
 
   auto place = [](Element& e, int rangee, int colonne) {
     donner_role(e, Role::Cell, true);
     e.accessible.table = 0, e.accessible.row = rangee, e.accessible.column = colonne;
   };
-  for (int i = 0; i < 78; ++i) place(*vue_feuille.cas[i], ligne_de(i), 3 * joueur_de(i) + colonne_de(i));
+  for (int i = 0; i < 78; ++i) place(*f_.vue_feuille.cas[i], ligne_de(i), 3 * joueur_de(i) + colonne_de(i));
   for (int i = 0; i < 12; ++i)
-    place(*vue_feuille.tot[i], i % 6 < 3 ? rangee_petit_total : rangee_grand_total, 3 * (i / 6) + i % 3);
-  for (int p = 0; p < 2; ++p) place(*vue_feuille.total[p], rangee_total_general, 3 * p);
+    place(*f_.vue_feuille.tot[i], i % 6 < 3 ? rangee_petit_total : rangee_grand_total, 3 * (i / 6) + i % 3);
+  for (int p = 0; p < 2; ++p) place(*f_.vue_feuille.total[p], rangee_total_general, 3 * p);
 
-  for (Element* de : vue_des.interrupteur) donner_role(*de, Role::CheckBox, true);
-  donner_role(*lancer_bouton, Role::Button, true);
-  donner_role(*msg, Role::StatusBar);
-  for (Element* e : {vue_aides.aid[0], vue_aides.aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1],
-                     vue_aides.liste_parties, vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1],
-                     verdict[2], vue_aides.cassh})
-    donner_role(*e, Role::StaticText);
+  for (Element* de : f_.vue_des.interrupteur) donner_role(*de, Role::CheckBox, true);
+  donner_role(*f_.lancer_bouton, Role::Button, true);
+  donner_role(*f_.msg, Role::StatusBar);
+  for (Element* e : textes()) donner_role(*e, Role::StaticText);
 
   const struct {
     Element* e;
     const char* nom;
   } commandes[] = {
-      {cmd_liste_parties, "Les dix dernières parties"},
-      {vue_des.rouge, "Garder tous les dés"},
-      {vue_des.vert, "Relancer tous les dés"},
-      {vue_des.inv_rv[0], "Inverser le choix des dés"},
-      {vue_sauvegardes.retour, "Retour"},
-      {vue_sauvegardes.continuer, "Continuer"},
-      {vue_sauvegardes.ok, "OK"},
-      {vue_sauvegardes.boutd, "Partie précédente"},
-      {vue_sauvegardes.boutg, "Partie suivante"},
+      {f_.cmd_liste_parties, "Les dix dernières parties"},
+      {f_.vue_des.rouge, "Garder tous les dés"},
+      {f_.vue_des.vert, "Relancer tous les dés"},
+      {f_.vue_des.inv_rv[0], "Inverser le choix des dés"},
+      {f_.vue_sauvegardes.retour, "Retour"},
+      {f_.vue_sauvegardes.continuer, "Continuer"},
+      {f_.vue_sauvegardes.ok, "OK"},
+      {f_.vue_sauvegardes.boutd, "Partie précédente"},
+      {f_.vue_sauvegardes.boutg, "Partie suivante"},
   };
   for (const auto& [e, nom] : commandes) {
     donner_role(*e, Role::Button, true);
     e->accessible.name = nom;
   }
-  donner_role(*vue_sauvegardes.mode, Role::Button, true);
+  donner_role(*f_.vue_sauvegardes.mode, Role::Button, true);
   for (int k = 0; k < 2; ++k) {
-    donner_role(*texte[k], Role::EditableText, true);
-    texte[k]->accessible.name = "Nom du joueur " + std::to_string(k + 1);
+    donner_role(*f_.texte[k], Role::EditableText, true);
+    f_.texte[k]->accessible.name = "Nom du joueur " + std::to_string(k + 1);
   }
-  donner_role(*vue_sauvegardes.benregistrer, Role::EditableText, true);
-  vue_sauvegardes.benregistrer->accessible.name = "Nom de la partie";
+  donner_role(*f_.vue_sauvegardes.benregistrer, Role::EditableText, true);
+  f_.vue_sauvegardes.benregistrer->accessible.name = "Nom de la partie";
 
   for (int k = 0; k < 5; ++k) {
-    donner_role(*vue_conseils.marque_de[k], Role::Graphic);
-    vue_conseils.marque_de[k]->accessible.name = "Conseil : garder le dé " + std::to_string(k + 1);
+    donner_role(*f_.vue_conseils.marque_de[k], Role::Graphic);
+    f_.vue_conseils.marque_de[k]->accessible.name = "Conseil : garder le dé " + std::to_string(k + 1);
   }
-  donner_role(*vue_conseils.marque_case, Role::Graphic);
+  donner_role(*f_.vue_conseils.marque_case, Role::Graphic);
   nommer_colonnes();
 }
 
@@ -128,95 +131,94 @@ std::string Feuille1::nom_case(int i) const {
 
 // The sheet's columns carry the players' names when two play; while one plays, the second sheet is
 // no part of the table.
-bool Feuille1::nommer_colonnes() {
-  const int nb_joueurs = partie.nb_joueurs;
-  bool change = nb_joueurs != joueurs_decrits;
+bool Feuille1Accessible::nommer_colonnes() {
+  const int nb_joueurs = f_.partie.nb_joueurs;
+  bool change = nb_joueurs != joueurs_;
   for (int p = 0; nb_joueurs == 2 && p < 2; ++p)
-    change = change || nom_affiche(p) != noms_decrits[static_cast<std::size_t>(p)];
+    change = change || f_.nom_affiche(p) != noms_[static_cast<std::size_t>(p)];
   if (!change) return false;
-  joueurs_decrits = nb_joueurs;
-  std::vector<std::string>& colonnes = tables[0].columns;
+  joueurs_ = nb_joueurs;
+  std::vector<std::string>& colonnes = f_.tables[0].columns;
   colonnes.clear();
   for (int p = 0; p < nb_joueurs; ++p) {
-    noms_decrits[static_cast<std::size_t>(p)] = nom_affiche(p);
-    for (const char* c : noms_colonnes) colonnes.push_back(nb_joueurs == 2 ? c + (" de " + nom_affiche(p)) : c);
+    noms_[static_cast<std::size_t>(p)] = f_.nom_affiche(p);
+    for (const char* c : noms_colonnes) colonnes.push_back(nb_joueurs == 2 ? c + (" de " + f_.nom_affiche(p)) : c);
   }
   const Role role_deuxieme = nb_joueurs == 2 ? Role::Cell : Role::None;
-  for (int i = 39; i < 78; ++i) vue_feuille.cas[i]->accessible.role = role_deuxieme;
-  for (int i = 6; i < 12; ++i) vue_feuille.tot[i]->accessible.role = role_deuxieme;
-  vue_feuille.total[1]->accessible.role = role_deuxieme;
+  for (int i = 39; i < 78; ++i) f_.vue_feuille.cas[i]->accessible.role = role_deuxieme;
+  for (int i = 6; i < 12; ++i) f_.vue_feuille.tot[i]->accessible.role = role_deuxieme;
+  f_.vue_feuille.total[1]->accessible.role = role_deuxieme;
   // The second name plate is empty.
-  vue_feuille.jou[1]->accessible.role = nb_joueurs == 2 ? Role::StaticText : Role::None;
+  f_.vue_feuille.jou[1]->accessible.role = nb_joueurs == 2 ? Role::StaticText : Role::None;
   return true;
 }
 
-void Feuille1::decrire() {
+void Feuille1Accessible::decrire() {
   // A change of the columns names every cell again; otherwise only what changed is named again.
   const bool colonnes = nommer_colonnes();
-  const bool tout = std::exchange(tout_a_decrire, false) || colonnes;
+  const bool tout = std::exchange(tout_, false) || colonnes;
 
   // The dice: the face is the number of pips shown; a die is kept as the game's choice says.
   for (int k = 0; k < 5; ++k) {
-    const int points = vue_des.points(k);
-    char& decrit = faces_decrites[static_cast<std::size_t>(k)];
-    vue_des.interrupteur[k]->accessible.checked = partie.a_relancer[static_cast<std::size_t>(k)] == 0;
+    const int points = f_.vue_des.points(k);
+    char& decrit = faces_[static_cast<std::size_t>(k)];
+    f_.vue_des.interrupteur[k]->accessible.checked = f_.partie.a_relancer[static_cast<std::size_t>(k)] == 0;
     if (!tout && decrit == '0' + points) continue;
     decrit = static_cast<char>('0' + points);
     char nom[] = "Dé k : v";
     const std::size_t fin = sizeof nom - 1;
     nom[fin - 5] = static_cast<char>('1' + k);
     nom[fin - 1] = decrit;
-    vue_des.interrupteur[k]->accessible.name.assign(nom, points > 0 ? fin : fin - 4);
+    f_.vue_des.interrupteur[k]->accessible.name.assign(nom, points > 0 ? fin : fin - 4);
   }
   constexpr const char* lancers[4] = {"Lancer les dés, lancer 1 sur 3", "Lancer les dés, lancer 2 sur 3",
                                       "Lancer les dés, lancer 3 sur 3", "Lancer les dés, plus de lancer"};
-  nommer(*lancer_bouton, lancers[partie.lancer_possible() ? partie.lancers : 3]);
-  nommer(*vue_sauvegardes.mode, session.relecture.par_lancer ? "Mode de relecture : 1, chaque lancer"
+  nommer(*f_.lancer_bouton, lancers[f_.partie.lancer_possible() ? f_.partie.lancers : 3]);
+  nommer(*f_.vue_sauvegardes.mode, f_.session.relecture.par_lancer ? "Mode de relecture : 1, chaque lancer"
                                                               : "Mode de relecture : 2, chaque coup");
 
-  const int nb_joueurs = partie.nb_joueurs;
+  const int nb_joueurs = f_.partie.nb_joueurs;
   // Most events change no cell: one comparison of the sheet's bytes tells it.
   static_assert(std::has_unique_object_representations_v<Case>);
   const bool cases_changees =
-      tout || std::memcmp(partie.cases.data(), cases_decrites.data(), sizeof(Case) * 39 * nb_joueurs) != 0;
+      tout || std::memcmp(f_.partie.cases.data(), cases_.data(), sizeof(Case) * 39 * nb_joueurs) != 0;
   for (int i = 0; cases_changees && i < 39 * nb_joueurs; ++i) {
-    const Case& c = partie.cases[i];
-    if (!tout && c == cases_decrites[i]) continue;
-    cases_decrites[i] = c;
-    std::string nom = nom_case(i);
+    const Case& c = f_.partie.cases[i];
+    if (!tout && c == cases_[i]) continue;
+    cases_[i] = c;
+    std::string nom = f_.nom_case(i);
     nom.append(" : ").append(etat_case(c));
-    vue_feuille.cas[i]->accessible.name = std::move(nom);
+    f_.vue_feuille.cas[i]->accessible.name = std::move(nom);
   }
   // A total is named again when the figure it shows changed.
   auto a_nommer = [&](const Element& e, int k) {
-    std::string& decrit = totaux_decrits[static_cast<std::size_t>(k)];
+    std::string& decrit = totaux_[static_cast<std::size_t>(k)];
     if (!tout && decrit == e.caption) return false;
     decrit = e.caption;
     return true;
   };
   for (int t = 0; t < 6 * nb_joueurs; ++t)
-    if (a_nommer(*vue_feuille.tot[t], t))
-      nommer_total(*vue_feuille.tot[t], tables[0].rows[t % 6 < 3 ? rangee_petit_total : rangee_grand_total],
-                   tables[0].columns[static_cast<std::size_t>(3 * (t / 6) + t % 3)]);
+    if (a_nommer(*f_.vue_feuille.tot[t], t))
+      nommer_total(*f_.vue_feuille.tot[t], f_.tables[0].rows[t % 6 < 3 ? rangee_petit_total : rangee_grand_total],
+                   f_.tables[0].columns[static_cast<std::size_t>(3 * (t / 6) + t % 3)]);
   for (int p = 0; p < nb_joueurs; ++p)
-    if (a_nommer(*vue_feuille.total[p], 12 + p))
-      nommer_total(*vue_feuille.total[p], nb_joueurs == 2 ? "TOTAL de " + nom_affiche(p) : "TOTAL", "");
+    if (a_nommer(*f_.vue_feuille.total[p], 12 + p))
+      nommer_total(*f_.vue_feuille.total[p], nb_joueurs == 2 ? "TOTAL de " + f_.nom_affiche(p) : "TOTAL", "");
 
   // With "Résultats éventuels", each cell the player may use now tells the score it would get.
-  const bool valeurs = assistance.resultats && partie.lancers > 0 && !partie_finie();
-  if (valeurs || resultats_decrits) {
+  const bool valeurs = f_.assistance.resultats && f_.partie.lancers > 0 && !f_.partie_finie();
+  if (valeurs || resultats_) {
     for (int i = 0; i < 39 * nb_joueurs; ++i)
-      decrire_par(*vue_feuille.cas[i], valeurs && partie.libre(i) && !partie.autre_feuille(i)
-                               ? std::to_string(score_case(partie, i))
-                               : std::string());
-    resultats_decrits = valeurs;
+      decrire_par(*f_.vue_feuille.cas[i], valeurs && f_.partie.libre(i) && !f_.partie.autre_feuille(i)
+                                              ? std::to_string(score_case(f_.partie, i))
+                                              : std::string());
+    resultats_ = valeurs;
   }
 
-  for (Element* e : {msg, vue_aides.aid[0], vue_aides.aid[1], vue_conseils.conseil[0], vue_conseils.conseil[1],
-                     vue_aides.liste_parties, vue_feuille.jou[0], vue_feuille.jou[1], verdict[0], verdict[1],
-                     verdict[2], vue_aides.cassh})
-    nommer(*e, e->caption);
-  for (int p = 0; p < 2; ++p) decrire_par(*vue_feuille.jou[p], nb_joueurs == 2 && p == partie.joueur ? "à jouer" : "");
+  nommer(*f_.msg, f_.msg->caption);
+  for (Element* e : textes()) nommer(*e, e->caption);
+  for (int p = 0; p < 2; ++p)
+    decrire_par(*f_.vue_feuille.jou[p], nb_joueurs == 2 && p == f_.partie.joueur ? "à jouer" : "");
 }
 
 }  // namespace zok

@@ -31,8 +31,9 @@ void Feuille1::dessin1_click() {
 }
 
 void Feuille1::ranger_noms() {
-  if (texte[0]->top != 840) return;
+  if (!noms_ouverts) return;
   for (int k = 0; k < 2; ++k) texte[k]->move(4380, 7000 + 360 * k);
+  noms_ouverts = false;
 }
 
 }  // namespace zok

@@ -16,34 +16,6 @@
 
 namespace zok {
 
-// Above the dice box, under the sheet picture's pop-ups: the two lines of text and the frames.
-void Feuille1::concevoir_strategie() {
-  for (int k = 0; k < 2; ++k) {
-    vue_conseils.conseil[k] = &label("conseil", k, 2880, 2040 + 330 * k, 4200, 300);
-    vue_conseils.conseil[k]->on_click = [this](int) { dessin1_click(); };
-  }
-  for (int k = 0; k < 5; ++k) vue_conseils.marque_de[k] = &add(Kind::Shape, "marque_de", k);
-  vue_conseils.marque_case = &add(Kind::Shape, "marque_case");
-  vue_conseils.concevoir();
-
-  minuterie_ordinateur = &add(Kind::Timer, "minuterie_ordinateur");
-  minuterie_ordinateur->interval = pas_ordinateur_;
-  minuterie_ordinateur->enabled = false;
-  minuterie_ordinateur->on_tick = [this](int) { pas_ordinateur(); };
-}
-
-void Feuille1::menus_strategie() {
-  menu("M_Options").add("M_Conseils", "Co&nseils", "F9").on_click = [this] { m_conseils(); };
-  MenuItem& nbj = menu("M_Nbj");
-  nbj.add("M_Ordinateur", "Contre l'&ordinateur", "F8").on_click = [this] { m_ordinateur(); };
-  nbj.add("M_SepNiveau", "-");
-  nbj.add("M_Débutant", "Dé&butant").on_click = [this] { m_debutant(); };
-  MenuItem& expert = nbj.add("M_Expert", "&Expert");
-  expert.on_click = [this] { m_expert(); };
-  expert.checked = true;
-  nbj.add("M_Maître", "&Maître").on_click = [this] { m_maitre(); };
-}
-
 strategie::Evaluateur Feuille1::evaluateur(bool expert) {
   if (!expert) return strategie::Evaluateur::glouton();
   session.moteur->demarrer([this] { app.post([this] { tables_pretes(); }); });

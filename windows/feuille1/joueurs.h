@@ -55,7 +55,13 @@ class Joueurs {
   // The menus' choice.
   bool contre_ordinateur() const { return contre_ordinateur_; }
   Niveau niveau() const { return niveau_; }
-  void choisir_ordinateur(bool contre) { contre_ordinateur_ = contre; }
+  void choisir_ordinateur(bool contre) {
+    contre_ordinateur_ = contre;
+    if (contre) personnes_ = 0;
+  }
+  // The item of one or two people ticked in the menus (1 or 2), or 0 once the computer's is.
+  int personnes() const { return personnes_; }
+  void cocher_personnes(int n) { personnes_ = n; }
   void choisir_niveau(Niveau n) { niveau_ = n; }
   // One or two people are chosen: the computer leaves, except in a replay, which sets the number of
   // sheets itself and keeps the choice to come back to.
@@ -89,6 +95,7 @@ class Joueurs {
 
  private:
   bool contre_ordinateur_ = false;
+  int personnes_ = 1;
   Niveau niveau_ = Niveau::expert;
   bool relecture_ = false;
   int nb_joueurs_choisis_ = 0;

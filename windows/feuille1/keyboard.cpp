@@ -44,8 +44,6 @@ void cliquer(Element& e) {
 
 }  // namespace
 
-void Feuille1::construire_cadre() { cadre.concevoir({&add(Kind::Shape, "cadre", 0), &add(Kind::Shape, "cadre", 1)}); }
-
 // The current player's sheet; against the computer, the player's own sheet all the time.
 int Feuille1::feuille_cadre() const { return joueurs.feuille_encadree(partie.joueur); }
 

@@ -7,6 +7,7 @@
 
 #include "rules/categories.h"
 #include "rules/cles.h"
+#include "windows/feuille1/menus.h"
 
 namespace zok {
 
@@ -23,27 +24,25 @@ void remettre(DataFile& ini, std::initializer_list<std::string_view> prefixes) {
 }  // namespace
 
 void MenuEffacer::concevoir(MenuItem& barre) {
-  auto item = [this](MenuItem& parent, std::string nom, std::string texte, void (MenuEffacer::*commande)() = nullptr,
-                     std::string raccourci = {}) -> MenuItem& {
-    MenuItem& m = parent.add(std::move(nom), std::move(texte), std::move(raccourci));
-    if (commande) m.on_click = [this, commande] { (this->*commande)(); };
-    return m;
+  using M = MenuEffacer;
+  static constexpr Article<M> articles[] = {
+      {1, "M_Effacer", "&Effacer"},
+      {2, "M_EScor", "les &meilleur(e)s"},
+      {3, "M_Eparties", "&parties", &M::parties},
+      {3, "M_E3pc", "&3 petites colonnes", &M::trois_petites_colonnes},
+      {3, "M_E1pc", "&petites colonnes", &M::petites_colonnes},
+      {3, "M_E1gc", "&grandes colonnes", &M::grandes_colonnes},
+      {3, "M_Emaxmin", "&maxis + minis", &M::maxis_minis},
+      {3, "M_Enbzc", "&nbres de zoks et carrés", &M::zoks_carres},
+      {3, "M_CinqDix", "&5 et 10 parties", &M::cinq_dix},
+      {3, "M_EToutes", "&Tous", &M::tous_les_records},
+      {2, "M_EStat", "les statisti&ques"},
+      {3, "M_EStatp", "des &parties", &M::statistiques_parties},
+      {3, "M_EStatd", "des &dés", &M::statistiques_des},
+      {2, "M_ERépartition", "la &répartition des scores", &M::repartition},
+      {2, "M_ETout", "&Tout", &M::tout, "Alt+Backspace"},
   };
-  MenuItem& effacer = item(barre, "M_Effacer", "&Effacer");
-  MenuItem& meilleurs = item(effacer, "M_EScor", "les &meilleur(e)s");
-  item(meilleurs, "M_Eparties", "&parties", &MenuEffacer::parties);
-  item(meilleurs, "M_E3pc", "&3 petites colonnes", &MenuEffacer::trois_petites_colonnes);
-  item(meilleurs, "M_E1pc", "&petites colonnes", &MenuEffacer::petites_colonnes);
-  item(meilleurs, "M_E1gc", "&grandes colonnes", &MenuEffacer::grandes_colonnes);
-  item(meilleurs, "M_Emaxmin", "&maxis + minis", &MenuEffacer::maxis_minis);
-  item(meilleurs, "M_Enbzc", "&nbres de zoks et carrés", &MenuEffacer::zoks_carres);
-  item(meilleurs, "M_CinqDix", "&5 et 10 parties", &MenuEffacer::cinq_dix);
-  item(meilleurs, "M_EToutes", "&Tous", &MenuEffacer::tous_les_records);
-  MenuItem& statistiques = item(effacer, "M_EStat", "les statisti&ques");
-  item(statistiques, "M_EStatp", "des &parties", &MenuEffacer::statistiques_parties);
-  item(statistiques, "M_EStatd", "des &dés", &MenuEffacer::statistiques_des);
-  item(effacer, "M_ERépartition", "la &répartition des scores", &MenuEffacer::repartition);
-  item(effacer, "M_ETout", "&Tout", &MenuEffacer::tout, "Alt+Backspace");
+  ajouter_menus<M>(barre, *this, articles);
 }
 
 // A command asks its question unless a combined command runs.

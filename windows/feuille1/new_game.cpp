@@ -28,12 +28,10 @@ void Feuille1::m_deux() { choisir_nb_joueurs(2); }
 // One or two players: the menu's check mark, the window's width, the second name plate and the list
 // of the last one-player games, which only a one-player game offers.
 void Feuille1::choisir_nb_joueurs(int n) {
-  MenuItem& choisi = menu(n == 1 ? "M_Un" : "M_Deux");
-  if (choisi.checked) return;
-  menu(n == 1 ? "M_Deux" : "M_Un").checked = false;
+  if (joueurs.personnes() == n) return;
+  cocher_personnes(n);
   menu("M_Ordinateur").checked = false;
   joueurs.choisir_personnes();
-  choisi.checked = true;
   partie.nb_joueurs = n;
   largeur_fenetre();
   vue_feuille.montrer_plaque(1, n == 2 ? noms[1] : "");
@@ -41,11 +39,18 @@ void Feuille1::choisir_nb_joueurs(int n) {
   cmd_liste_parties->enabled = n == 1;
 }
 
+void Feuille1::cocher_personnes(int n) {
+  joueurs.cocher_personnes(n);
+  menu("M_Un").checked = n == 1;
+  menu("M_Deux").checked = n == 2;
+}
+
 void Feuille1::m_nom() {
   for (int i = 0; i < 2; ++i) {
     texte[i]->set_text(noms[i]);
     texte[i]->move(4380, 840 + 360 * i);
   }
+  noms_ouverts = true;
 }
 
 // Every change of a name box, typed or made by the program. A change made here to the box's text

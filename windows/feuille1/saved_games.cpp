@@ -58,7 +58,7 @@ void Feuille1::m_ouvrir() {
   partie.options.confirmer_barrer = false;
   lancer_bouton->enabled = false;
   vue_sauvegardes.montrer_ouverture();
-  vue_sauvegardes.ok->enabled = false;
+  vue_sauvegardes.fermer_sauvegarde();
 
   // The newest games are listed, so that the last one saved can always be opened; the entry after
   // the last one listed holds position 0. A full list has stopped at its limit: it shows its

@@ -49,8 +49,7 @@ void Feuille1::demarrage() {
   const bool deux = partie.nb_joueurs == 2;
   vue_feuille.montrer_plaque(0, noms[0]);
   vue_feuille.montrer_plaque(1, deux ? noms[1] : "");
-  menu("M_Un").checked = !deux;
-  menu("M_Deux").checked = deux;
+  cocher_personnes(deux ? 2 : 1);
 
   msg->caption = vue_feuille.plaque(0) + " : 1° coup";
   vue_feuille.montrer(partie);

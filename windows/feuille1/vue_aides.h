@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's aids as they are drawn: the combinations on the dice and their sum after each
 // roll (white while their option is on, green while it is off), the hint that shows a number over a
-// cell or a row label, and the list of the last ten one-player scores. The window binds the
-// elements when it builds them.
+// cell or a row label, and the list of the last ten one-player scores. The view lays out its own
+// elements, in the groups the window stacks them in.
 
 #include <array>
 #include <string>
@@ -12,11 +12,18 @@
 
 namespace zok {
 
+class Plan;
+
 class VueAides {
  public:
   std::array<Element*, 2> aid{};     // combinations text, dice sum
   Element* cassh = nullptr;          // the hint
   Element* liste_parties = nullptr;  // the last ten one-player scores
+
+  // The aids' elements, in the groups the window stacks them in.
+  void construire_liste(Plan& plan);
+  void construire_aides(Plan& plan);  // the combinations and the sum, then the list button's background
+  void construire_indication(Plan& plan);
 
   void montrer(std::string combinaisons, int somme);
   void effacer();

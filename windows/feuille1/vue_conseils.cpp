@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "rules/display.h"
+#include "windows/feuille1/plan.h"
 
 namespace zok {
 
@@ -20,23 +21,16 @@ std::string texte_cout(double cout, char separateur) {
   return "Ce choix coûte " + affichage(dixiemes, separateur) + (dixiemes < 2 ? " point" : " points");
 }
 
-void VueConseils::concevoir() {
-  for (Element* e : conseil) {
-    e->transparent = true;
-    e->visible = false;
-    e->fore = vert_conseil;
-    e->align = Align::Center;
-    e->font = Font{.name = "MS Sans Serif", .size = 12, .bold = true};
-  }
-  for (Element* e : marque_de) {
-    e->shape = ShapeForm::RoundedSquare;
-    e->border_color = vert_conseil;
-    e->border_width = 3;
-    e->visible = false;
-  }
-  marque_case->border_color = vert_conseil;
-  marque_case->border_width = 3;
-  marque_case->visible = false;
+void VueConseils::construire(Plan& plan) {
+  for (int k = 0; k < 2; ++k)
+    conseil[k] = &plan.poser({"conseil", k, 2880, 2040 + 330 * k, 4200, 300},
+                             {.fore = vert_conseil, .police = police("MS Sans Serif", 12, true), .align = Align::Center,
+                              .transparent = true, .visible = false});
+  for (int k = 0; k < 5; ++k)
+    marque_de[k] = &plan.poser({"marque_de", k, 0, 0, 0, 0}, {.kind = Kind::Shape, .bord = vert_conseil, .trait = 3,
+                                                              .visible = false, .forme = ShapeForm::RoundedSquare});
+  marque_case = &plan.poser({"marque_case", -1, 0, 0, 0, 0},
+                            {.kind = Kind::Shape, .bord = vert_conseil, .trait = 3, .visible = false});
 }
 
 void VueConseils::dire(int ligne, std::string texte) {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's five dice as they are drawn: each die's body, face and pips, the bar under it in
 // the kept or the to-roll colour, the click target over it, and the keep-all, roll-all and invert
-// squares beside them. The window binds the elements when it builds them and shows the game's dice
-// and choice through this view.
+// squares beside them. The view lays out its own elements, in the groups the window stacks them in,
+// and the window shows the game's dice and choice through it.
 
 #include <array>
 
@@ -11,6 +11,8 @@
 #include "game/coup.h"
 
 namespace zok {
+
+class Plan;
 
 class VueDes {
  public:
@@ -22,6 +24,14 @@ class VueDes {
   std::array<Element*, 2> inv_rv{};        // the invert squares, in the kept and the to-roll colour
   Element* rouge = nullptr;                // keep every die
   Element* vert = nullptr;                 // roll every die
+
+  // The dice's elements, in the groups the window stacks them in, each topmost first.
+  void construire_interrupteurs(Plan& plan);
+  void construire_corps(Plan& plan);        // the pips, then the bodies under them
+  void construire_carres(Plan& plan);       // keep every die, roll every die
+  void construire_inversion(Plan& plan);    // the invert control: its double arrow over its halves
+  void construire_faces(Plan& plan);
+  void construire_indicateurs(Plan& plan);  // the bars, then the tray's outline
 
   // At a game's start: the faces and the pips' outlines take the face colour.
   void peindre_faces();

@@ -1,8 +1,9 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's two score sheets as they are drawn: the cells, the totals, the row labels, the
-// name plates and the turn marks. The window binds the elements when it builds them; the sheets are
-// shown again from the game after every move, and the name plates keep the text they show.
+// name plates and the turn marks. The view lays out its own elements, in the groups the window
+// stacks them in; the sheets are shown again from the game after every move, and the name plates
+// keep the text they show.
 
 #include <array>
 #include <string>
@@ -11,6 +12,8 @@
 #include "game/partie.h"
 
 namespace zok {
+
+class Plan;
 
 class VueFeuille {
  public:
@@ -21,6 +24,17 @@ class VueFeuille {
   std::array<Element*, 6> couleur_col{};  // default colour of each column (index cell / 13)
   std::array<Element*, 2> jou{};          // name plates
   std::array<Element*, 2> jou_vali{};     // turn marks
+
+  // The sheets' elements, in the groups the window stacks them in, each topmost first.
+  void construire_couleurs(Plan& plan);  // the column colours, below the window's client area
+  void construire_marques(Plan& plan);   // the turn marks
+  void construire_titres(Plan& plan);    // "TOTAL" over the grand totals
+  void construire_plaques(Plan& plan);
+  // The sheet lines, then the row labels, the grand totals, the cells and the column totals.
+  void construire_grille(Plan& plan);
+  void construire_caches(Plan& plan);    // the frame each sheet's cells stand in
+  void construire_entetes(Plan& plan);   // the column headers, under their white arrows
+  void construire_fonds(Plan& plan);     // the white background of each sheet
 
   // Each cell with the text and colour of its state, the totals from the player's first move, the
   // turn mark of the player to play.
