@@ -41,12 +41,11 @@ bool Feuille1::clic_pris(int i) const {
 }
 
 void Feuille1::m_ordinateur() {
-  MenuItem& item = menu("M_Ordinateur");
-  if (item.checked) return;
+  if (joueurs.personnes() == 0) return;  // the computer's item is ticked already
+  joueurs.choisir_ordinateur(true);
   menu("M_Un").checked = false;
   menu("M_Deux").checked = false;
-  item.checked = true;
-  joueurs.choisir_ordinateur(true);
+  menu("M_Ordinateur").checked = true;
   partie.nb_joueurs = 2;
   largeur_fenetre();
   vue_feuille.montrer_plaque(1, nom_affiche(1));
