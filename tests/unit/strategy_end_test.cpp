@@ -6,10 +6,12 @@
 
 #include <limits>
 #include <map>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "strategy/coach.h"
+#include "strategy/cout_joue.h"
 #include "strategy/fin_de_partie.h"
 #include "tests/unit/strategy_fixture.h"
 
@@ -76,50 +78,52 @@ TEST(StrategyEnd, LastTurnsCostsAreExact) {
   }
 }
 
-// In the middle of a game the coach's costs are those of the game played on: positions after the
-// third roll of seeded expert games, 8 to 33 turns in, every cell the position allows.
+// Positions after the third roll of seeded expert games, 8 to 33 turns in, every cell the position
+// allows with its cost measured by games played on. The truth: zok_selfplay --games 20000 --seed 1
+// --policy expert --threads 5 --position TEXT, which plays the game on from every cell 20000 times on
+// the same dice (standard error below 0.5), by cell its cost against the best; measured again
+// whenever the correction is learned again. The best cell played on is the coach's; its other
+// instant costs stray from the truth by up to `ecart` points.
+struct Cas {
+  const char* texte;
+  double ecart;
+  std::vector<std::pair<int, double>> couts;
+};
+const Cas cas[] = {
+    {"3 4 9 4 10 . . . . . . . . . . . . . . . . . . . . 50 . . 9 . . . . . 30 . . . . | 5 6 3 6 6 | 3",
+     5.0,
+     {
+      {5, 0.00}, {24, 28.97}, {26, 16.73}, {27, 24.63}, {29, 42.27}, {30, 38.13}, {31, 5.82}, {32, 15.91},
+      {33, 24.52}, {35, 6.71}, {36, 13.87}, {37, 40.19}, {38, 25.70}}},
+    {"2 6 12 8 . . . . . . . . . . . . . . . 10 20 30 25 23 40 0 . . . . 25 . . . . 23 . 40 50 | 4 1 1 4 4 | 3",
+     11.5,
+     {
+      {4, 29.47}, {18, 32.74}, {26, 8.41}, {27, 14.81}, {28, 19.03}, {29, 3.29}, {31, 46.96}, {32, 12.19}, {33, 0.00},
+      {34, 26.12}, {36, 15.20}}},
+    {"1 4 9 12 10 24 0 . . . . . . . . . . . 12 10 20 0 19 16 40 0 3 6 . . . . . . 30 24 24 . . | 4 1 4 2 4 | 3",
+     10.0,
+     {
+      {7, 9.67}, {17, 14.82}, {28, 26.04}, {29, 0.00}, {30, 39.67}, {31, 43.57}, {32, 10.47}, {33, 18.14},
+      {37, 33.12}, {38, 15.83}}},
+    {"1 2 6 4 15 12 10 20 30 24 . . . . . . . . 12 10 20 30 21 20 40 0 . 8 . . 15 24 . 20 30 . 19 40 50 | "
+     "1 5 5 5 5 | 3",
+     7.0,
+     {
+      {10, 19.65}, {17, 0.00}, {26, 25.36}, {28, 34.25}, {29, 52.10}, {32, 28.54}, {35, 25.83}}},
+    {"3 4 9 12 10 24 0 20 0 26 25 . . . . . . . 18 0 20 0 27 20 40 50 2 6 6 . 20 24 . 20 30 29 25 40 50 | "
+     "1 5 1 1 5 | 3",
+     2.0,
+     {
+      {11, 19.86}, {17, 0.00}, {29, 38.54}, {32, 4.69}}},
+    {"4 4 9 12 10 18 0 20 0 26 25 . . . . . 12 15 18 0 0 30 22 17 40 0 4 6 6 16 . 18 10 20 30 23 19 40 0 "
+     "| 4 1 5 5 5 | 3",
+     9.5,
+     {
+      {11, 17.42}, {15, 17.23}, {30, 0.00}}},
+};
+
+// In the middle of a game the coach's instant costs are near those of the game played on.
 TEST(StrategyEnd, MidGameCostsAreThoseOfTheGamePlayedOn) {
-  // The truth: zok_selfplay --games 20000 --seed 1 --policy expert --threads 5 --position TEXT, which
-  // plays the game on from every cell 20000 times on the same dice (standard error below 0.5), by cell
-  // its cost against the best; measured again whenever the correction is learned again. The best
-  // cell played on is the coach's; its other costs stray from the truth by up to `ecart` points.
-  struct Cas {
-    const char* texte;
-    double ecart;
-    std::vector<std::pair<int, double>> couts;
-  };
-  const Cas cas[] = {
-      {"3 4 9 4 10 . . . . . . . . . . . . . . . . . . . . 50 . . 9 . . . . . 30 . . . . | 5 6 3 6 6 | 3",
-       5.0,
-       {
-        {5, 0.00}, {24, 28.97}, {26, 16.73}, {27, 24.63}, {29, 42.27}, {30, 38.13}, {31, 5.82}, {32, 15.91},
-        {33, 24.52}, {35, 6.71}, {36, 13.87}, {37, 40.19}, {38, 25.70}}},
-      {"2 6 12 8 . . . . . . . . . . . . . . . 10 20 30 25 23 40 0 . . . . 25 . . . . 23 . 40 50 | 4 1 1 4 4 | 3",
-       11.5,
-       {
-        {4, 29.47}, {18, 32.74}, {26, 8.41}, {27, 14.81}, {28, 19.03}, {29, 3.29}, {31, 46.96}, {32, 12.19}, {33, 0.00},
-        {34, 26.12}, {36, 15.20}}},
-      {"1 4 9 12 10 24 0 . . . . . . . . . . . 12 10 20 0 19 16 40 0 3 6 . . . . . . 30 24 24 . . | 4 1 4 2 4 | 3",
-       10.0,
-       {
-        {7, 9.67}, {17, 14.82}, {28, 26.04}, {29, 0.00}, {30, 39.67}, {31, 43.57}, {32, 10.47}, {33, 18.14},
-        {37, 33.12}, {38, 15.83}}},
-      {"1 2 6 4 15 12 10 20 30 24 . . . . . . . . 12 10 20 30 21 20 40 0 . 8 . . 15 24 . 20 30 . 19 40 50 | "
-       "1 5 5 5 5 | 3",
-       7.0,
-       {
-        {10, 19.65}, {17, 0.00}, {26, 25.36}, {28, 34.25}, {29, 52.10}, {32, 28.54}, {35, 25.83}}},
-      {"3 4 9 12 10 24 0 20 0 26 25 . . . . . . . 18 0 20 0 27 20 40 50 2 6 6 . 20 24 . 20 30 29 25 40 50 | "
-       "1 5 1 1 5 | 3",
-       2.0,
-       {
-        {11, 19.86}, {17, 0.00}, {29, 38.54}, {32, 4.69}}},
-      {"4 4 9 12 10 18 0 20 0 26 25 . . . . . 12 15 18 0 0 30 22 17 40 0 4 6 6 16 . 18 10 20 30 23 19 40 0 "
-       "| 4 1 5 5 5 | 3",
-       9.5,
-       {
-        {11, 17.42}, {15, 17.23}, {30, 0.00}}},
-  };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
     const Analyse a = analyser(*lire_position(c.texte), expert());
@@ -131,6 +135,44 @@ TEST(StrategyEnd, MidGameCostsAreThoseOfTheGamePlayedOn) {
       EXPECT_NEAR(cout, *a.cout(cellule), c.ecart) << "cell " << cellule;
     }
   }
+}
+
+// The costs refined by paired games played on from the best cell and the one used, on every core,
+// are within a point of the truth for every cell; the best cell costs nothing and plays no game.
+TEST(StrategyEnd, RefinedMidGameCostsAreWithinAPointOfTheTruth) {
+  ReglageCout reglage;
+  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 2u));
+  const std::atomic<bool> arret{false};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    const Position p = *lire_position(c.texte);
+    const Analyse a = analyser(p, expert());
+    for (const auto& [cellule, cout] : c.couts) {
+      const CoutJoue r = *cout_joue(p, *a.meilleure(), Decision{cellule, {}, 0}, expert(), 1, arret, reglage);
+      EXPECT_NEAR(cout, r.cout, 1.0) << "cell " << cellule << " games " << r.parties << " error " << r.erreur;
+      EXPECT_LT(r.erreur, cout == 0 ? 1e-9 : reglage.erreur) << "cell " << cellule;
+      EXPECT_EQ(cout == 0, r.parties == 0) << "cell " << cellule;
+    }
+  }
+}
+
+// A refined cost is the seed's, whatever the threads playing it; once stopped, it gives nothing.
+TEST(StrategyEnd, RefinedCostsDependOnTheSeedAloneAndStopAtOnce) {
+  const Position p = *lire_position(cas[4].texte);
+  const Decision meilleure = *analyser(p, expert()).meilleure(), jouee{32, {}, 0};
+  ReglageCout reglage;
+  reglage.erreur = 0;
+  reglage.bloc = reglage.maximum = 64;
+  std::atomic<bool> arret{false};
+  const CoutJoue seul = *cout_joue(p, meilleure, jouee, expert(), 7, arret, reglage);
+  reglage.fils = 3;
+  const CoutJoue trois = *cout_joue(p, meilleure, jouee, expert(), 7, arret, reglage);
+  EXPECT_EQ(seul.parties, 64);
+  EXPECT_EQ(seul.parties, trois.parties);
+  EXPECT_EQ(seul.cout, trois.cout);
+  EXPECT_EQ(seul.ecart, trois.ecart);
+  arret = true;
+  EXPECT_FALSE(cout_joue(p, meilleure, jouee, expert(), 7, arret, reglage).has_value());
 }
 
 }  // namespace

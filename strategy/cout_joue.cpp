@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Costs measured by paired games played on, block by block on several threads.
+#include "strategy/cout_joue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "strategy/maitre.h"
+
+namespace zok::strategie {
+
+bool meme_decision(const Des& des, const Decision& a, const Decision& b) {
+  if (a.est_case() || b.est_case()) return a.cellule == b.cellule;
+  return garde_du_masque(des, a.garde) == garde_du_masque(des, b.garde);
+}
+
+std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, const Decision& jouee,
+                                  const Evaluateur& expert, std::uint64_t graine, const std::atomic<bool>& arret,
+                                  const ReglageCout& reglage) {
+  if (meme_decision(p.des, meilleure, jouee)) return CoutJoue{};
+  const SolutionTour tour(p, expert, true);
+  const int bloc = std::max(reglage.bloc, 2), fils = std::max(reglage.fils, 1);
+  std::vector<int> ecarts;
+  double somme = 0, carres = 0;
+  CoutJoue r;
+  while (static_cast<int>(ecarts.size()) < reglage.maximum) {
+    const std::size_t debut = ecarts.size();
+    ecarts.resize(debut + static_cast<std::size_t>(bloc));
+    std::atomic<std::size_t> suivante{debut};
+    auto jouer_bloc = [&] {
+      for (std::size_t g; !arret.load(std::memory_order_relaxed) && (g = suivante++) < ecarts.size();) {
+        const std::uint64_t s = graine + g;
+        ecarts[g] = jouer_la_suite(p, tour, meilleure, expert, s) - jouer_la_suite(p, tour, jouee, expert, s);
+      }
+    };
+    std::vector<std::thread> autres;
+    for (int f = 1; f < fils; ++f) autres.emplace_back(jouer_bloc);
+    jouer_bloc();
+    for (std::thread& t : autres) t.join();
+    if (arret.load()) return std::nullopt;
+    for (std::size_t g = debut; g < ecarts.size(); ++g) {
+      somme += ecarts[g];
+      carres += static_cast<double>(ecarts[g]) * ecarts[g];
+    }
+    const double n = static_cast<double>(ecarts.size()), moyenne = somme / n;
+    r.ecart = std::sqrt(std::max(carres - n * moyenne * moyenne, 0.0) / (n - 1));
+    r.erreur = r.ecart / std::sqrt(n);
+    r.cout = std::max(moyenne, 0.0);
+    r.parties = static_cast<int>(ecarts.size());
+    if (r.erreur < reglage.erreur) break;
+  }
+  return r;
+}
+
+}  // namespace zok::strategie

@@ -1,0 +1,45 @@
+#pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cost of a decision measured by games played on: from a position after a
+// roll, the expert's best decision and the one taken are each played on to the
+// end of the game by the expert, game g of both on the same dice, and the cost
+// is the mean of the paired differences. The value tables only estimate the
+// middle of a game; these games correct them, a few thousand of them on every
+// core.
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+#include "strategy/coach.h"
+
+namespace zok::strategie {
+
+struct ReglageCout {
+  int fils = 1;         // threads playing the games
+  double erreur = 0.3;  // the games stop once the standard error of the cost is below this
+  int bloc = 512;       // games played from each decision between two looks at the error
+  int maximum = 65536;  // games played from each decision, at most
+};
+
+struct CoutJoue {
+  double cout = 0;    // mean paired difference, never below 0
+  double erreur = 0;  // its standard error
+  double ecart = 0;   // the spread (standard deviation) of the paired differences
+  int parties = 0;    // games played from each decision
+};
+
+// Whether two decisions after the same roll are one: the same cell, or keeps of
+// the same dice.
+bool meme_decision(const Des& des, const Decision& a, const Decision& b);
+
+// The cost of `jouee` against `meilleure` from p (after roll p.lancers), game g
+// of each rolling from seed graine + g; nothing is played on when they are one
+// decision. The games stop between blocks once the error is small enough, so
+// the figure depends on the seed and not on the threads. `arret` is looked at
+// before every game: once set, nothing is returned.
+std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, const Decision& jouee,
+                                  const Evaluateur& expert, std::uint64_t graine, const std::atomic<bool>& arret,
+                                  const ReglageCout& reglage = {});
+
+}  // namespace zok::strategie
