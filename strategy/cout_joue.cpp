@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "strategy/maitre.h"
@@ -52,6 +51,17 @@ std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, 
     if (r.erreur < reglage.erreur) break;
   }
   return r;
+}
+
+Affinage::Affinage(const Position& p, const Decision& meilleure, const Decision& jouee, Evaluateur expert,
+                   std::uint64_t graine, std::function<void(const CoutJoue&)> pret, const ReglageCout& reglage)
+    : fil_([this, p, meilleure, jouee, expert = std::move(expert), graine, pret = std::move(pret), reglage] {
+        if (const auto r = cout_joue(p, meilleure, jouee, expert, graine, arret_, reglage)) pret(*r);
+      }) {}
+
+Affinage::~Affinage() {
+  arret_ = true;
+  fil_.join();
 }
 
 }  // namespace zok::strategie

@@ -9,7 +9,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "strategy/coach.h"
 
@@ -41,5 +43,20 @@ bool meme_decision(const Des& des, const Decision& a, const Decision& b);
 std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, const Decision& jouee,
                                   const Evaluateur& expert, std::uint64_t graine, const std::atomic<bool>& arret,
                                   const ReglageCout& reglage = {});
+
+// A cost refined on a thread of its own (which runs the games on `reglage.fils` threads); `pret`
+// gets it on that thread once known, unless stopped before. Destroyed, it stops at once.
+class Affinage {
+ public:
+  Affinage(const Position& p, const Decision& meilleure, const Decision& jouee, Evaluateur expert,
+           std::uint64_t graine, std::function<void(const CoutJoue&)> pret, const ReglageCout& reglage = {});
+  ~Affinage();
+  Affinage(const Affinage&) = delete;
+  Affinage& operator=(const Affinage&) = delete;
+
+ private:
+  std::atomic<bool> arret_{false};
+  std::thread fil_;
+};
 
 }  // namespace zok::strategie

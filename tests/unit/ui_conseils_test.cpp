@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <regex>
+#include <thread>
+
+#include "strategy/cout_joue.h"
 
 #include "tests/unit/strategy_fixture.h"
 
@@ -14,6 +17,8 @@ namespace zok::testing {
 namespace {
 
 using CoachTest = StrategyTest;
+
+std::string texte(double cout) { return texte_cout(cout, ','); }
 
 TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
   Feuille1& w = start_with_tables(true);
@@ -71,6 +76,52 @@ TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
 }
 
 // A cost in tenths of a point, with the singular below 2; what rounds to nothing is the best choice.
+// A poor cell used in the middle of a game: the instant cost is said at once, then replaced, in the
+// same text, by the cost refined by games played on once it comes back through the event queue.
+TEST_F(CoachTest, MidGameCostIsRefinedByGamesPlayedOn) {
+  Feuille1& w = start_with_tables(true);
+  w.choose("M_Conseils");
+  roll({1, 1, 1, 1, 1});
+  roll({2, 3, 2, 3, 2});
+  roll({2, 3, 2, 3, 2});
+  const strategie::Position p = strategie::position(w.partie, 0);
+  const strategie::Analyse a = analyse();
+  const int worse = a.decisions()[3].cellule;
+  const std::atomic<bool> arret{false};
+  strategie::ReglageCout reglage;
+  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 2u));
+  const strategie::CoutJoue refined = *strategie::cout_joue(
+      p, *a.meilleure(), {worse, {}, 0}, strategie::Evaluateur::expert(tables_expert()), 1, arret, reglage);
+  ASSERT_NE(std::round(refined.cout * 10), std::round(*a.cout(worse) * 10)) << "the fixture means to show a change";
+
+  click_cell(strategie::case_partie(0, worse));
+  EXPECT_EQ(line(1), texte(*a.cout(worse)));
+  int posted = 0;
+  for (int waited = 0; posted == 0 && waited < 120000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    posted = program().app.run_posted();
+  }
+  EXPECT_EQ(posted, 1);
+  EXPECT_EQ(line(1), texte(refined.cout));
+}
+
+// Taken back at once, the move's refinement is dropped with it: nothing comes back.
+TEST_F(CoachTest, MoveTakenBackDropsItsRefinement) {
+  Feuille1& w = start_with_tables(true);
+  w.choose("M_Conseils");
+  roll({1, 1, 1, 1, 1});
+  roll({2, 3, 2, 3, 2});
+  roll({2, 3, 2, 3, 2});
+  const int worse = strategie::case_partie(0, analyse().decisions().back().cellule);
+  click_cell(worse);
+  EXPECT_NE(line(1), "");
+  click_cell(worse);
+  EXPECT_EQ(line(1), "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(program().app.run_posted(), 0);
+  EXPECT_EQ(line(1), "");
+}
+
 TEST(CoachCost, InTenthsOfAPoint) {
   const struct {
     double cout;

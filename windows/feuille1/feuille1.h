@@ -22,6 +22,7 @@
 #include "game/relecture.h"
 #include "rules/data_file.h"
 #include "strategy/coach.h"
+#include "strategy/cout_joue.h"
 #include "windows/session.h"
 #include "windows/feuille1/cadre.h"
 #include "windows/feuille1/feuille1_accessible.h"
@@ -208,6 +209,13 @@ class Feuille1 : public Form {
   // After a roll, or a move taken back (whose cost is no longer said).
   void conseiller(bool reprise = false);
   void conseil_case(int i);                // before cell i is used
+  // In the middle of a game, the cost of cell i used instead of `meilleure` refined in the background
+  // by games played on; the figure said replaces the instant one while the line still says it.
+  void affiner(const strategie::Position& p, const strategie::Decision& meilleure, int i);
+  void cout_affine(int numero, const std::string& instant, double cout);
+  void arreter_affinage();                 // a refinement under way is dropped at once
+  std::unique_ptr<strategie::Affinage> affinage_;
+  int numero_affinage_ = 0;                // the refinement whose figure is awaited
   void tables_pretes();                    // the advice on screen is given again, by the expert policy
   // The engine's policy now: the expert one once the tables are ready (their build starts at the
   // first call), the greedy one before and for the beginner level.

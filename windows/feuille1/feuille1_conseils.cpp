@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coach: after each roll of the player it frames the dice the engine would keep, or the cell it
 // would use now, and shows the expected final total with the best play; after each cell used it says
-// what the choice cost against the best one, and in a replay what each recorded move cost. Until the
-// engine's tables are ready it frames nothing and says that it waits for them.
+// what the choice cost against the best one, and in a replay what each recorded move cost. In the
+// middle of a game that cost is an estimate of the tables: games played on in the background refine
+// it, and the figure is replaced once they are done. Until the engine's tables are ready it frames
+// nothing and says that it waits for them.
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "rules/cles.h"
 #include "rules/data_file.h"
 #include "rules/platform.h"
 #include "strategy/adaptateur.h"
 #include "strategy/analyse_partie.h"
+#include "strategy/fin_de_partie.h"
 #include "strategy/service.h"
 #include "windows/feuille1/feuille1.h"
 
@@ -29,6 +34,7 @@ void Feuille1::m_conseils() {
     evaluateur();  // the tables' build starts now
     conseiller();
   } else {
+    arreter_affinage();
     vue_conseils.effacer_marques();
     vue_conseils.taire();
   }
@@ -60,7 +66,10 @@ bool Feuille1::conseils_actifs() {
 void Feuille1::conseiller(bool reprise) {
   vue_conseils.effacer_marques();
   vue_conseils.dire(0, "");
-  if (reprise) vue_conseils.dire(1, "");
+  if (reprise) {
+    arreter_affinage();
+    vue_conseils.dire(1, "");
+  }
   if (!conseils_actifs() || partie.lancers == 0) return;
   if (en_preparation()) {
     vue_conseils.dire(0, texte_preparation);
@@ -80,6 +89,7 @@ void Feuille1::conseiller(bool reprise) {
 }
 
 void Feuille1::conseil_case(int i) {
+  arreter_affinage();
   vue_conseils.effacer_marques();
   // In a replay, each recorded move's cost as it is stepped.
   if (au_trait().est_relu() && assistance.conseils && !en_preparation()) {
@@ -90,11 +100,41 @@ void Feuille1::conseil_case(int i) {
     return;
   }
   if (!conseils_actifs()) return;
-  const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
+  const strategie::Position p = strategie::position(partie, partie.joueur);
+  const strategie::Analyse analyse = strategie::analyser(p, evaluateur());
   const std::optional<double> cout = analyse.cout(strategie::cellule_moteur(i));
   // The expected total was that of the turn now ending; the cost is said only when it is known.
   vue_conseils.dire(0, en_preparation() ? texte_preparation : "");
   vue_conseils.dire(1, cout ? texte_cout(*cout, app.platform.decimal_separator()) : "");
+  // Within the last turns the instant cost is exact already.
+  if (cout && *cout > 0 && strategie::cases_restantes(p) > strategie::cases_exactes)
+    affiner(p, *analyse.meilleure(), i);
+}
+
+void Feuille1::affiner(const strategie::Position& p, const strategie::Decision& meilleure, int i) {
+  const int numero = ++numero_affinage_;
+  const std::string instant = vue_conseils.conseil[1]->caption;
+  strategie::ReglageCout reglage;
+  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+  // One seed for every move: the same move in the same position is always given the same figure.
+  affinage_ = std::make_unique<strategie::Affinage>(
+      p, meilleure, strategie::Decision{strategie::cellule_moteur(i), {}, 0}, evaluateur(), 1,
+      [this, numero, instant](const strategie::CoutJoue& r) {
+        app.post([this, numero, instant, cout = r.cout] { cout_affine(numero, instant, cout); });
+      },
+      reglage);
+}
+
+void Feuille1::cout_affine(int numero, const std::string& instant, double cout) {
+  if (numero != numero_affinage_) return;
+  arreter_affinage();
+  if (loaded() && vue_conseils.conseil[1]->visible && vue_conseils.conseil[1]->caption == instant)
+    vue_conseils.dire(1, texte_cout(cout, app.platform.decimal_separator()));
+}
+
+void Feuille1::arreter_affinage() {
+  ++numero_affinage_;
+  affinage_.reset();
 }
 
 }  // namespace zok

@@ -59,6 +59,7 @@ void Feuille1::demarrage() {
 
 void Feuille1::arret() {
   arreter_ordinateur();
+  arreter_affinage();
   for (int face = 1; face <= 6; ++face) {
     ini.lire_ini_si_besoin();
     ini.ecrire_ini(cle_face(face), champ16(ini.lire_nombre(cle_face(face)) + partie.compte_faces[face]));
