@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "strategy/fin_de_partie.h"
+
 namespace zok::strategie {
 namespace {
 
@@ -23,6 +25,13 @@ std::vector<CoutCoup> AnalysePartie::plus_couteux(std::size_t n) const {
   return x;
 }
 
+void AnalysePartie::affiner(std::size_t k, double cout) {
+  ChoixEstime& e = estimes[k];
+  coups[e.coup].cout += cout - e.cout;
+  perdu += cout - e.cout;
+  e.cout = cout;
+}
+
 AnalysePartie analyser_partie(const Historique& h, int nb_coups, int nb_joueurs, int joueur, const Evaluateur& expert) {
   AnalysePartie a;
   Position p;
@@ -35,19 +44,26 @@ AnalysePartie analyser_partie(const Historique& h, int nb_coups, int nb_joueurs,
     c.tour = static_cast<int>(a.coups.size()) + 1;
     c.des = coup.valeurs[static_cast<std::size_t>(coup.lancers - 1)];
     c.cellule = coup.case_jouee % 39;
-    auto compter = [&](double cout) {
+    const bool estime = cases_restantes(p) > cases_exactes;
+    auto compter = [&](double cout, const Des& des, int lancers, const Decision& meilleure, const Decision& jouee) {
       c.cout += cout;
       ++a.choix;
       a.meilleurs += cout < negligeable;
+      if (!estime || cout < negligeable) return;
+      Position q = p;
+      q.des = des;
+      q.lancers = lancers;
+      a.estimes.push_back({a.coups.size(), {q, meilleure, jouee}, cout});
     };
     for (int r = 1; r < coup.lancers; ++r) {
       const Des& des = coup.valeurs[static_cast<std::size_t>(r - 1)];
-      std::array<bool, 5> garde{};
-      for (std::size_t k = 0; k < 5; ++k) garde[k] = coup.relances[static_cast<std::size_t>(r)][k] == 0;
-      compter(*tour.analyser(des, r).esperance() - tour.valeur_garde(des, garde, r));
+      Decision jouee;
+      for (std::size_t k = 0; k < 5; ++k) jouee.garde[k] = coup.relances[static_cast<std::size_t>(r)][k] == 0;
+      const Analyse analyse = tour.analyser(des, r);
+      compter(*analyse.esperance() - tour.valeur_garde(des, jouee.garde, r), des, r, *analyse.meilleure(), jouee);
     }
     const Analyse fin = tour.analyser(c.des, coup.lancers);
-    compter(*fin.cout(c.cellule));
+    compter(*fin.cout(c.cellule), c.des, coup.lancers, *fin.meilleure(), Decision{c.cellule, {}, 0});
     c.conseillee = std::find_if(fin.decisions().begin(), fin.decisions().end(), [](const Decision& d) {
                      return d.est_case();
                    })->cellule;

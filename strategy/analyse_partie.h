@@ -7,6 +7,7 @@
 
 #include "game/coup.h"
 #include "strategy/coach.h"
+#include "strategy/cout_joue.h"
 
 namespace zok::strategie {
 
@@ -19,12 +20,23 @@ struct CoutCoup {
   double cout = 0;     // the keeps' and the cell's costs
 };
 
+// A choice of a move whose cost only the tables estimate: not the best, before the last turns, where
+// games played on refine it.
+struct ChoixEstime {
+  std::size_t coup = 0;  // index in AnalysePartie::coups
+  Choix choix;
+  double cout = 0;       // the cost counted so far
+};
+
 struct AnalysePartie {
   std::vector<CoutCoup> coups;   // in the order played
+  std::vector<ChoixEstime> estimes;
   double perdu = 0;              // the costs added
   int choix = 0, meilleurs = 0;  // the keeps and cells chosen, and those that were the best
   // The costliest moves, the costliest first (at most n, each costing something).
   std::vector<CoutCoup> plus_couteux(std::size_t n) const;
+  // Estimated choice k's cost replaced by the one refined, in its move and in the points lost.
+  void affiner(std::size_t k, double cout);
   // The share of choices that were the best, in percent.
   double precision() const { return choix ? 100.0 * meilleurs / choix : 100.0; }
 };

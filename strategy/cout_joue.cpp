@@ -53,10 +53,15 @@ std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, 
   return r;
 }
 
-Affinage::Affinage(const Position& p, const Decision& meilleure, const Decision& jouee, Evaluateur expert,
-                   std::uint64_t graine, std::function<void(const CoutJoue&)> pret, const ReglageCout& reglage)
-    : fil_([this, p, meilleure, jouee, expert = std::move(expert), graine, pret = std::move(pret), reglage] {
-        if (const auto r = cout_joue(p, meilleure, jouee, expert, graine, arret_, reglage)) pret(*r);
+Affinage::Affinage(std::vector<Choix> choix, Evaluateur expert, std::uint64_t graine,
+                   std::function<void(std::size_t, const CoutJoue&)> pret, const ReglageCout& reglage)
+    : fil_([this, choix = std::move(choix), expert = std::move(expert), graine, pret = std::move(pret), reglage] {
+        for (std::size_t i = 0; i < choix.size(); ++i) {
+          const Choix& c = choix[i];
+          const auto r = cout_joue(c.position, c.meilleure, c.jouee, expert, graine, arret_, reglage);
+          if (!r) return;
+          pret(i, *r);
+        }
       }) {}
 
 Affinage::~Affinage() {

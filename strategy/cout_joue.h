@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "strategy/coach.h"
 
@@ -44,12 +45,19 @@ std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, 
                                   const Evaluateur& expert, std::uint64_t graine, const std::atomic<bool>& arret,
                                   const ReglageCout& reglage = {});
 
-// A cost refined on a thread of its own (which runs the games on `reglage.fils` threads); `pret`
-// gets it on that thread once known, unless stopped before. Destroyed, it stops at once.
+// A decision taken after a roll, and the expert's best one there.
+struct Choix {
+  Position position;
+  Decision meilleure, jouee;
+};
+
+// The costs of choices refined one after the other on a thread of its own (which plays the games on
+// `reglage.fils` threads); `pret` gets each, with its index, on that thread once known, unless stopped
+// before. Destroyed, it stops at once.
 class Affinage {
  public:
-  Affinage(const Position& p, const Decision& meilleure, const Decision& jouee, Evaluateur expert,
-           std::uint64_t graine, std::function<void(const CoutJoue&)> pret, const ReglageCout& reglage = {});
+  Affinage(std::vector<Choix> choix, Evaluateur expert, std::uint64_t graine,
+           std::function<void(std::size_t, const CoutJoue&)> pret, const ReglageCout& reglage = {});
   ~Affinage();
   Affinage(const Affinage&) = delete;
   Affinage& operator=(const Affinage&) = delete;

@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "rules/display.h"
 #include "strategy/analyse_partie.h"
+#include "strategy/cout_joue.h"
 #include "tests/unit/strategy_fixture.h"
 #include "windows/feuille8/feuille8.h"
 
@@ -97,6 +99,41 @@ TEST_F(AnalysisTest, ShowsTheGameJustEndedAndTheSameGameSaved) {
   r.choose("M_Analyse");
   std::vector<std::string> enregistree = shown();
   EXPECT_EQ(apres_partie, enregistree);
+}
+
+// Once the window is open, the costs the tables only estimate are refined by games played on: the
+// first refined figure replaces its move's cost and the points lost; closed, the window gets no more.
+TEST_F(AnalysisTest, EstimatedCostsAreRefinedOnceOpen) {
+  Feuille1& w = start_with_tables(true);
+  play_game();
+  const strategie::Evaluateur expert = strategie::Evaluateur::expert(tables_expert());
+  strategie::AnalysePartie a = strategie::analyser_partie(program().session.relecture.coups, 39, 1, 0, expert);
+  ASSERT_FALSE(a.estimes.empty());
+  const strategie::Choix& choix = a.estimes.front().choix;
+  strategie::ReglageCout reglage;
+  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 2u));
+  const std::atomic<bool> arret{false};
+  const strategie::CoutJoue r = *strategie::cout_joue(choix.position, choix.meilleure, choix.jouee, expert, 1, arret, reglage);
+  ASSERT_NE(std::round(r.cout * 10), std::round(a.estimes.front().cout * 10)) << "the fixture means to show a change";
+
+  ASSERT_TRUE(w.press_shortcut("F11"));
+  int posted = 0;
+  for (int waited = 0; posted == 0 && waited < 120000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    posted = program().app.run_posted();
+  }
+  ASSERT_EQ(posted, 1);
+  a.affiner(0, r.cout);
+  const std::vector<std::string> vus = shown();
+  const char separateur = platform.decimal_separator();
+  EXPECT_EQ("Points perdus : " + affichage(std::round(a.perdu * 10) / 10, separateur), vus[1]);
+  const strategie::CoutCoup& coup = a.coups[a.estimes.front().coup];
+  EXPECT_EQ("Tour " + std::to_string(coup.tour) + " : " + affichage(std::round(coup.cout * 10) / 10, separateur),
+            vus[vus.size() - 39 + a.estimes.front().coup]);
+
+  program().feuille8().click(*program().feuille8().find("ok8"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(program().app.run_posted(), 0);
 }
 
 // Asked for while the engine's tables are still being built, the analysis says so and opens by

@@ -27,6 +27,8 @@ void Feuille1::m_analyse() {
   analyse_attendue = false;
   memorise_position();
   Feuille8& f = fenetres_.analyse;
+  // Already open, it is loaded again with these figures, its refinement under way dropped.
+  if (f.loaded()) app.unload(f);
   f.joueurs.clear();
   const int nbj = partie.nb_joueurs;
   for (int p = 0; p < nbj; ++p) {
@@ -37,6 +39,7 @@ void Feuille1::m_analyse() {
     if (nom.empty()) nom = noms[static_cast<std::size_t>(p)];
     f.joueurs.push_back({nom, strategie::analyser_partie(session.relecture.coups, 39 * nbj, nbj, p, evaluateur())});
   }
+  f.expert = evaluateur();
   app.focus(f);
 }
 

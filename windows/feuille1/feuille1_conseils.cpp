@@ -117,9 +117,9 @@ void Feuille1::affiner(const strategie::Position& p, const strategie::Decision& 
   strategie::ReglageCout reglage;
   reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
   // One seed for every move: the same move in the same position is always given the same figure.
+  std::vector<strategie::Choix> choix{{p, meilleure, {strategie::cellule_moteur(i), {}, 0}}};
   affinage_ = std::make_unique<strategie::Affinage>(
-      p, meilleure, strategie::Decision{strategie::cellule_moteur(i), {}, 0}, evaluateur(), 1,
-      [this, numero, instant](const strategie::CoutJoue& r) {
+      std::move(choix), evaluateur(), 1, [this, numero, instant](std::size_t, const strategie::CoutJoue& r) {
         app.post([this, numero, instant, cout = r.cout] { cout_affine(numero, instant, cout); });
       },
       reglage);

@@ -2,7 +2,9 @@
 
 #include "windows/feuille8/feuille8.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "rules/display.h"
 #include "rules/platform.h"
@@ -77,6 +79,40 @@ void Feuille8::on_load() {
   top = position_.haut + 600;
   left = position_.gauche + 600;
   width = largeur_bloc * static_cast<int>(std::max<std::size_t>(1, joueurs.size())) + 240;
+  montrer();
+  estimes_.clear();
+  std::vector<strategie::Choix> choix;
+  for (std::size_t p = 0; p < joueurs.size(); ++p)
+    for (std::size_t k = 0; k < joueurs[p].analyse.estimes.size(); ++k) {
+      estimes_.emplace_back(p, k);
+      choix.push_back(joueurs[p].analyse.estimes[k].choix);
+    }
+  if (!expert || choix.empty()) return;
+  strategie::ReglageCout reglage;
+  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+  const int numero = ++numero_;
+  // The coach's seed: a move is given the figure the coach gave it.
+  affinage_ = std::make_unique<strategie::Affinage>(
+      std::move(choix), *expert, 1,
+      [this, numero](std::size_t i, const strategie::CoutJoue& r) {
+        app.post([this, numero, i, cout = r.cout] { affine(numero, i, cout); });
+      },
+      reglage);
+}
+
+void Feuille8::on_unload() {
+  ++numero_;
+  affinage_.reset();
+}
+
+void Feuille8::affine(int numero, std::size_t i, double cout) {
+  if (numero != numero_ || !loaded()) return;
+  const auto [p, k] = estimes_[i];
+  joueurs[p].analyse.affiner(k, cout);
+  montrer();
+}
+
+void Feuille8::montrer() {
   const char separateur = app.platform.decimal_separator();
   for (std::size_t p = 0; p < 2; ++p) {
     Bloc& b = blocs_[p];
