@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The master's cost: one game played on to the end by the expert, from the first roll of a game and
-// from the first roll of its sixteenth turn, with the expert tables ready.
+// from the first roll of its sixteenth turn, with the expert tables ready; and a cost refined by
+// 1,024 paired games played on from there, on one thread and on several.
 
 #include <benchmark/benchmark.h>
 
+#include "strategy/cout_joue.h"
 #include "strategy/maitre.h"
 #include "strategy/service.h"
 
@@ -42,6 +44,20 @@ void MasterGamePlayedOn(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(jouer_la_suite(p, tour, d, expert(), ++graine));
 }
 BENCHMARK(MasterGamePlayedOn)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The costliest cell of the first roll of the sixteenth turn against the expert's best decision.
+void RefinedCost(benchmark::State& state) {
+  const Position p = apres_tours(15);
+  const Analyse a = analyser(p, expert());
+  const Decision jouee{liste_cases(cases_legales(p)).back(), {}, 0};
+  ReglageCout reglage;
+  reglage.fils = static_cast<int>(state.range(0));
+  reglage.erreur = 0;
+  reglage.bloc = reglage.maximum = 1024;
+  const std::atomic<bool> arret{false};
+  for (auto _ : state) benchmark::DoNotOptimize(cout_joue(p, *a.meilleure(), jouee, expert(), 1, arret, reglage));
+}
+BENCHMARK(RefinedCost)->Arg(1)->Arg(8)->Arg(14)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace zok::strategie
