@@ -75,8 +75,12 @@ AnalysePartie analyser_partie(const Historique& h, int nb_coups, int nb_joueurs,
   return a;
 }
 
+AnalysePartie analyser_coup(const Historique& h, int coup, int nb_joueurs, const Evaluateur& expert) {
+  return analyser_partie(h, coup + 1, nb_joueurs, auteur(coup, nb_joueurs), expert);
+}
+
 double cout_coup(const Historique& h, int coup, int nb_joueurs, const Evaluateur& expert) {
-  return analyser_partie(h, coup + 1, nb_joueurs, auteur(coup, nb_joueurs), expert).coups.back().cout;
+  return analyser_coup(h, coup, nb_joueurs, expert).coups.back().cout;
 }
 
 }  // namespace zok::strategie

@@ -46,6 +46,9 @@ struct AnalysePartie {
 AnalysePartie analyser_partie(const Historique& historique, int nb_coups, int nb_joueurs, int joueur,
                               const Evaluateur& expert);
 
+// The moves up to `coup` of the player who made it, that one last.
+AnalysePartie analyser_coup(const Historique& historique, int coup, int nb_joueurs, const Evaluateur& expert);
+
 // The cost of move `coup` alone, for the player who made it.
 double cout_coup(const Historique& historique, int coup, int nb_joueurs, const Evaluateur& expert);
 

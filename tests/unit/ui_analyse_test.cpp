@@ -164,6 +164,31 @@ TEST_F(AnalysisTest, AReplaySaysEachMovesCost) {
   }
 }
 
+
+// In a replay a move's estimated cost is refined too, and its figure replaced once refined.
+TEST_F(AnalysisTest, AReplayRefinesEachMovesEstimatedCost) {
+  const strategie::AnalysePartie a = replay_with_the_coach();
+  ASSERT_EQ(a.estimes.front().coup, 0u) << "the fixture means the first move to be estimated";
+  const strategie::Choix& choix = a.estimes.front().choix;
+  strategie::ReglageCout reglage;
+  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 2u));
+  const std::atomic<bool> arret{false};
+  const strategie::CoutJoue r = *strategie::cout_joue(choix.position, choix.meilleure, choix.jouee,
+                                                      strategie::Evaluateur::expert(tables_expert()), 1, arret, reglage);
+  const double refined = a.coups[0].cout + r.cout - a.estimes.front().cout;
+  ASSERT_NE(std::round(refined * 10), std::round(a.coups[0].cout * 10)) << "the fixture means to show a change";
+
+  f().click(*f().vue_sauvegardes.continuer);
+  EXPECT_EQ(line(1), texte_cout(a.coups[0].cout, platform.decimal_separator()));
+  int posted = 0;
+  for (int waited = 0; posted == 0 && waited < 120000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    posted = program().app.run_posted();
+  }
+  EXPECT_EQ(posted, 1);
+  EXPECT_EQ(line(1), texte_cout(refined, platform.decimal_separator()));
+}
+
 // Retour in a replay takes the last move back, and the cost said of it goes with it: the coach's
 // line no longer names a move that is not on the sheet.
 TEST_F(AnalysisTest, RetourInAReplayTakesTheCostBackWithTheMove) {

@@ -22,6 +22,7 @@
 #include "game/relecture.h"
 #include "rules/data_file.h"
 #include "strategy/coach.h"
+#include "strategy/analyse_partie.h"
 #include "strategy/cout_joue.h"
 #include "windows/session.h"
 #include "windows/feuille1/cadre.h"
@@ -209,13 +210,19 @@ class Feuille1 : public Form {
   // After a roll, or a move taken back (whose cost is no longer said).
   void conseiller(bool reprise = false);
   void conseil_case(int i);                // before cell i is used
-  // In the middle of a game, the cost of cell i used instead of `meilleure` refined in the background
-  // by games played on; the figure said replaces the instant one while the line still says it.
-  void affiner(const strategie::Position& p, const strategie::Decision& meilleure, int i);
-  void cout_affine(int numero, const std::string& instant, double cout);
-  void arreter_affinage();                 // a refinement under way is dropped at once
-  std::unique_ptr<strategie::Affinage> affinage_;
-  int numero_affinage_ = 0;                // the refinement whose figure is awaited
+  // The cost said of a move, `cout`, refined in the background: each of its estimated choices played
+  // on, the figure said replaced once they all are, while the line still says it.
+  void affiner(double cout, std::vector<strategie::ChoixEstime> estimes);
+  void cout_affine(int numero, std::size_t k, double cout);
+  void arreter_affinage();  // a refinement under way is dropped at once
+  struct CoutEnCours {
+    std::unique_ptr<strategie::Affinage> travail;
+    int numero = 0;  // the refinement whose figures are awaited
+    std::string instant;  // the text it replaces
+    double cout = 0;  // the move's cost with the figures come so far
+    std::vector<strategie::ChoixEstime> estimes;
+    std::size_t restants = 0;
+  } affinage_;
   void tables_pretes();                    // the advice on screen is given again, by the expert policy
   // The engine's policy now: the expert one once the tables are ready (their build starts at the
   // first call), the greedy one before and for the beginner level.

@@ -2,8 +2,8 @@
 // The coach: after each roll of the player it frames the dice the engine would keep, or the cell it
 // would use now, and shows the expected final total with the best play; after each cell used it says
 // what the choice cost against the best one, and in a replay what each recorded move cost. In the
-// middle of a game that cost is an estimate of the tables: games played on in the background refine
-// it, and the figure is replaced once they are done. Until the engine's tables are ready it frames
+// middle of a game that cost (in a replay too) is an estimate of the tables: games played on in the
+// background refine it, and the figure is replaced once they are done. Until the engine's tables are ready it frames
 // nothing and says that it waits for them.
 
 #include <algorithm>
@@ -93,10 +93,12 @@ void Feuille1::conseil_case(int i) {
   vue_conseils.effacer_marques();
   // In a replay, each recorded move's cost as it is stepped.
   if (au_trait().est_relu() && assistance.conseils && !en_preparation()) {
-    const double cout =
-        strategie::cout_coup(session.relecture.coups, partie.nb_remplies, partie.nb_joueurs, evaluateur());
+    strategie::AnalysePartie a =
+        strategie::analyser_coup(session.relecture.coups, partie.nb_remplies, partie.nb_joueurs, evaluateur());
     vue_conseils.dire(0, "");
-    vue_conseils.dire(1, texte_cout(cout, app.platform.decimal_separator()));
+    vue_conseils.dire(1, texte_cout(a.coups.back().cout, app.platform.decimal_separator()));
+    std::erase_if(a.estimes, [&](const strategie::ChoixEstime& e) { return e.coup + 1 != a.coups.size(); });
+    if (!a.estimes.empty()) affiner(a.coups.back().cout, std::move(a.estimes));
     return;
   }
   if (!conseils_actifs()) return;
@@ -108,33 +110,41 @@ void Feuille1::conseil_case(int i) {
   vue_conseils.dire(1, cout ? texte_cout(*cout, app.platform.decimal_separator()) : "");
   // Within the last turns the instant cost is exact already.
   if (cout && *cout > 0 && strategie::cases_restantes(p) > strategie::cases_exactes)
-    affiner(p, *analyse.meilleure(), i);
+    affiner(*cout, {{0, {p, *analyse.meilleure(), {strategie::cellule_moteur(i), {}, 0}}, *cout}});
 }
 
-void Feuille1::affiner(const strategie::Position& p, const strategie::Decision& meilleure, int i) {
-  const int numero = ++numero_affinage_;
-  const std::string instant = vue_conseils.conseil[1]->caption;
+void Feuille1::affiner(double cout, std::vector<strategie::ChoixEstime> estimes) {
+  std::vector<strategie::Choix> choix;
+  for (const strategie::ChoixEstime& e : estimes) choix.push_back(e.choix);
+  const int numero = ++affinage_.numero;
+  affinage_.instant = vue_conseils.conseil[1]->caption;
+  affinage_.cout = cout;
+  affinage_.estimes = std::move(estimes);
+  affinage_.restants = choix.size();
   strategie::ReglageCout reglage;
   reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
   // One seed for every move: the same move in the same position is always given the same figure.
-  std::vector<strategie::Choix> choix{{p, meilleure, {strategie::cellule_moteur(i), {}, 0}}};
-  affinage_ = std::make_unique<strategie::Affinage>(
-      std::move(choix), evaluateur(), 1, [this, numero, instant](std::size_t, const strategie::CoutJoue& r) {
-        app.post([this, numero, instant, cout = r.cout] { cout_affine(numero, instant, cout); });
+  affinage_.travail = std::make_unique<strategie::Affinage>(
+      std::move(choix), evaluateur(), 1,
+      [this, numero](std::size_t k, const strategie::CoutJoue& r) {
+        app.post([this, numero, k, cout = r.cout] { cout_affine(numero, k, cout); });
       },
       reglage);
 }
 
-void Feuille1::cout_affine(int numero, const std::string& instant, double cout) {
-  if (numero != numero_affinage_) return;
+void Feuille1::cout_affine(int numero, std::size_t k, double cout) {
+  if (numero != affinage_.numero) return;
+  affinage_.cout += cout - affinage_.estimes[k].cout;
+  if (--affinage_.restants > 0) return;
   arreter_affinage();
-  if (loaded() && vue_conseils.conseil[1]->visible && vue_conseils.conseil[1]->caption == instant)
-    vue_conseils.dire(1, texte_cout(cout, app.platform.decimal_separator()));
+  const Element& ligne = *vue_conseils.conseil[1];
+  if (loaded() && ligne.visible && ligne.caption == affinage_.instant)
+    vue_conseils.dire(1, texte_cout(affinage_.cout, app.platform.decimal_separator()));
 }
 
 void Feuille1::arreter_affinage() {
-  ++numero_affinage_;
-  affinage_.reset();
+  ++affinage_.numero;
+  affinage_.travail.reset();
 }
 
 }  // namespace zok
