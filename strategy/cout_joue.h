@@ -1,11 +1,9 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The cost of a decision measured by games played on: from a position after a
-// roll, the expert's best decision and the one taken are each played on to the
-// end of the game by the expert, game g of both on the same dice, and the cost
-// is the mean of the paired differences. The value tables only estimate the
-// middle of a game; these games correct them, a few thousand of them on every
-// core.
+// The cost of a decision measured by games played on: from a position after a roll, the expert's
+// best decision and the one taken are each played on to the end of the game by the expert, game g of
+// both on the same dice, and the cost is the mean of the paired differences. The value tables only
+// estimate the middle of a game; these games correct them, thousands of them on every core.
 
 #include <atomic>
 #include <cstdint>
@@ -32,15 +30,13 @@ struct CoutJoue {
   int parties = 0;    // games played from each decision
 };
 
-// Whether two decisions after the same roll are one: the same cell, or keeps of
-// the same dice.
+// Whether two decisions after the same roll are one: the same cell, or keeps of the same dice.
 bool meme_decision(const Des& des, const Decision& a, const Decision& b);
 
-// The cost of `jouee` against `meilleure` from p (after roll p.lancers), game g
-// of each rolling from seed graine + g; nothing is played on when they are one
-// decision. The games stop between blocks once the error is small enough, so
-// the figure depends on the seed and not on the threads. `arret` is looked at
-// before every game: once set, nothing is returned.
+// The cost of `jouee` against `meilleure` from p (after roll p.lancers), game g of each rolling from
+// seed graine + g; nothing is played on when they are one decision. The games stop between blocks
+// once the error is small enough, so the figure depends on the seed and not on the threads. `arret`
+// is looked at before every game: once set, nothing is returned.
 std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, const Decision& jouee,
                                   const Evaluateur& expert, std::uint64_t graine, const std::atomic<bool>& arret,
                                   const ReglageCout& reglage = {});

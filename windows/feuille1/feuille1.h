@@ -21,8 +21,8 @@
 #include "game/partie.h"
 #include "game/relecture.h"
 #include "rules/data_file.h"
-#include "strategy/coach.h"
 #include "strategy/analyse_partie.h"
+#include "strategy/coach.h"
 #include "strategy/cout_joue.h"
 #include "windows/session.h"
 #include "windows/feuille1/cadre.h"
@@ -217,11 +217,11 @@ class Feuille1 : public Form {
   void arreter_affinage();  // a refinement under way is dropped at once
   struct CoutEnCours {
     std::unique_ptr<strategie::Affinage> travail;
-    int numero = 0;  // the refinement whose figures are awaited
-    std::string instant;  // the text it replaces
-    double cout = 0;  // the move's cost with the figures come so far
-    std::vector<strategie::ChoixEstime> estimes;
-    std::size_t restants = 0;
+    int numero = 0;                               // the refinement whose figures are awaited
+    std::string instant;                          // the text it replaces
+    double cout = 0;                              // the move's cost with the figures come so far
+    std::vector<strategie::ChoixEstime> estimes;  // the choices refined
+    std::size_t restants = 0;                     // figures still to come
   } affinage_;
   void tables_pretes();                    // the advice on screen is given again, by the expert policy
   // The engine's policy now: the expert one once the tables are ready (their build starts at the
