@@ -5,6 +5,7 @@
 // both on the same dice, and the cost is the mean of the paired differences. The value tables only
 // estimate the middle of a game; these games correct them, thousands of them on every core.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,7 @@
 namespace zok::strategie {
 
 struct ReglageCout {
-  int fils = 1;         // threads playing the games
+  int fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));  // threads: every core
   double erreur = 0.3;  // the games stop once the standard error of the cost is below this
   int bloc = 512;       // games played from each decision between two looks at the error
   int maximum = 65536;  // games played from each decision, at most

@@ -12,6 +12,7 @@
 
 #include "game/relecture.h"
 #include "rules/bilan.h"
+#include "strategy/cout_joue.h"
 #include "strategy/service.h"
 #include "windows/hand_offs.h"
 
@@ -39,6 +40,8 @@ struct Session {
   // from the user's cache) at their first use, kept for the whole run.
   std::unique_ptr<strategie::Service> moteur =
       std::make_unique<strategie::Service>(strategie::dossier_cache_defaut());
+  // How the coach and the analysis refine a mid-game cost by games played on.
+  strategie::ReglageCout affinage;
 
   // What the windows placed beside the main window read when they open.
   PositionJeu position() const { return {haut_fenetre, gauche_fenetre}; }

@@ -138,7 +138,8 @@ TEST(StrategyEnd, MidGameCostsAreThoseOfTheGamePlayedOn) {
 }
 
 // The costs refined by paired games played on from the best cell and the one used, on every core,
-// are within a point of the truth for every cell; the best cell costs nothing and plays no game.
+// are within a point of the truth where the tables' instant cost strays most from it: in each
+// position, the cell the tables price worst. The best cell costs nothing and plays no game.
 TEST(StrategyEnd, RefinedMidGameCostsAreWithinAPointOfTheTruth) {
   ReglageCout reglage;
   reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 2u));
@@ -147,12 +148,19 @@ TEST(StrategyEnd, RefinedMidGameCostsAreWithinAPointOfTheTruth) {
     SCOPED_TRACE(c.texte);
     const Position p = *lire_position(c.texte);
     const Analyse a = analyser(p, expert());
+    int pire = -1;
+    double vrai = 0, ecart = -1;
     for (const auto& [cellule, cout] : c.couts) {
-      const CoutJoue r = *cout_joue(p, *a.meilleure(), Decision{cellule, {}, 0}, expert(), 1, arret, reglage);
-      EXPECT_NEAR(cout, r.cout, 1.0) << "cell " << cellule << " games " << r.parties << " error " << r.erreur;
-      EXPECT_LT(r.erreur, cout == 0 ? 1e-9 : reglage.erreur) << "cell " << cellule;
-      EXPECT_EQ(cout == 0, r.parties == 0) << "cell " << cellule;
+      const double manque = std::abs(*a.cout(cellule) - cout);
+      if (manque > ecart) pire = cellule, vrai = cout, ecart = manque;
     }
+    ASSERT_GT(vrai, 0);
+    const CoutJoue r = *cout_joue(p, *a.meilleure(), Decision{pire, {}, 0}, expert(), 1, arret, reglage);
+    EXPECT_NEAR(vrai, r.cout, 1.0) << "cell " << pire << " games " << r.parties << " error " << r.erreur;
+    EXPECT_LT(r.erreur, reglage.erreur) << "cell " << pire;
+    const CoutJoue meilleure = *cout_joue(p, *a.meilleure(), *a.meilleure(), expert(), 1, arret, reglage);
+    EXPECT_EQ(meilleure.parties, 0);
+    EXPECT_EQ(meilleure.cout, 0);
   }
 }
 

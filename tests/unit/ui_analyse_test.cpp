@@ -17,6 +17,9 @@
 namespace zok::testing {
 namespace {
 
+// A refinement of a fixed 256 games on 4 threads: quick, and its figure the same as the test's own.
+strategie::ReglageCout affinage_rapide() { return {.fils = 4, .erreur = 0, .bloc = 256, .maximum = 256}; }
+
 class AnalysisTest : public StrategyTest {
  protected:
   // A whole one-player game, each turn one roll and a legal cell taken at random.
@@ -48,6 +51,7 @@ class AnalysisTest : public StrategyTest {
   // A game played and saved, then opened for replay with the coach on; the analysis of its moves.
   strategie::AnalysePartie replay_with_the_coach() {
     Feuille1& w = start_with_tables(true);
+    program().session.affinage = affinage_rapide();
     play_game();
     const strategie::AnalysePartie a =
         strategie::analyser_partie(program().session.relecture.coups, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
@@ -105,13 +109,13 @@ TEST_F(AnalysisTest, ShowsTheGameJustEndedAndTheSameGameSaved) {
 // first refined figure replaces its move's cost and the points lost; closed, the window gets no more.
 TEST_F(AnalysisTest, EstimatedCostsAreRefinedOnceOpen) {
   Feuille1& w = start_with_tables(true);
+  program().session.affinage = affinage_rapide();
   play_game();
   const strategie::Evaluateur expert = strategie::Evaluateur::expert(tables_expert());
   strategie::AnalysePartie a = strategie::analyser_partie(program().session.relecture.coups, 39, 1, 0, expert);
   ASSERT_FALSE(a.estimes.empty());
   const strategie::Choix& choix = a.estimes.front().choix;
-  strategie::ReglageCout reglage;
-  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 2u));
+  const strategie::ReglageCout reglage = affinage_rapide();
   const std::atomic<bool> arret{false};
   const strategie::CoutJoue r = *strategie::cout_joue(choix.position, choix.meilleure, choix.jouee, expert, 1, arret, reglage);
   ASSERT_NE(std::round(r.cout * 10), std::round(a.estimes.front().cout * 10)) << "the fixture means to show a change";
@@ -170,8 +174,7 @@ TEST_F(AnalysisTest, AReplayRefinesEachMovesEstimatedCost) {
   const strategie::AnalysePartie a = replay_with_the_coach();
   ASSERT_EQ(a.estimes.front().coup, 0u) << "the fixture means the first move to be estimated";
   const strategie::Choix& choix = a.estimes.front().choix;
-  strategie::ReglageCout reglage;
-  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 2u));
+  const strategie::ReglageCout reglage = affinage_rapide();
   const std::atomic<bool> arret{false};
   const strategie::CoutJoue r = *strategie::cout_joue(choix.position, choix.meilleure, choix.jouee,
                                                       strategie::Evaluateur::expert(tables_expert()), 1, arret, reglage);

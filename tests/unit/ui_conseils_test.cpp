@@ -16,6 +16,9 @@
 namespace zok::testing {
 namespace {
 
+// A refinement of a fixed 256 games on 4 threads: quick, and its figure the same as the test's own.
+strategie::ReglageCout affinage_rapide() { return {.fils = 4, .erreur = 0, .bloc = 256, .maximum = 256}; }
+
 using CoachTest = StrategyTest;
 
 std::string texte(double cout) { return texte_cout(cout, ','); }
@@ -80,6 +83,7 @@ TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
 // same text, by the cost refined by games played on once it comes back through the event queue.
 TEST_F(CoachTest, MidGameCostIsRefinedByGamesPlayedOn) {
   Feuille1& w = start_with_tables(true);
+  program().session.affinage = affinage_rapide();
   w.choose("M_Conseils");
   roll({1, 1, 1, 1, 1});
   roll({2, 3, 2, 3, 2});
@@ -88,8 +92,7 @@ TEST_F(CoachTest, MidGameCostIsRefinedByGamesPlayedOn) {
   const strategie::Analyse a = analyse();
   const int worse = a.decisions()[3].cellule;
   const std::atomic<bool> arret{false};
-  strategie::ReglageCout reglage;
-  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 2u));
+  const strategie::ReglageCout reglage = affinage_rapide();
   const strategie::CoutJoue refined = *strategie::cout_joue(
       p, *a.meilleure(), {worse, {}, 0}, strategie::Evaluateur::expert(tables_expert()), 1, arret, reglage);
   ASSERT_NE(std::round(refined.cout * 10), std::round(*a.cout(worse) * 10)) << "the fixture means to show a change";

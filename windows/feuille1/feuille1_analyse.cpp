@@ -40,6 +40,7 @@ void Feuille1::m_analyse() {
     f.joueurs.push_back({nom, strategie::analyser_partie(session.relecture.coups, 39 * nbj, nbj, p, evaluateur())});
   }
   f.expert = evaluateur();
+  f.affinage = session.affinage;
   app.focus(f);
 }
 

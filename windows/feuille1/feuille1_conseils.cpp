@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "rules/cles.h"
 #include "rules/data_file.h"
@@ -121,15 +120,13 @@ void Feuille1::affiner(double cout, std::vector<strategie::ChoixEstime> estimes)
   affinage_.cout = cout;
   affinage_.estimes = std::move(estimes);
   affinage_.restants = choix.size();
-  strategie::ReglageCout reglage;
-  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
   // One seed for every move: the same move in the same position is always given the same figure.
   affinage_.travail = std::make_unique<strategie::Affinage>(
       std::move(choix), evaluateur(), 1,
       [this, numero](std::size_t k, const strategie::CoutJoue& r) {
         app.post([this, numero, k, cout = r.cout] { cout_affine(numero, k, cout); });
       },
-      reglage);
+      session.affinage);
 }
 
 void Feuille1::cout_affine(int numero, std::size_t k, double cout) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "rules/display.h"
 #include "rules/platform.h"
@@ -88,8 +87,6 @@ void Feuille8::on_load() {
       choix.push_back(joueurs[p].analyse.estimes[k].choix);
     }
   if (!expert || choix.empty()) return;
-  strategie::ReglageCout reglage;
-  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
   const int numero = ++numero_;
   // The coach's seed: a move is given the figure the coach gave it.
   affinage_ = std::make_unique<strategie::Affinage>(
@@ -97,7 +94,7 @@ void Feuille8::on_load() {
       [this, numero](std::size_t i, const strategie::CoutJoue& r) {
         app.post([this, numero, i, cout = r.cout] { affine(numero, i, cout); });
       },
-      reglage);
+      affinage);
 }
 
 void Feuille8::on_unload() {

@@ -28,6 +28,7 @@ class Feuille8 : public Form {
   };
   std::vector<Joueur> joueurs;  // one or two, set before the window is shown
   std::optional<strategie::Evaluateur> expert;  // with them: the policy whose games refine the costs
+  strategie::ReglageCout affinage;              // and how finely
 
  protected:
   void design() override;
