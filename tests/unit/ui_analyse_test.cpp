@@ -49,20 +49,27 @@ class AnalysisTest : public StrategyTest {
   }
 
   // A game played and saved, then opened for replay with the coach on; the analysis of its moves.
+  // The game just ended saved under `nom`, then opened for its replay in a new game, the coach
+  // turned on first when asked.
+  Feuille1& rouvrir(Feuille1& w, const std::string& nom, bool conseils) {
+    w.choose("M_Enregistrer");
+    w.type(*w.vue_sauvegardes.benregistrer, nom);
+    w.click(*w.vue_sauvegardes.ok);
+    w.choose("M_Nouvelle");
+    Feuille1& r = f();
+    if (conseils) r.choose("M_Conseils");
+    r.choose("M_Ouvrir");
+    r.click(*r.vue_sauvegardes.continuer);
+    return r;
+  }
+
   strategie::AnalysePartie replay_with_the_coach() {
     Feuille1& w = start_with_tables(true);
     program().session.affinage = affinage_rapide();
     play_game();
     const strategie::AnalysePartie a =
         strategie::analyser_partie(program().session.relecture.coups, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
-    w.choose("M_Enregistrer");
-    w.type(*w.vue_sauvegardes.benregistrer, "pas");
-    w.click(*w.vue_sauvegardes.ok);
-    w.choose("M_Nouvelle");
-    Feuille1& r = f();
-    r.choose("M_Conseils");
-    r.choose("M_Ouvrir");
-    r.click(*r.vue_sauvegardes.continuer);
+    rouvrir(w, "pas", true);
     return a;
   }
 };
@@ -92,13 +99,7 @@ TEST_F(AnalysisTest, ShowsTheGameJustEndedAndTheSameGameSaved) {
 
   program().feuille8().click(*program().feuille8().find("ok8"));
   EXPECT_FALSE(program().feuille8().loaded());
-  w.choose("M_Enregistrer");
-  w.type(*w.vue_sauvegardes.benregistrer, "analyse");
-  w.click(*w.vue_sauvegardes.ok);
-  w.choose("M_Nouvelle");
-  Feuille1& r = f();
-  r.choose("M_Ouvrir");
-  r.click(*r.vue_sauvegardes.continuer);
+  Feuille1& r = rouvrir(w, "analyse", false);
   ASSERT_TRUE(r.joueurs.relecture());
   r.choose("M_Analyse");
   std::vector<std::string> enregistree = shown();
