@@ -10,20 +10,11 @@
 
 #include "forms/model.h"
 #include "rules/data_file.h"
+#include "windows/fenetres.h"
 #include "windows/hand_offs.h"
 #include "windows/session.h"
 
 namespace zok {
-
-class Feuille0;
-class Feuille1;
-class Feuille2;
-class Feuille3;
-class Feuille4;
-class Feuille5;
-class Feuille6;
-class Feuille7;
-class Feuille8;
 
 class Program {
  public:

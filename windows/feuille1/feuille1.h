@@ -24,6 +24,7 @@
 #include "strategy/analyse_partie.h"
 #include "strategy/coach.h"
 #include "strategy/cout_joue.h"
+#include "windows/fenetres.h"
 #include "windows/session.h"
 #include "windows/feuille1/cadre.h"
 #include "windows/feuille1/feuille1_accessible.h"
@@ -37,14 +38,6 @@
 #include "windows/feuille1/vue_sauvegardes.h"
 
 namespace zok {
-
-class Feuille2;
-class Feuille3;
-class Feuille4;
-class Feuille5;
-class Feuille6;
-class Feuille7;
-class Feuille8;
 
 class Feuille1 : public Form {
  public:
