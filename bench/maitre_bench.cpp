@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The master's cost: one game played on to the end by the expert, from the first roll of a game and
-// from the first roll of its sixteenth turn, with the expert tables ready; and a cost refined by
-// 1,024 paired games played on from there, on one thread and on several.
+// The master's cost: its solution of a turn (one turn further than the expert's) and one game played
+// on to the end by the expert, from the first roll of a game and from the first roll of its
+// sixteenth turn, with the expert tables ready; and a cost refined by 1,024 paired games played on
+// from there, on one thread and on several.
 
 #include <benchmark/benchmark.h>
 
 #include "strategy/cout_joue.h"
 #include "strategy/maitre.h"
 #include "strategy/service.h"
+#include "strategy/suite.h"
 
 namespace zok::strategie {
 namespace {
@@ -36,12 +38,18 @@ Position apres_tours(int tour) {
   return p;
 }
 
+void MasterTurn(benchmark::State& state) {
+  const Position p = apres_tours(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(SolutionTour::anticipee(p, expert()));
+}
+BENCHMARK(MasterTurn)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
 void MasterGamePlayedOn(benchmark::State& state) {
   const Position p = apres_tours(static_cast<int>(state.range(0)));
   const SolutionTour tour(p, expert());
   const Decision d = tour.meilleure(p.des, p.lancers);
   std::uint64_t graine = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(jouer_la_suite(p, tour, d, expert(), ++graine));
+  for (auto _ : state) benchmark::DoNotOptimize(suite_estimee(p, tour, d, expert(), ++graine));
 }
 BENCHMARK(MasterGamePlayedOn)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -21,6 +21,14 @@ std::optional<double> Analyse::cout(int cellule) const {
 }
 
 SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur, bool decisions_seules)
+    : SolutionTour(feuille, evaluateur, decisions_seules, false) {}
+
+SolutionTour SolutionTour::anticipee(const Position& feuille, const Evaluateur& expert) {
+  return SolutionTour(feuille, expert, true, true);
+}
+
+SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur, bool decisions_seules,
+                           bool anticipee)
     : politique_(evaluateur.politique()), cases_(liste_cases(cases_legales(feuille))) {
   const Bareme& b = Bareme::instance();
   const Valeurs* v = evaluateur.valeurs();
@@ -30,11 +38,7 @@ SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur
   const Etats e = etats(feuille);
   const Resume r = resume(e);
   const Correction& correction = evaluateur.correction();
-  base_ = total(feuille);
-  if (estime) {
-    for (int c = 0; c < 3; ++c) base_ += v->colonne(c, e.etat[static_cast<std::size_t>(c)]);
-    base_ += correction.valeur(r);
-  }
+  base_ = estime ? valeur_tables(feuille, evaluateur) : total(feuille);
   std::array<float, nb_jets> fin;
   fin.fill(-1e9f);
   relatif_.resize(cases_.size());
@@ -43,6 +47,8 @@ SolutionTour::SolutionTour(const Position& feuille, const Evaluateur& evaluateur
     const float avant = estime ? correction.valeur(r) + v->colonne(c, e.etat[static_cast<std::size_t>(c)]) : 0.0f;
     // The score, the bonus it earns and, for the expert, the change of the value of the rest.
     relatif_[i] = par_score(b.ligne(l, valeur_paire(feuille, cases_[i])), [&](int s) {
+      if (estime && anticipee)
+        return static_cast<float>(SolutionTour(apres_score(feuille, cases_[i], s), evaluateur).avant_premier_lancer() - base_);
       const Suite x = apres(e, c, l, s);
       float reste = 0;
       if (exact) reste = static_cast<float>(reste_exact(apres_score(feuille, cases_[i], s), *v));
@@ -119,6 +125,13 @@ Decision SolutionTour::meilleure(const Des& des, int lancers) const {
 
 Analyse analyser(const Position& p, const Evaluateur& evaluateur) {
   return SolutionTour(p, evaluateur).analyser(p.des, p.lancers);
+}
+
+double valeur_tables(const Position& feuille, const Evaluateur& expert) {
+  const Etats e = etats(feuille);
+  double v = static_cast<double>(total(feuille)) + expert.correction().valeur(resume(e));
+  for (int c = 0; c < 3; ++c) v += expert.valeurs()->colonne(c, e.etat[static_cast<std::size_t>(c)]);
+  return v;
 }
 
 }  // namespace zok::strategie

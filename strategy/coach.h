@@ -74,6 +74,10 @@ class SolutionTour {
   // decisions_seules: only what the decisions after a roll need (`meilleure`, `valeur_case`,
   // `valeur_garde`), not the value before the first roll: all a game played on to its end asks.
   SolutionTour(const Position& feuille, const Evaluateur& evaluateur, bool decisions_seules = false);
+  // The turn solved looking one turn further, for its decisions alone: the outcome of each cell is
+  // valued by the expert's solution of the next turn, before its first roll, instead of by the tables
+  // (the same in the last turns, solved exactly). About a hundred times the work of the expert's.
+  static SolutionTour anticipee(const Position& feuille, const Evaluateur& expert);
 
   Analyse analyser(const Des& des, int lancers) const;
   // The best decision alone, without ranking the others.
@@ -86,6 +90,7 @@ class SolutionTour {
   Politique politique() const { return politique_; }
 
  private:
+  SolutionTour(const Position& feuille, const Evaluateur& evaluateur, bool decisions_seules, bool anticipee);
   double valeur_garde_index(int garde, int lancers) const;
   Politique politique_;
   double base_ = 0;
@@ -96,5 +101,9 @@ class SolutionTour {
 
 // The decisions of a position (dice and rolls included).
 Analyse analyser(const Position& p, const Evaluateur& evaluateur);
+
+// The expected final total the expert's tables give a sheet between two turns: its points, each
+// column's value and the correction.
+double valeur_tables(const Position& feuille, const Evaluateur& expert);
 
 }  // namespace zok::strategie

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "strategy/maitre.h"
+#include "strategy/suite.h"
 
 namespace zok::strategie {
 
@@ -21,7 +21,7 @@ std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, 
   if (meme_decision(p.des, meilleure, jouee)) return CoutJoue{};
   const SolutionTour tour(p, expert, true);
   const int bloc = std::max(reglage.bloc, 2), fils = std::max(reglage.fils, 1);
-  std::vector<int> ecarts;
+  std::vector<double> ecarts;
   double somme = 0, carres = 0;
   CoutJoue r;
   while (static_cast<int>(ecarts.size()) < reglage.maximum) {
@@ -31,7 +31,7 @@ std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, 
     auto jouer_bloc = [&] {
       for (std::size_t g; !arret.load(std::memory_order_relaxed) && (g = suivante++) < ecarts.size();) {
         const std::uint64_t s = graine + g;
-        ecarts[g] = jouer_la_suite(p, tour, meilleure, expert, s) - jouer_la_suite(p, tour, jouee, expert, s);
+        ecarts[g] = suite_estimee(p, tour, meilleure, expert, s) - suite_estimee(p, tour, jouee, expert, s);
       }
     };
     std::vector<std::thread> autres;
@@ -41,7 +41,7 @@ std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, 
     if (arret.load()) return std::nullopt;
     for (std::size_t g = debut; g < ecarts.size(); ++g) {
       somme += ecarts[g];
-      carres += static_cast<double>(ecarts[g]) * ecarts[g];
+      carres += ecarts[g] * ecarts[g];
     }
     const double n = static_cast<double>(ecarts.size()), moyenne = somme / n;
     r.ecart = std::sqrt(std::max(carres - n * moyenne * moyenne, 0.0) / (n - 1));

@@ -3,7 +3,8 @@
 // The cost of a decision measured by games played on: from a position after a roll, the expert's
 // best decision and the one taken are each played on to the end of the game by the expert, game g of
 // both on the same dice, and the cost is the mean of the paired differences. The value tables only
-// estimate the middle of a game; these games correct them, thousands of them on every core.
+// estimate the middle of a game; these games, each measured by what the tables missed along it
+// (strategy/suite.h), correct them, hundreds of them on every core.
 
 #include <algorithm>
 #include <atomic>

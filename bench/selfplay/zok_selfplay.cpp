@@ -6,9 +6,10 @@
 // "mean M sd D games G ci95 L H", L..H the 95 % confidence interval of the mean; the expert's and the
 // master's runs print the expert's own expectation before the first roll of a game just before it.
 //
-// The master thinks as in the window: each decision it hesitates on gets at most the window's time for one
-// step of the computer's turn (zs::duree_reflexion, by the clock, on the game's thread), and at most
-// --rollouts R games played on from each decision it weighs (2048). --against POLICY also plays every game
+// The master thinks as in the window: each turn solved one turn further than the expert, and each cell
+// choice it hesitates on given at most the window's time for one step of the computer's turn
+// (zs::duree_reflexion, by the clock, on the game's thread) and at most --rollouts R games played on
+// from each cell it weighs (2048). --against POLICY also plays every game
 // under POLICY and prints the paired difference of the two with its 95 % interval:
 // "paired D ci95 L H against POLICY", and how many of the master's decisions the clock cut short.
 //
@@ -40,6 +41,7 @@
 #include "strategy/fin_de_partie.h"
 #include "strategy/maitre.h"
 #include "strategy/service.h"
+#include "strategy/suite.h"
 
 namespace zs = zok::strategie;
 
@@ -78,7 +80,7 @@ int jouer_partie(std::uint64_t graine, const zs::Evaluateur& evaluateur, Maitre*
                  zs::Position p = {}) {
   std::mt19937_64 rng(graine);
   for (int tour = zs::nb_cases - zs::cases_restantes(p); tour < zs::nb_cases; ++tour) {
-    const zs::SolutionTour solution(p, evaluateur);
+    const zs::SolutionTour solution = maitre ? zs::SolutionTour::anticipee(p, evaluateur) : zs::SolutionTour(p, evaluateur);
     const std::array<zok::Des, 3> faces = zs::faces_du_tour(rng);
     p.des = faces[0];
     p.lancers = 1;

@@ -4,10 +4,10 @@
 // (a roll, the dice it keeps, the cell it uses), so the player can follow it; meanwhile the player's
 // clicks on the dice, the roll button and the cells are ignored, and the menus stay usable. The
 // expert waits for the engine's tables before its first roll, saying so in the status line, then
-// announces its first roll as any turn does; the master settles its close choices by games played
-// on, on a thread of its own, within one step. The computer player says what each step is
-// (`Ordinateur`); the window plays it as the player's click would be. The computer's dice count in
-// no statistics. A replay plays no computer turn: it replays the moves.
+// announces its first roll as any turn does; the master looks one turn further and settles its
+// close cells by games played on, on a thread of its own, within one step. The computer player says
+// what each step is (`Ordinateur`); the window plays it as the player's click would be. The
+// computer's dice count in no statistics. A replay plays no computer turn: it replays the moves.
 
 #include "rules/cles.h"
 #include "rules/data_file.h"

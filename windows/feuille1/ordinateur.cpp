@@ -35,7 +35,11 @@ Action Ordinateur::pas(const Partie& partie, Niveau niveau, const Politique& pol
       en_attente_ = true;
       return {.genre = Action::Genre::preparation};
     }
-    tour_.emplace(strategie::position(partie, feuille), *evaluateur);
+    const strategie::Position p = strategie::position(partie, feuille);
+    if (niveau == Niveau::maitre)
+      tour_.emplace(strategie::SolutionTour::anticipee(p, *evaluateur));
+    else
+      tour_.emplace(p, *evaluateur);
     if (std::exchange(en_attente_, false)) return {.genre = Action::Genre::debut};
   }
   if (partie.lancers == 0 || garde_montree_) {
@@ -51,9 +55,9 @@ Action Ordinateur::pas(const Partie& partie, Niveau niveau, const Politique& pol
     d = tour_->meilleure(partie.des, partie.lancers);
     if (niveau == Niveau::maitre) {
       std::vector<strategie::Decision> candidats =
-          strategie::decisions_contestees(tour_->analyser(partie.des, partie.lancers));
+          strategie::cases_contestees(tour_->analyser(partie.des, partie.lancers));
       if (!candidats.empty()) {
-        // The tables are ready: the expert's turn was solved with them.
+        // The tables are ready: the master's turn was solved with them.
         reflexion_ = std::make_unique<strategie::Reflexion>(strategie::position(partie, feuille),
                                                             std::move(candidats), *politique(true),
                                                             std::random_device{}(), strategie::duree_reflexion);

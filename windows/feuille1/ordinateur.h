@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer as a player: asked step by step, it yields what the window plays next on its sheet
 // (a roll, the dice it keeps, the cell it uses), or that it waits for the engine's tables or for the
-// master's thinking. It solves its turn once at the turn's first step; the master settles its close
-// choices on a thread of its own, and the step after the thinking is ready yields its decision.
+// master's thinking. It solves its turn once at the turn's first step (the master looking one turn
+// further); the master settles its close cells on a thread of its own, and the step after the
+// thinking is ready yields its decision.
 
 #include <array>
 #include <functional>
