@@ -49,12 +49,13 @@ trap cleanup EXIT
 
 # A display that no other server holds: one with no lock file, that a new server then takes. Two
 # scripts that pick the same one at once: the second server fails and the next display is tried.
+# The server does not reset when its last client leaves, which would turn away the next client.
 start_display() {
   local d tries
   for ((tries = 0; tries < 20; tries++)); do
     d=$((200 + RANDOM % 300))
     [[ -e /tmp/.X$d-lock || -e /tmp/.X11-unix/X$d ]] && continue
-    Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >"$artifacts/$name-xvfb.log" 2>&1 &
+    Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$artifacts/$name-xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 1 50); do
       if ! kill -0 "$xvfb" 2>/dev/null; then

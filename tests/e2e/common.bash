@@ -27,7 +27,10 @@ trap cleanup EXIT
 # A virtual X server of this script's own, on a display that no lock file names, with a cookie of
 # its own. Two scripts may pick the same number at once: the server's lock lets only one of them
 # have it, and the other tries the next number; so does a script whose clients reach another server
-# under that number (one whose lock this machine's /tmp does not show). Sets DISPLAY and XAUTHORITY.
+# under that number (one whose lock this machine's /tmp does not show). The server does not reset
+# when its last client leaves (-noreset): a reset turns away the clients that come during it, such
+# as a program started just after xdpyinfo, or after another program ended. Sets DISPLAY and
+# XAUTHORITY.
 start_display() {
   local n ready=$data/display-ready
   export XAUTHORITY=$data/xauthority
@@ -36,8 +39,8 @@ start_display() {
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
     xauth -q -f "$XAUTHORITY" add ":$n" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
     : >"$ready"
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" -displayfd 3 3>"$ready" \
-      >"$data/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset -auth "$XAUTHORITY" \
+      -displayfd 3 3>"$ready" >"$data/xvfb.log" 2>&1 &
     server=$!
     # The server writes its display number once it takes clients.
     while kill -0 "$server" 2>/dev/null && [[ ! -s "$ready" ]]; do sleep 0.01; done
