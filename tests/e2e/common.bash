@@ -93,7 +93,7 @@ wait_for_window() {
   while in_time "$end"; do
     if ! kill -0 "$program" 2>/dev/null; then
       echo "the program ended before a window $1 appeared; its output ends with:" >&2
-      tail -n 5 "$artifacts/$name.log" >&2
+      tail -n 8 "$artifacts/$name.log" >&2
       return 1
     fi
     local id
