@@ -310,18 +310,16 @@ void signaler_erreur(Platform& platform, const char* what) {
 
 // A handler that fails half way leaves the program running: the player is told, and what the
 // program holds is kept and saved as after any other event.
+// The report is made inside the catch, while the exception and the text it owns are alive.
 void App::guarded(const std::function<void()>& handler) {
   if (!handler) return;
-  const char* what = nullptr;
   try {
     handler();
-    return;
   } catch (const std::exception& e) {
-    what = e.what();
+    signaler_erreur(platform, e.what());
   } catch (...) {
-    what = "?";
+    signaler_erreur(platform, "?");
   }
-  signaler_erreur(platform, what);
 }
 
 void App::post(std::function<void()> handler) {
@@ -343,6 +341,12 @@ int App::run_posted() {
     ++n;
   }
   return n;
+}
+
+void App::dispatch_now(const std::function<void()>& handler) {
+  if (depth_ == 0) return dispatch(handler);
+  guarded(handler);
+  guarded(after_event);
 }
 
 void App::dispatch(const std::function<void()>& handler) {

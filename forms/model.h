@@ -305,6 +305,9 @@ class App {
   // escapes is reported to the player in a message and the program goes on. Elements of a form
   // unloaded by a handler are discarded only once the outermost handler has returned.
   void dispatch(const std::function<void()>& handler);
+  // Runs a handler at once, even inside another one that waits (on a box), then the writes after
+  // every event: for a process that ends right after, where the handler waiting never resumes.
+  void dispatch_now(const std::function<void()>& handler);
   // Runs after every outermost handler (the program writes the data file there).
   std::function<void()> after_event;
 

@@ -3,7 +3,9 @@
 #include "qt/application.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -13,14 +15,22 @@
 #include <QLibraryInfo>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QThreadPool>
 #include <QTranslator>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 
 #include "forms/files.h"
 #include "forms/model.h"
+#include "qt/qt_platform.h"
 #include "rules/system_reason.h"
+#include "windows/program.h"
 
 namespace zok::qt {
 
@@ -34,6 +44,32 @@ std::string lock_refused(const FolderLock& lock, const std::string& folder) {
          "\n" + system_reason(lock.error()) +
          "\n\nLe jeu se ferme, pour qu'aucune autre copie ne perde ses données ni les siennes.";
 }
+
+bool DisplayConnection::lost() const {
+  for (int fd : sockets_) {
+    pollfd p{fd, POLLRDHUP, 0};
+    if (::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0) return true;
+  }
+  return false;
+}
+
+std::vector<int> DisplayConnection::open_sockets() {
+  std::vector<int> sockets;
+  std::error_code err;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", err)) {
+    const int fd = std::atoi(entry.path().filename().c_str());
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISSOCK(st.st_mode)) sockets.push_back(fd);
+  }
+  return sockets;
+}
+
+Application::Application(int& argc, char** argv, Platform& platform, const std::vector<int>& before)
+    : QApplication(argc, argv), platform_(platform), display_([&before] {
+        std::vector<int> opened = DisplayConnection::open_sockets();
+        std::erase_if(opened, [&](int fd) { return std::find(before.begin(), before.end(), fd) != before.end(); });
+        return opened;
+      }()) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
@@ -58,18 +94,18 @@ void prepare_application(QApplication& app) {
 
 namespace {
 
-EndRequests* current_end_requests = nullptr;
+std::atomic<EndRequests*> current_end_requests = nullptr;
 int signal_pipe = -1;  // the write end, the only thing the signal handler touches
 constexpr int end_signals[] = {SIGTERM, SIGHUP, SIGINT};
 QtMessageHandler previous_handler = nullptr;
 
 }  // namespace
 
-EndRequests::EndRequests(QGuiApplication& app, std::function<void()> quitter, std::function<void()> quitter_sans_ecran)
-    : QObject(&app), quitter_(std::move(quitter)), quitter_sans_ecran_(std::move(quitter_sans_ecran)) {
+EndRequests::EndRequests(QGuiApplication& app, DisplayConnection display, QtPlatform& platform, Program& program)
+    : QObject(&app), display_(std::move(display)), platform_(platform), program_(program) {
   current_end_requests = this;
   previous_handler = qInstallMessageHandler(&EndRequests::on_qt_message);
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { quitter_(); });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { quitter(); });
   if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
   signal_pipe = pipe_[1];
   auto* notifier = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
@@ -77,7 +113,7 @@ EndRequests::EndRequests(QGuiApplication& app, std::function<void()> quitter, st
     char recus[16];
     while (::read(pipe_[0], recus, sizeof recus) > 0) {
     }
-    quitter_();
+    quitter();
   });
   struct sigaction action {};
   action.sa_handler = &EndRequests::on_signal;
@@ -95,6 +131,12 @@ EndRequests::~EndRequests() {
     if (fd >= 0) ::close(fd);
 }
 
+// The box open now closes, and the handler that waits on it returns before Quitter runs.
+void EndRequests::quitter() {
+  platform_.stop_asking();
+  program_.quitter();
+}
+
 void EndRequests::on_signal(int signal) {
   const int saved = errno;
   const char c = static_cast<char>(signal);
@@ -102,15 +144,35 @@ void EndRequests::on_signal(int signal) {
   errno = saved;
 }
 
-// Qt's X connection, once broken, tells it in this warning and ends the program with exit() at once.
 void EndRequests::on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (previous_handler) previous_handler(type, context, message);
-  if (current_end_requests && message.startsWith(QStringLiteral("The X11 connection broke"))) {
-    current_end_requests->quitter_sans_ecran_();
-    // The exit() that follows destroys Qt's fonts: a text still being shaped in advance on a
-    // worker thread must be done first.
-    wait_for_work_ahead();
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  EndRequests* requests = current_end_requests;
+  if (requests && requests->display_.lost()) requests->display_lost();
+}
+
+// The process ends as soon as this returns. Another thread that hears it first waits until the
+// windows' thread has saved (that thread hears it in its turn, or from the event posted here), a few
+// seconds at most.
+void EndRequests::display_lost() {
+  if (QThread::currentThread() != thread()) {
+    QMetaObject::invokeMethod(this, [this] { display_lost(); }, Qt::QueuedConnection);
+    std::unique_lock lock(saved_mutex_);
+    saved_changed_.wait_for(lock, std::chrono::seconds(5), [this] { return saved_; });
+    return;
   }
+  if (saving_) return;
+  saving_ = true;
+  platform_.stop_asking();
+  program_.quitter_sans_attendre();
+  {
+    std::lock_guard lock(saved_mutex_);
+    saved_ = true;
+  }
+  saved_changed_.notify_all();
+  // An exit() that follows destroys Qt's fonts: a text still being shaped in advance on a worker
+  // thread must be done first.
+  wait_for_work_ahead();
 }
 
 void connect_session_bus_ahead() {

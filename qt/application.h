@@ -4,39 +4,67 @@
 // windows name, and the French texts of Qt's own dialogs.
 
 #include <QApplication>
-#include <functional>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace zok {
 class FolderLock;
 class Platform;
+class Program;
 }
 
 namespace zok::qt {
+
+class QtPlatform;
+
+// The connection to the display (the X server, the Wayland compositor), whatever the platform: the
+// sockets the platform opened while the QApplication was built. It is lost once the other end of
+// one of them has hung up.
+class DisplayConnection {
+ public:
+  explicit DisplayConnection(std::vector<int> sockets = {}) : sockets_(std::move(sockets)) {}
+  bool lost() const;
+  // The sockets the process holds open.
+  static std::vector<int> open_sockets();
+
+ private:
+  std::vector<int> sockets_;
+};
 
 // The program's QApplication: an exception that a Qt event would let out (which would end the
 // program) is reported to the player instead, and the program goes on.
 class Application : public QApplication {
  public:
-  Application(int& argc, char** argv, Platform& platform) : QApplication(argc, argv), platform_(platform) {}
+  Application(int& argc, char** argv, Platform& platform)
+      : Application(argc, argv, platform, DisplayConnection::open_sockets()) {}
   bool notify(QObject* receiver, QEvent* event) override;
+  const DisplayConnection& display() const { return display_; }
 
  private:
+  // `before`: the sockets open before the platform connected to its display.
+  Application(int& argc, char** argv, Platform& platform, const std::vector<int>& before);
+
   Platform& platform_;
+  DisplayConnection display_;
 };
 
 void prepare_application(QApplication& app);
 
 // Ends the program as Quitter does when something other than the player ends it, so that the game
-// in progress, the window's place and the names are saved as at Quitter: SIGTERM, SIGHUP and SIGINT
-// (each caught into a pipe and answered from the event loop, never inside the signal handler), the
-// desktop session ending (Qt's commitDataRequest), and the X connection going away (Qt says so in a
-// warning, then calls exit()). `quitter` runs from the event loop; `quitter_sans_ecran` runs when
-// the connection is gone, before Qt's exit(), with no screen left to ask on. One object at a time;
-// its end gives the signals their default and Qt's messages their handler back.
+// in progress, the window's place and the names are saved as at Quitter, and with no box shown
+// from then on (no one is there to answer; an open box closes as its Escape key would):
+// SIGTERM, SIGHUP and SIGINT (each caught into a pipe and answered from the event loop, never inside
+// the signal handler), the desktop session ending (Qt's commitDataRequest), and the display going
+// away. A platform that loses its display says so in a warning of its own wording and ends the
+// process at once after it, from the windows' thread or one of its own: at every warning the
+// display's connection is looked at, and once it is lost the program is saved there and then, even
+// inside a handler waiting on a box that will never be answered. One object at a time; its end
+// gives the signals their default and Qt's messages their handler back.
 class EndRequests : public QObject {
  public:
-  EndRequests(QGuiApplication& app, std::function<void()> quitter, std::function<void()> quitter_sans_ecran);
+  EndRequests(QGuiApplication& app, DisplayConnection display, QtPlatform& platform, Program& program);
   ~EndRequests() override;
   EndRequests(const EndRequests&) = delete;
   EndRequests& operator=(const EndRequests&) = delete;
@@ -44,9 +72,17 @@ class EndRequests : public QObject {
  private:
   static void on_signal(int signal);
   static void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message);
+  void quitter();
+  void display_lost();
 
-  std::function<void()> quitter_, quitter_sans_ecran_;
+  DisplayConnection display_;
+  QtPlatform& platform_;
+  Program& program_;
   int pipe_[2] = {-1, -1};
+  bool saving_ = false;  // the windows' thread's own
+  std::mutex saved_mutex_;
+  std::condition_variable saved_changed_;
+  bool saved_ = false;  // under saved_mutex_
 };
 
 // Connects to the session bus on a worker thread, as the program starts. Qt's accessibility bridge

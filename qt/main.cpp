@@ -46,10 +46,7 @@ int main(int argc, char** argv) {
   if (const char* pace = std::getenv("ZOK_COMPUTER_PACE_MS"); pace && std::atoi(pace) > 0)
     program.pas_ordinateur = std::min(std::atoi(pace), program.pas_ordinateur);
   zok::qt::Backend backend(program.app, &platform);
-  zok::qt::EndRequests end_requests(app, [&] { program.quitter(); }, [&] {
-    platform.lose_screen();
-    program.quitter();
-  });
+  zok::qt::EndRequests end_requests(app, app.display(), platform, program);
   program.start();
   return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "qt/qt_platform.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -21,7 +22,7 @@ namespace zok::qt {
 QWidget* QtPlatform::dialog_parent() const { return QApplication::activeWindow(); }
 
 void QtPlatform::message(const std::string& text, const std::string& title, const std::string& description) {
-  if (screen_lost_) return;
+  if (!asking_) return;
   if (before_modal) before_modal();
   QMessageBox box(QMessageBox::NoIcon, to_qstring(title), to_display_text(text), QMessageBox::Ok, dialog_parent());
   box.setTextFormat(Qt::PlainText);
@@ -31,7 +32,7 @@ void QtPlatform::message(const std::string& text, const std::string& title, cons
 }
 
 bool QtPlatform::ask(const std::string& text, const std::string& title, const std::string& description) {
-  if (screen_lost_) return false;
+  if (!asking_) return false;
   if (before_modal) before_modal();
   QMessageBox box(QMessageBox::Question, to_qstring(title), to_display_text(text),
                   QMessageBox::Yes | QMessageBox::No, dialog_parent());
@@ -43,6 +44,12 @@ bool QtPlatform::ask(const std::string& text, const std::string& title, const st
   box.setDefaultButton(QMessageBox::Yes);
   box.exec();
   return box.clickedButton() == yes;
+}
+
+void QtPlatform::stop_asking() {
+  asking_ = false;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible()) box->reject();
 }
 
 void QtPlatform::beep() { QApplication::beep(); }

@@ -27,9 +27,10 @@ class QtPlatform : public Platform {
   char decimal_separator() override;
   Area screen_area() override;
 
-  // From now on no box is shown: a message is dropped and a question answered No (the screen is
-  // gone, as when the program ends from exit()).
-  void lose_screen() { screen_lost_ = true; }
+  // The program ends with no one to answer (the system ends it, or its screen is gone): from now on
+  // no box is shown, a message being dropped and a question answered No, and the boxes open now
+  // (questions, messages, the print dialog) close as their Escape key would close them.
+  void stop_asking();
 
   // Prints straight into this PDF file, with no dialog (for tests and scripts). An empty path
   // restores the print dialog, unless the environment variable ZOK_PRINT_PDF names a file.
@@ -46,7 +47,7 @@ class QtPlatform : public Platform {
 
   ClockRandom random_;
   QString pdf_path_;
-  bool screen_lost_ = false;
+  bool asking_ = true;
 };
 
 }  // namespace zok::qt

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -190,22 +189,14 @@ Service::Service(std::filesystem::path dossier, int fils) : Service(std::move(do
 
 Service::Service(std::filesystem::path dossier, Calcul calcul) : dossier_(std::move(dossier)), calcul_(std::move(calcul)) {}
 
+// The build looks at the stop flag at every step and ends within milliseconds; joined, it never runs
+// on while the program's static data are destroyed at its end.
 Service::~Service() {
   {
     std::lock_guard verrou(partage_->rappel);
     partage_->arret = true;
   }
-  if (!fil_.joinable()) return;
-  // The build looks at the stop flag at every step and ends within milliseconds: waiting for it
-  // keeps it from running on while the program's static data are destroyed at its end. Only a build
-  // held in a system call (a cache on a file system that does not answer) is left to end on its own.
-  std::unique_lock verrou(partage_->mutex);
-  const bool fini = partage_->fin.wait_for(verrou, std::chrono::milliseconds(500), [this] { return partage_->fini; });
-  verrou.unlock();
-  if (fini)
-    fil_.join();
-  else
-    fil_.detach();
+  if (fil_.joinable()) fil_.join();
 }
 
 void Service::demarrer(std::function<void()> quand_pret) {
@@ -227,11 +218,6 @@ void Service::demarrer(std::function<void()> quand_pret) {
       partage->pret.store(true, std::memory_order_release);
       if (partage->quand_pret && !partage->arret) partage->quand_pret();
     }
-    {
-      std::lock_guard garde(partage->mutex);
-      partage->fini = true;
-    }
-    partage->fin.notify_all();
   });
 }
 

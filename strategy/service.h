@@ -6,7 +6,6 @@
 // the service hands out the greedy policy.
 
 #include <atomic>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,9 +44,8 @@ class Service {
  public:
   explicit Service(std::filesystem::path dossier, int fils = 0);
   Service(std::filesystem::path dossier, Calcul calcul);
-  // Asks a build under way to stop and waits for it briefly (it stops within milliseconds); a build
-  // held longer, in a system call, is not waited for: the program ends at once, and the build ends on
-  // its own without calling back.
+  // Asks a build under way to stop and waits for it to end (within milliseconds, or the time of a
+  // system call under way); it does not call back.
   ~Service();
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
@@ -63,13 +61,10 @@ class Service {
   Evaluateur evaluateur() const { return Evaluateur::expert(valeurs()); }
 
  private:
-  // What the build thread shares with the service: it outlives the service while a build that was
-  // asked to stop has not ended yet.
+  // What the build thread shares with the service.
   struct Partage {
     std::atomic<bool> pret{false}, arret{false};
     std::mutex mutex;
-    bool fini = false;  // under `mutex`
-    std::condition_variable fin;
     std::shared_ptr<const Valeurs> valeurs;
     std::mutex rappel;  // held while the build calls back, and while the service stops it
     std::function<void()> quand_pret;  // under `rappel`: the last one given, whichever call started the build

@@ -111,7 +111,7 @@ float valeur_etat(const std::vector<Ligne>& lignes, Tour& tour) {
   return tour.debut;
 }
 
-void resoudre_ordonnee(int colonne, std::vector<float>& v) {
+void resoudre_ordonnee(int colonne, std::vector<float>& v, const std::atomic<bool>* arret) {
   const Bareme& b = Bareme::instance();
   Tour tour;
   std::vector<Ligne> lignes(1);
@@ -121,6 +121,7 @@ void resoudre_ordonnee(int colonne, std::vector<float>& v) {
     const int nm = paire_en_attente(colonne, k) ? nb_m : 1;
     for (int u = 0; u < nu; ++u)
       for (int m = 0; m < nm; ++m) {
+        if (arret && arret->load(std::memory_order_relaxed)) return;
         lignes[0].score = b.ligne(l, paire_ordonnee(colonne, k, m));
         for (int s : scores_possibles(l)) {
           const Suite x = apres_ordonnee(colonne, k, u, m, s);
@@ -239,8 +240,9 @@ std::optional<Valeurs> Valeurs::calculer(int fils, const std::atomic<bool>* arre
   v.tables[descendante].assign(taille_ordonnee, 0.0f);
   v.tables[montante].assign(taille_ordonnee, 0.0f);
   v.tables[libre].assign(taille_libre, 0.0f);
-  resoudre_ordonnee(descendante, v.tables[descendante]);
-  resoudre_ordonnee(montante, v.tables[montante]);
+  resoudre_ordonnee(descendante, v.tables[descendante], arret);
+  resoudre_ordonnee(montante, v.tables[montante], arret);
+  if (arret && arret->load()) return std::nullopt;
   fils = std::max(1, fils);
   for (int n = 12; n >= 0; --n) {
     std::vector<int> masques;

@@ -49,14 +49,20 @@ void Program::start() {
 }
 
 void Program::quitter() {
-  app.dispatch([this] {
-    if (app.ended()) return;
-    if (feuille1_->loaded()) {
-      feuille1_->m_quitter();
-    } else {
-      app.quit();
-    }
-  });
+  app.dispatch([this] { fin(); });
+}
+
+void Program::quitter_sans_attendre() {
+  app.dispatch_now([this] { fin(); });
+}
+
+void Program::fin() {
+  if (app.ended()) return;
+  if (feuille1_->loaded()) {
+    feuille1_->m_quitter();
+  } else {
+    app.quit();
+  }
 }
 
 }  // namespace zok

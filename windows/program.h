@@ -46,11 +46,16 @@ class Program {
   void start();
   // Ends the program as the Quitter command does, whichever window is open: the main window's
   // shut-down saves the game when it is loaded, else the program ends at once. Once ended, nothing.
+  // It runs as an event of its own, after the handler under way.
   void quitter();
+  // The same at once, even inside a handler that waits on a box: for a process that ends right
+  // after, where that handler never resumes.
+  void quitter_sans_attendre();
 
  private:
   // Gives the focus back to the main window, for the windows that return to the game.
   std::function<void()> vers_jeu();
+  void fin();
 
   std::unique_ptr<Feuille0> feuille0_;
   std::unique_ptr<Feuille2> feuille2_;

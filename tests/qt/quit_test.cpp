@@ -12,12 +12,15 @@
 #include <QTimer>
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include "forms/files.h"
 #include "qt/application.h"
@@ -79,9 +82,14 @@ class QuitTest : public ::testing::Test {
     QTimer::singleShot(0, action);
     QTimer guard;
     guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    bool late = false;  // the end that comes after the guard's exit() would hide it
+    QObject::connect(&guard, &QTimer::timeout, [&late] {
+      late = true;
+      QCoreApplication::exit(-1);
+    });
     guard.start(5000);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    return late ? -1 : code;
   }
 
   QTemporaryDir folder;
@@ -146,36 +154,86 @@ TEST_F(QuitTest, FailedWriteAtQuitIsAnsweredBeforeTheEnd) {
 }
 
 // The system asking the program to end (a session logging out, a terminal closed, Ctrl+C) ends it
-// as Quitter does: the faces of the unfinished game are written before the end.
-TEST_F(QuitTest, EndSignalsEndAsQuitter) {
+// as Quitter does, the faces of the unfinished game written before the end; an open question (here
+// Effacer > Tout's) is answered No at once instead of being waited for.
+TEST_F(QuitTest, EndSignalsEndAsQuitterWithOrWithoutABoxOpen) {
   long long six = 0;
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
-    Jeu jeu(path);
-    qt::EndRequests fin(*qApp, [&] { jeu.program.quitter(); }, [] {});
-    EXPECT_EQ(run([signal] { ::raise(signal); }), 0) << signal;
-    EXPECT_TRUE(jeu.program.app.ended()) << signal;
-    EXPECT_EQ(champ(disque(), "* 6***]"), champ16(six += 4)) << signal;
-  }
+  for (bool boite : {false, true})
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+      const std::string cas = std::to_string(signal) + (boite ? " with a box open" : "");
+      Jeu jeu(path);
+      qt::EndRequests fin(*qApp, qt::DisplayConnection(), jeu.platform, jeu.program);
+      bool ouverte = false;
+      EXPECT_EQ(run([&] {
+                  if (!boite) {
+                    ::raise(signal);
+                    return;
+                  }
+                  QTimer::singleShot(0, [&] {
+                    ouverte = QApplication::activeModalWidget() != nullptr;
+                    ::raise(signal);
+                  });
+                  jeu.main().choose("M_ETout");
+                }),
+                0)
+          << cas;
+      EXPECT_EQ(ouverte, boite) << cas;
+      EXPECT_TRUE(jeu.program.app.ended()) << cas;
+      // Answered Yes, the question would have put the counts back to 0 first.
+      EXPECT_EQ(champ(disque(), "* 6***]"), champ16(six += 4)) << cas;
+    }
 }
 
-// The X connection going away, which Qt tells in a warning before it calls exit(), saves as Quitter
-// does first, without a box to ask on.
-TEST_F(QuitTest, LostDisplayEndsAsQuitter) {
-  EXPECT_EXIT(
-      {
-        Jeu jeu(path);
-        qt::EndRequests fin(*qApp, [] {}, [&] {
-          jeu.platform.lose_screen();
-          jeu.program.quitter();
-        });
-        QTimer::singleShot(0, [] {
-          qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-          std::exit(1);
-        });
-        QApplication::exec();
-      },
-      ::testing::ExitedWithCode(1), "");
-  EXPECT_EQ(champ(disque(), "* 6***]"), champ16(4));
+// The display going away, which the platform tells in a warning of its own wording and follows at
+// once with the end of the process (here _exit(), as on Wayland, where the platform's own thread
+// may say it first): the game is saved as at Quitter before, even with a question open. A warning
+// while the display is there ends nothing.
+TEST_F(QuitTest, LostDisplaySavesBeforeTheEnd) {
+  struct Cas {
+    const char* nom;
+    bool boite, autre_fil;
+  } cases[] = {
+      {"lost", false, false},
+      {"lost with a box open", true, false},
+      {"lost, heard first on another thread", false, true},
+      {"lost with a box open, heard first on another thread", true, true},
+  };
+  long long six = 0;
+  for (const Cas& c : cases) {
+    EXPECT_EXIT(
+        {
+          int paire[2];
+          if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paire) != 0) ::_exit(2);
+          Jeu jeu(path);
+          qt::EndRequests fin(*qApp, qt::DisplayConnection({paire[0]}), jeu.platform, jeu.program);
+          auto perdre = [&] {
+            ::close(paire[1]);
+            qWarning("The display went away.");
+            ::_exit(1);
+          };
+          auto entendre = [&] {
+            if (c.autre_fil)
+              std::thread(perdre).detach();
+            else
+              perdre();
+          };
+          QTimer::singleShot(0, [&] {
+            qWarning("A warning of no consequence.");
+            if (jeu.program.app.ended()) ::_exit(3);
+            if (!c.boite) return entendre();
+            QTimer::singleShot(0, [&] {
+              if (!QApplication::activeModalWidget()) ::_exit(4);
+              entendre();
+            });
+            jeu.main().choose("M_ETout");
+          });
+          QApplication::exec();
+          for (;;) ::pause();  // the other thread ends the process
+        },
+        ::testing::ExitedWithCode(1), "")
+        << c.nom;
+    EXPECT_EQ(champ(disque(), "* 6***]"), champ16(six += 4)) << c.nom;
+  }
 }
 
 }  // namespace

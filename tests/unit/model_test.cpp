@@ -193,11 +193,14 @@ TEST_F(ModelTest, FocusActivatesOnceAndEventsRunOneAtATime) {
 TEST_F(ModelTest, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {
   std::vector<std::string> order;
   app.after_event = [&] { order.push_back("after"); };
+  ::testing::internal::CaptureStderr();
   app.dispatch([&] {
     app.dispatch([&] { order.push_back("next"); });
     form.at("no such element");
   });
   app.dispatch([&] { throw 42; });
+  // The exception's own text, read while the exception is still alive.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "zok: Test: no element no such element(-1)\nzok: ?\n");
   EXPECT_EQ(order, (std::vector<std::string>{"next", "after", "after"}));
   ASSERT_EQ(platform.shown.size(), 2u);
   EXPECT_EQ(platform.shown[0].text, "Une erreur inattendue s'est produite. Le jeu continue et ses données sont gardées.");

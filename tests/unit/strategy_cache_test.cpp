@@ -187,32 +187,20 @@ TEST_F(StrategyCache, StaleTemporaryFilesAreRemoved) {
   EXPECT_EQ((std::set<std::string>{".strategie.bin.Ab12C", "notes", "strategie.bin", "strategie.bin.tmpx"}), noms);
 }
 
-// Ending the program never waits for a build under way: the service goes at once, and the build,
-// once it ends, does not call back into what is gone.
-TEST_F(StrategyCache, StoppingNeverWaitsForTheBuild) {
-  struct Porte {
-    std::mutex m;
-    std::condition_variable cv;
-    bool ouverte = false, finie = false;
-  };
-  auto porte = std::make_shared<Porte>();
-  std::atomic<bool> rappele{false};
+// The service's end waits for the build it stops, even one held in a system call a while after the
+// stop, so that no build runs on while the program's static data are destroyed; it does not call back.
+TEST_F(StrategyCache, StoppingWaitsForTheBuildToEnd) {
+  std::atomic<bool> finie{false}, rappele{false};
   {
-    Service service(dossier_, [porte](const std::atomic<bool>*) {
-      std::unique_lock verrou(porte->m);
-      porte->cv.wait(verrou, [&] { return porte->ouverte; });
-      porte->finie = true;
-      porte->cv.notify_all();
-      return std::optional<Valeurs>(motif(1));
+    Service service(dossier_, [&](const std::atomic<bool>* arret) {
+      while (!*arret) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+      finie = true;
+      return std::optional<Valeurs>();
     });
     service.demarrer([&] { rappele = true; });
   }
-  std::unique_lock verrou(porte->m);
-  porte->ouverte = true;
-  porte->cv.notify_all();
-  porte->cv.wait(verrou, [&] { return porte->finie; });
-  verrou.unlock();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(finie);
   EXPECT_FALSE(rappele);
 }
 
