@@ -290,6 +290,29 @@ TEST_F(SavedGames, ReplayInEitherModeReproducesTheSheets) {
   }
 }
 
+// The menus that stay usable during a replay leave it whole: the number of players chosen between
+// the load and the first step (or later) is not that of the saved game's sheets, which play to the end.
+TEST_F(SavedGames, ChoosingPlayersDuringAReplayLeavesItWhole) {
+  PartieEnregistree partie = partie_type(1, "abc", "Ann");
+  Feuille1& w = fenetre(1, "Ann");
+  jouer(w, partie);
+  const Feuilles attendues = feuilles(w);
+  enregistrer(w, "abc");
+  for (const char* choix : {"M_Deux", "M_Ordinateur", "M_Un"}) {
+    SCOPED_TRACE(choix);
+    w.choose("M_Nouvelle");
+    charger(w);
+    w.choose(choix);
+    for (int n = 0; n < 39; ++n) {
+      w.click(*w.vue_sauvegardes.continuer);
+      if (n == 0) w.choose(choix);
+    }
+    EXPECT_EQ(w.partie.nb_joueurs, 1);
+    EXPECT_TRUE(w.partie_finie());
+    EXPECT_EQ(feuilles(w), attendues);
+  }
+}
+
 TEST_F(SavedGames, TwoPlayerGameReplaysInAOnePlayerRun) {
   PartieEnregistree partie = partie_type(2, "duo", "Ann", "Bob Lee");
   Feuille1& original = fenetre(2, "Ann", "Bob Lee");

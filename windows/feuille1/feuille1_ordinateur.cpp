@@ -41,7 +41,8 @@ bool Feuille1::clic_pris(int i) const {
 }
 
 void Feuille1::m_ordinateur() {
-  if (joueurs.personnes() == 0) return;  // the computer's item is ticked already
+  // The computer's item is ticked already, or a replay plays the sheets of its saved game.
+  if (joueurs.personnes() == 0 || joueurs.relecture()) return;
   joueurs.choisir_ordinateur(true);
   menu("M_Un").checked = false;
   menu("M_Deux").checked = false;

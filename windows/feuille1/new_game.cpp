@@ -21,9 +21,14 @@ void Feuille1::m_nouvelle() {
   app.focus(*this);
 }
 
-void Feuille1::m_un() { choisir_nb_joueurs(1); }
+// A replay plays the sheets of its saved game: the number of players is not chosen during it.
+void Feuille1::m_un() {
+  if (!joueurs.relecture()) choisir_nb_joueurs(1);
+}
 
-void Feuille1::m_deux() { choisir_nb_joueurs(2); }
+void Feuille1::m_deux() {
+  if (!joueurs.relecture()) choisir_nb_joueurs(2);
+}
 
 // One or two players: the menu's check mark, the window's width, the second name plate and the list
 // of the last one-player games, which only a one-player game offers.

@@ -119,10 +119,7 @@ void Feuille1::charger_partie() {
 
   joueurs.rejouer(partie.nb_joueurs);
   vue_sauvegardes.benregistrer->set_text("");
-  if (enregistree->nb_joueurs == 1)
-    m_un();
-  else
-    m_deux();
+  choisir_nb_joueurs(enregistree->nb_joueurs);
   // A name plate shows its item as read, with the space that ends it.
   for (int p = 0; p < enregistree->nb_joueurs; ++p) vue_feuille.montrer_plaque(p, enregistree->joueurs[p] + " ");
   msg->caption = vue_feuille.plaque(0) + " :  1° coup";
