@@ -3,10 +3,11 @@
 // reader may only add (spaces that complete an entry, missing keys with their defaults): every byte
 // of the file stays, in order; what it makes needs no second repair; a field write changes its own
 // 16 characters and nothing else, and keeps them on their line; the disk gets exactly the text.
-// The first input byte picks the key written, the next 16 are its value, the rest is the file; from
-// 0xFC on, that first byte also makes the file its rest repeated to some megabytes, where a repair
-// that grows faster than the file's size runs out of time. The value also goes into a fresh file
-// whose separating characters are all line breaks: it reads as the same file with spaces there.
+// The first input byte picks the key written, the next 16 are its value, the rest is the file. The
+// value also goes into a fresh file whose separating characters are all line breaks: it reads as the
+// same file with spaces there. Built with ZOK_FUZZ_GRAND (the data_file_large target), the file is
+// its bytes repeated to some megabytes, where a repair that grows faster than the file's size runs
+// out of time; built without, the target tries many small files a second.
 
 #include <cstddef>
 #include <cstdint>
@@ -86,11 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Disque disque;
   disque.fichier.assign(reinterpret_cast<const char*>(data) + 17, size - 17);
-  constexpr std::size_t grand = 4 << 20;
-  if (data[0] >= 0xFC && !disque.fichier.empty()) {
+#ifdef ZOK_FUZZ_GRAND
+  if (!disque.fichier.empty()) {
     const std::string motif = disque.fichier;
-    while (disque.fichier.size() < grand) disque.fichier += motif;
+    while (disque.fichier.size() < std::size_t{4} << 20) disque.fichier += motif;
   }
+#endif
   zok::DataFile fichier(disque, "zok.ini");
   fichier.lire_ini();
   const std::string lu = fichier.contenu_ini();
