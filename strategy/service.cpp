@@ -166,7 +166,11 @@ bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& v) {
   bool ok = tout_ecrire(fd, octets) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporaire.c_str(), fichier.c_str()) == 0;
-  if (!ok) ::unlink(temporaire.c_str());
+  if (!ok) {
+    const int erreur = errno;  // the failed call's, not the removal's
+    ::unlink(temporaire.c_str());
+    errno = erreur;
+  }
   return ok;
 }
 
@@ -176,12 +180,12 @@ Calcul calcul_normal(int fils) {
 }
 
 std::shared_ptr<const Valeurs> charger_ou_calculer(const std::filesystem::path& dossier, const Calcul& calcul,
-                                                   const std::atomic<bool>* arret) {
+                                                   const std::atomic<bool>* arret, int* refus) {
   if (!dossier.empty())
     if (auto v = lire_cache(fichier_cache(dossier))) return std::make_shared<const Valeurs>(std::move(*v));
   auto v = calcul(arret);
   if (!v) return nullptr;
-  if (!dossier.empty()) ecrire_cache(fichier_cache(dossier), *v);
+  if (!dossier.empty() && !ecrire_cache(fichier_cache(dossier), *v) && refus) *refus = errno;
   return std::make_shared<const Valeurs>(std::move(*v));
 }
 
@@ -208,7 +212,9 @@ void Service::demarrer(std::function<void()> quand_pret) {
   }
   if (fil_.joinable()) return;
   fil_ = std::thread([partage = partage_, dossier = dossier_, calcul = calcul_] {
-    auto v = charger_ou_calculer(dossier, calcul, &partage->arret);
+    int refus = 0;
+    auto v = charger_ou_calculer(dossier, calcul, &partage->arret, &refus);
+    partage->refus = refus;
     if (v) {
       {
         std::lock_guard garde(partage->mutex);

@@ -28,17 +28,18 @@ std::optional<Valeurs> lire_cache(const std::filesystem::path& fichier);
 // Writes the tables to a temporary file of a unique name created beside it (exclusively, never
 // through a link), flushes it to disk and renames it over the old one, so that the cache is whole or
 // absent whenever the program ends; temporary files of a write that was killed are removed first.
-// False on failure, leaving no temporary file.
+// False on failure, leaving no temporary file, errno then saying why.
 bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& valeurs);
 // How the tables are built when the cache has none: Valeurs::calculer, or a stand-in in tests.
 using Calcul = std::function<std::optional<Valeurs>(const std::atomic<bool>* arret)>;
 // Valeurs::calculer on `fils` threads; 0: one a core.
 Calcul calcul_normal(int fils);
 
-// The cached tables, or tables built now and cached (a cache that cannot be written is skipped; an
-// empty folder means no cache). Null only when the build stopped on *arret.
+// The cached tables, or tables built now and cached (a cache that cannot be written is skipped, its
+// errno put in *refus when given; an empty folder means no cache). Null only when the build stopped
+// on *arret.
 std::shared_ptr<const Valeurs> charger_ou_calculer(const std::filesystem::path& dossier, const Calcul& calcul,
-                                                   const std::atomic<bool>* arret = nullptr);
+                                                   const std::atomic<bool>* arret = nullptr, int* refus = nullptr);
 
 class Service {
  public:
@@ -59,11 +60,15 @@ class Service {
   std::shared_ptr<const Valeurs> valeurs() const;
   // The expert policy once the tables are ready, the greedy one until then.
   Evaluateur evaluateur() const { return Evaluateur::expert(valeurs()); }
+  // Why the tables built could not be kept in the cache (errno), so that the next start builds them
+  // again: told to the first caller after the build, 0 otherwise.
+  int refus_du_cache() { return partage_->refus.exchange(0); }
 
  private:
   // What the build thread shares with the service.
   struct Partage {
     std::atomic<bool> pret{false}, arret{false};
+    std::atomic<int> refus{0};
     std::mutex mutex;
     std::shared_ptr<const Valeurs> valeurs;
     std::mutex rappel;  // held while the build calls back, and while the service stops it

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <regex>
 #include <thread>
 
+#include "rules/system_reason.h"
 #include "strategy/cout_joue.h"
 
 #include "tests/unit/strategy_fixture.h"
@@ -174,6 +179,30 @@ TEST_F(CoachTest, BeforeTheTablesAreReadyTheCoachWaits) {
   const strategie::Analyse a = analyse();
   expect_advice(a);
   EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*a.esperance())));
+}
+
+// Tables that the cache cannot keep (here a folder stands in its place) are built again at every
+// start: once they are ready the coach's lines say so, once, with the system's reason.
+TEST_F(CoachTest, TablesTheCacheCannotKeepAreSaidOnce) {
+  const std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() / ("zok-test-refus-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dossier / "strategie.bin");
+  const auto tables = tables_expert();
+  program().session.moteur = std::make_unique<strategie::Service>(
+      dossier, [tables](const std::atomic<bool>*) { return std::optional<strategie::Valeurs>(*tables); });
+  Feuille1& w = start();
+  w.choose("M_Conseils");
+  while (!program().session.moteur->pret()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (program().app.run_posted() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(line(0), "Préparation non gardée :");
+  EXPECT_EQ(line(1), system_reason(EISDIR));
+  roll({6, 6, 6, 6, 5});
+  EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*analyse().esperance())));
+  click_cell(26 + ligne_carre);
+  roll({2, 2, 3, 3, 5});
+  EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*analyse().esperance())));
+  EXPECT_NE(line(1), system_reason(EISDIR));
+  std::filesystem::remove_all(dossier);
 }
 
 // In a two-player game the coach advises whoever is to play, on his own sheet; it stays on for the

@@ -217,6 +217,9 @@ class Feuille1 : public Form {
     std::size_t restants = 0;                     // figures still to come
   } affinage_;
   void tables_pretes();                    // the advice on screen is given again, by the expert policy
+  // After every event: the tables built that the cache could not keep (every start prepares them
+  // again) are said once, with the system's reason, on the coach's lines.
+  void dire_refus_du_cache();
   // The engine's policy now: the expert one once the tables are ready (their build starts at the
   // first call), the greedy one before and for the beginner level.
   strategie::Evaluateur evaluateur(bool expert = true);
@@ -256,6 +259,7 @@ class Feuille1 : public Form {
   void on_activate() override { activation(); }
   bool on_key(std::string_view nom) override { return touche(nom); }
   void after_event() override {
+    dire_refus_du_cache();
     placer_cadre();
     accessible_.decrire();
   }

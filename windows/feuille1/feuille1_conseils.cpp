@@ -12,6 +12,7 @@
 #include "rules/cles.h"
 #include "rules/data_file.h"
 #include "rules/platform.h"
+#include "rules/system_reason.h"
 #include "strategy/adaptateur.h"
 #include "strategy/analyse_partie.h"
 #include "strategy/fin_de_partie.h"
@@ -56,6 +57,13 @@ void Feuille1::tables_pretes() {
   if (!loaded()) return;
   if (assistance.conseils) conseiller();
   if (analyse_attendue) m_analyse();
+}
+
+void Feuille1::dire_refus_du_cache() {
+  if (const int refus = session.moteur->refus_du_cache()) {
+    vue_conseils.dire(0, "Préparation non gardée :");
+    vue_conseils.dire(1, system_reason(refus));
+  }
 }
 
 bool Feuille1::conseils_actifs() {
