@@ -166,8 +166,9 @@ TEST_F(StrategyCache, WhatIsNotARegularFileIsNoCache) {
     } else {
       fs::create_symlink("/dev/zero", f);
     }
-    EXPECT_EXIT(std::_Exit((::alarm(5), lire_cache(f).has_value()) ? 1 : 0), ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(std::_Exit((::alarm(5), charger_ou_calculer(dossier_, calcul(4)) != nullptr) ? 0 : 1),
+    // A wait on the FIFO would never end; the alarm leaves room for a sanitizer build on a busy machine.
+    EXPECT_EXIT(std::_Exit((::alarm(60), lire_cache(f).has_value()) ? 1 : 0), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit((::alarm(60), charger_ou_calculer(dossier_, calcul(4)) != nullptr) ? 0 : 1),
                 ::testing::ExitedWithCode(0), "");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(f)));
     EXPECT_TRUE(lire_cache(f).has_value());
