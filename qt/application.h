@@ -20,8 +20,8 @@ namespace zok::qt {
 class QtPlatform;
 
 // The connection to the display (the X server, the Wayland compositor), whatever the platform: the
-// sockets the platform opened while the QApplication was built. It is lost once the other end of
-// one of them has hung up.
+// sockets the platform opened while the QApplication was built (with the display's, the bus of an
+// input method reached then, if any). It is lost once the other end of one of them has hung up.
 class DisplayConnection {
  public:
   explicit DisplayConnection(std::vector<int> sockets = {}) : sockets_(std::move(sockets)) {}
