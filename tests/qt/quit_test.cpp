@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the program on the Qt backend: Quitter and the close box end it in one action whatever
 // other windows are open, once the data file is written; a write that fails at that moment is asked
-// about in a box that stays until it is answered.
+// about in a box that stays until it is answered. The signals and the display's loss end it as
+// Quitter does, a question open then or not.
 
 #include <gtest/gtest.h>
 
