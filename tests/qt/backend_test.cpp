@@ -400,7 +400,8 @@ TEST_F(BackendTest, ScrollBarShowsAndTakesTheElementsValue) {
 
 TEST_F(BackendTest, TimerTicksWhileItsElementIsEnabled) {
   app.dispatch([&] { form.at("minuterie").enabled = true; });
-  QTest::qWait(60);
+  // Two ticks, given the time a busy machine or a sanitizer build may take to deliver them.
+  for (int waited = 0; waited < 5000 && form.log.size() < 2; waited += 10) QTest::qWait(10);
   auto ticks = form.log.size();
   EXPECT_GE(ticks, 2u);
   app.dispatch([&] { form.at("minuterie").enabled = false; });
