@@ -73,10 +73,13 @@ FormWindow::FormWindow(Form& form) : form_(form), canvas_(new Canvas(form, this)
   setWindowIcon(window_icon());
 }
 
+// A dialog, since X11 window managers hear of the transient parent of no other kind of window.
 void FormWindow::belong_to(FormWindow& owner) {
+  if (windowType() == Qt::Dialog) return;
+  setWindowFlags(windowFlags() | Qt::Dialog);
   winId();  // the native windows exist from here on, hidden until shown
   owner.winId();
-  if (!windowHandle()->transientParent()) windowHandle()->setTransientParent(owner.windowHandle());
+  windowHandle()->setTransientParent(owner.windowHandle());
 }
 
 // Qt hands a slot as many of a signal's arguments as it takes, trying fewer and fewer: the guard
