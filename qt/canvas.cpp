@@ -2,8 +2,8 @@
 
 #include "qt/canvas.h"
 
-#include <QGuiApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QMouseEvent>

@@ -13,6 +13,8 @@
 #include "windows/feuille3/feuille3.h"
 #include "windows/feuille6/feuille6.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace zok::testing {
 namespace {
 
@@ -27,11 +29,11 @@ TEST(FittedFont, KeepsTheFontWhereTheTextFitsAndShrinksItTheLeastWhereItDoesNot)
     int width;
     int flags = 0;
   } cases[] = {
-      {u"Zok"_qs, 136},
-      {u"Jean-Sébastien"_qs, 136},
-      {u"Zoé çàèùôœ€ Ét"_qs, 136},
-      {u"WWWWWWWWWWWWWW"_qs, 136},
-      {u"&OK"_qs, width_of(plaque, u"OK"_qs), Qt::TextShowMnemonic},  // the access letter's "&" takes no room
+      {u"Zok"_s, 136},
+      {u"Jean-Sébastien"_s, 136},
+      {u"Zoé çàèùôœ€ Ét"_s, 136},
+      {u"WWWWWWWWWWWWWW"_s, 136},
+      {u"&OK"_s, width_of(plaque, u"OK"_s), Qt::TextShowMnemonic},  // the access letter's "&" takes no room
   };
   for (const auto& c : cases) {
     const QFont fitted = qt::fitted_font(plaque, c.text, c.width, c.flags);
@@ -43,7 +45,7 @@ TEST(FittedFont, KeepsTheFontWhereTheTextFitsAndShrinksItTheLeastWhereItDoesNot)
     QFont larger = fitted;
     larger.setPixelSize(fitted.pixelSize() + 1);
     EXPECT_GT(width_of(larger, c.text, c.flags), c.width) << c.text.toStdString();
-    EXPECT_EQ(QFont(fitted).family(), plaque.family());
+    EXPECT_EQ(fitted.family(), plaque.family());
     EXPECT_EQ(fitted.bold(), plaque.bold());
   }
 }
@@ -112,7 +114,8 @@ class FittedTextTest : public ProgramTest {
 TEST_F(FittedTextTest, LongNamesShowWholeOnThePlatesAndInTheStatusLine) {
   main_window();
   end_program();
-  write_data_file(avec(avec(avec(data_file(), "nom  1]", "Jean-Sébastien"), "nom  2]", "Zoé çàèùôœ€ Ét"), "nbj   ]", "2"));
+  write_data_file(
+      avec(avec(avec(data_file(), "nom  1]", "Jean-Sébastien"), "nom  2]", "Zoé çàèùôœ€ Ét"), "nbj   ]", "2"));
   qt::Backend backend(program().app);
   Feuille1& f = main_window();
 
@@ -128,11 +131,12 @@ TEST_F(FittedTextTest, LongNamesShowWholeOnThePlatesAndInTheStatusLine) {
   ASSERT_EQ(f.msg->caption, "Jean-Sébastien :  2° coup");
   expect_whole_on_one_line(backend, f, *f.msg, qt::pixel_rect(*f.msg));
   const QRect line = ink(backend, f, *f.msg);
-  // Every pixel of the text lies inside the tray's rounded outline.
-  const Element& plateau = f.at("Forme5");
-  const QRectF tour = QRectF(qt::pixel_rect(plateau)).adjusted(1, 1, -1, -1);
+  // The corners of the text's bounds, and so every pixel of it, lie inside the tray's rounded
+  // outline, which is convex.
+  const QRectF tour = QRectF(qt::pixel_rect(f.at("Forme5"))).adjusted(1, 1, -1, -1);
+  const qreal rayon = std::min(tour.width(), tour.height()) / 6;
   QPainterPath dedans;
-  dedans.addRoundedRect(tour, std::min(tour.width(), tour.height()) / 6, std::min(tour.width(), tour.height()) / 6);
+  dedans.addRoundedRect(tour, rayon, rayon);
   for (QPoint corner : {line.topLeft(), line.topRight(), line.bottomLeft(), line.bottomRight()})
     EXPECT_TRUE(dedans.contains(QPointF(corner) + QPointF(0.5, 0.5))) << corner.x() << ", " << corner.y();
 }
