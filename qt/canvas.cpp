@@ -89,8 +89,9 @@ void paint_border(QPainter& p, const QRect& r) {
 }
 
 // Text at the top of the label, clipped to it: wrapped at words to its width, or for a label that
-// shrinks its text to fit, on one line in the font fitted to its width; "&" marks an access letter
-// as in every caption. A disabled label shows its text engraved in grey.
+// shrinks its text to fit, on one line in the font fitted to its width, standing on the line its own
+// font would; "&" marks an access letter as in every caption. A disabled label shows its text
+// engraved in grey.
 void paint_label(QPainter& p, const Element& e) {
   QRect r = pixel_rect(e);
   if (!e.transparent) p.fillRect(r, to_qcolor(e.back));
@@ -102,11 +103,15 @@ void paint_label(QPainter& p, const Element& e) {
   const int mnemonic = e.access_letter ? Qt::TextShowMnemonic : 0;
   int flags = Qt::AlignTop | horizontal_flag(e.align) | mnemonic;
   QString text = to_display_text(e.caption);
+  const QFont own = cached_font(e.font);
+  QRect place = r;
   if (e.shrink_to_fit) {
-    p.setFont(fitted_font(cached_font(e.font), text, r.width() - 2 * fitted_margin, mnemonic));
+    const QFont fitted = fitted_font(own, text, r.width() - 2 * fitted_margin, mnemonic);
+    place.setTop(r.top() + QFontMetrics(own).ascent() - QFontMetrics(fitted).ascent());
+    p.setFont(fitted);
   } else {
     flags |= Qt::TextWordWrap;
-    p.setFont(cached_font(e.font));
+    p.setFont(own);
   }
   p.save();
   p.setClipRect(r, Qt::IntersectClip);
@@ -114,10 +119,10 @@ void paint_label(QPainter& p, const Element& e) {
     p.setPen(to_qcolor(e.fore));
   } else {
     p.setPen(Qt::white);
-    p.drawText(r.translated(1, 1), flags, text);
+    p.drawText(place.translated(1, 1), flags, text);
     p.setPen(QColor(128, 128, 128));
   }
-  p.drawText(r, flags, text);
+  p.drawText(place, flags, text);
   p.restore();
 }
 

@@ -3,6 +3,7 @@
 // in their own font where they fit and in the least smaller one where they do not.
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainterPath>
 
 #include "qt/backend.h"
@@ -139,6 +140,30 @@ TEST_F(FittedTextTest, LongNamesShowWholeOnThePlatesAndInTheStatusLine) {
   dedans.addRoundedRect(tour, rayon, rayon);
   for (QPoint corner : {line.topLeft(), line.topRight(), line.bottomLeft(), line.bottomRight()})
     EXPECT_TRUE(dedans.contains(QPointF(corner) + QPointF(0.5, 0.5))) << corner.x() << ", " << corner.y();
+}
+
+// The name boxes show a long name whole as well, shrunk instead of scrolled: the box looks the same
+// with its cursor at either end of the name.
+TEST_F(FittedTextTest, NameBoxesShowALongNameWhole) {
+  main_window();
+  end_program();
+  write_data_file(avec(avec(data_file(), "nom  1]", "WWWWWWWWWWWWWW"), "nbj   ]", "2"));
+  qt::Backend backend(program().app);
+  Feuille1& f = main_window();
+  f.choose("M_nom");
+  backend.sync();
+  for (Element* texte : f.texte) {
+    QLineEdit* box = nullptr;
+    for (QLineEdit* b : backend.client_area(f)->findChildren<QLineEdit*>())
+      if (b->geometry() == qt::pixel_rect(*texte)) box = b;
+    ASSERT_NE(box, nullptr) << texte->index;
+    SCOPED_TRACE(box->text().toStdString());
+    EXPECT_EQ(box->font().pixelSize() < qt::to_qfont(texte->font).pixelSize(), texte->caption == "WWWWWWWWWWWWWW");
+    box->setCursorPosition(0);
+    const QImage debut = box->grab().toImage();
+    box->end(false);
+    EXPECT_EQ(box->grab().toImage(), debut);
+  }
 }
 
 // The holder's name in the record window, the best-scores tables and the printed sheet shows whole

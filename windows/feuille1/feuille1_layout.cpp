@@ -40,7 +40,7 @@ void Feuille1::design() {
   noms_ouverts = false;
   for (int i = 0; i < 2; ++i)  // below the client area until they are opened
     texte[i] = &plan.poser({"Texte", i, 4440, 7020 + 360 * i, 1755, i == 0 ? 315 : 285},
-                           {.kind = Kind::TextBox, .police = font, .bordered = true});
+                           {.kind = Kind::TextBox, .police = font, .bordered = true, .shrink_to_fit = true});
 
   // The labels, shapes, lines and the picture, topmost first.
   vue_feuille.construire_couleurs(plan);
