@@ -31,11 +31,6 @@ class Feuille1LayoutTest : public testing::ProgramTest {
                                {p.feuille2(), p.feuille3(), p.feuille4(), p.feuille5(), p.feuille6(), p.feuille7(), p.feuille8()}});
     window_->design();
   }
-  // The window goes before the program whose app and session it uses.
-  void TearDown() override {
-    window_.reset();
-    ProgramTest::TearDown();
-  }
   DesignedFeuille1& f() { return *window_; }
 
   std::string hit_name(int x, int y) {

@@ -38,7 +38,8 @@ class ProgramTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
-  void TearDown() override {
+  // The program goes last: the windows and forms a test builds on its app are destroyed before it.
+  ~ProgramTest() override {
     prog_.reset();
     std::filesystem::remove_all(folder_);
   }
