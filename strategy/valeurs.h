@@ -17,15 +17,18 @@ namespace zok::strategie {
 inline constexpr int nb_u = 61;       // sum of a small column, capped at the 60 of the bonus
 inline constexpr int nb_m = 31;       // value 0..30 of a Maxi or Mini waiting for the other
 inline constexpr std::size_t taille_ordonnee = 14 * nb_u * nb_m;
-// The free column by used lines and sum; with one cell of its Maxi/Mini pair used, also by which one
-// and its value, over the other 11 lines.
-inline constexpr std::size_t taille_libre = 8192 * nb_u + 2048 * 2 * nb_u * nb_m;
+// The free column by used lines, by what its small-column sum still means for the bonus, and with one
+// cell of its Maxi/Mini pair used, by that cell's value (see etat_libre).
+inline constexpr std::size_t taille_libre = 2858112;
 
 // An ordered column with k cells used, small-column sum u (capped) and value m of the first cell of
 // its Maxi/Mini pair; the parts that no longer matter are dropped.
 int etat_ordonne(int colonne, int k, int u, int m);
 // The free column with the used lines `masque`, small-column sum u (capped) and value m of the used
 // cell of its Maxi/Mini pair while the other is open (which then takes no less, or no more, than m).
+// States worth the same share a number: sums that win the bonus with the same totals of the open face
+// lines (none, or every total, once it is won or out of reach), and the values a used cell of the pair
+// can take (5 to 30, nearest for any other).
 int etat_libre(int masque, int u, int m);
 
 // Where using a line with score s takes a column, and the bonus it earns.
