@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <thread>
 
 #include "strategy/tour.h"
@@ -13,7 +14,8 @@ namespace {
 
 constexpr int bit_maxi = 1 << ligne_maxi, bit_mini = 1 << ligne_mini;
 // The values a used Maxi or Mini holds while the other is open: a sum of five dice.
-constexpr int paire_min = 5, paire_max = 30, nb_valeurs_paire = paire_max - paire_min + 1;
+constexpr int paire_min = 5, paire_max = 30;
+static_assert(nb_valeurs_paire == paire_max - paire_min + 1);
 
 constexpr int une_seule_de_la_paire(int masque) { return ((masque & bit_maxi) != 0) != ((masque & bit_mini) != 0); }
 
@@ -107,16 +109,23 @@ constexpr Sommes sommes = [] {
   return x;
 }();
 
-// Where each set of used lines of the free column starts in its table: by class of sum, then with
-// one cell of the pair used by that cell's value.
-constexpr int nb_paires(int masque) { return une_seule_de_la_paire(masque) ? nb_valeurs_paire : 1; }
-constexpr std::array<int, 8193> debuts = [] {
-  std::array<int, 8193> d{};
-  for (std::size_t masque = 0; masque < 8192; ++masque)
-    d[masque + 1] = d[masque] + sommes.nombre[masque & 63] * nb_paires(static_cast<int>(masque));
+// Where each set of used lines of the free column starts, by class of sum: among the states of the
+// whole or untouched pair, or among the groups of those with one cell of it used.
+constexpr bool une_de_la_paire(std::size_t masque) { return une_seule_de_la_paire(static_cast<int>(masque)) != 0; }
+struct Debuts {
+  std::array<int, 8192> debut{};  // by used lines
+  std::array<int, 2> nombre{};    // states of the whole or untouched pair, groups of the others
+};
+constexpr Debuts debuts = [] {
+  Debuts d;
+  for (std::size_t masque = 0; masque < 8192; ++masque) {
+    auto& n = d.nombre[une_de_la_paire(masque)];
+    d.debut[masque] = n;
+    n += sommes.nombre[masque & 63];
+  }
   return d;
 }();
-static_assert(debuts[8192] == taille_libre);
+static_assert(debuts.nombre[0] == taille_libre_entiere && debuts.nombre[1] == nb_groupes_paire);
 
 // nb_voies states of a column solved at once: they share their open lines and those lines' scores,
 // and differ by their small-column sums. Each throw ends in the best open line, the line's score plus
@@ -202,7 +211,7 @@ void resoudre_libre(std::vector<float>& v, const std::vector<int>& masques, std:
   for (std::size_t i; !arrete(arret) && (i = suivant++) < masques.size();) {
     const int masque = masques[i];
     const auto faces = static_cast<std::size_t>(masque & 63);
-    const int n = sommes.nombre[faces], nm = nb_paires(masque);
+    const int n = sommes.nombre[faces], nm = une_de_la_paire(static_cast<std::size_t>(masque)) ? nb_valeurs_paire : 1;
     ouvertes.clear();
     for (int l = 0; l < 13; ++l)
       if (lignes_permises(libre, masque) >> l & 1) ouvertes.push_back(l);
@@ -235,10 +244,10 @@ int etat_ordonne(int colonne, int k, int u, int m) {
 }
 
 int etat_libre(int masque, int u, int m) {
-  const int nm = nb_paires(masque);
-  const int im = nm == 1 ? 0 : std::clamp(m, paire_min, paire_max) - paire_min;
-  return debuts[static_cast<std::size_t>(masque)] +
-         sommes.classe[static_cast<std::size_t>(masque & 63)][static_cast<std::size_t>(u)] * nm + im;
+  const auto sm = static_cast<std::size_t>(masque);
+  const int n = debuts.debut[sm] + sommes.classe[sm & 63][static_cast<std::size_t>(u)];
+  if (!une_de_la_paire(sm)) return n;
+  return static_cast<int>(taille_libre_entiere) + n * nb_valeurs_paire + std::clamp(m, paire_min, paire_max) - paire_min;
 }
 
 Suite apres_ordonnee(int colonne, int k, int u, int m, int s) {
@@ -293,13 +302,18 @@ Suite apres(const Etats& e, int c, int l, int s) {
   return apres_ordonnee(c, e.k[sc], e.u[sc], e.m[sc], s);
 }
 
+Valeurs::Valeurs()
+    : tables{std::vector<float>(taille_ordonnee), std::vector<float>(taille_ordonnee),
+             std::vector<float>(taille_libre_entiere)},
+      bas(nb_groupes_paire),
+      pas(nb_groupes_paire),
+      crans(nb_groupes_paire * nb_valeurs_paire) {}
+
 std::optional<Valeurs> Valeurs::calculer(int fils, const std::atomic<bool>* arret) {
   Valeurs v;
-  v.tables[descendante].assign(taille_ordonnee, 0.0f);
-  v.tables[montante].assign(taille_ordonnee, 0.0f);
-  v.tables[libre].assign(taille_libre, 0.0f);
   resoudre_ordonnee(descendante, v.tables[descendante], arret);
   resoudre_ordonnee(montante, v.tables[montante], arret);
+  std::vector<float> libres(taille_libre);
   fils = std::max(1, fils);
   for (int n = 12; n >= 0 && !arrete(arret); --n) {
     std::vector<int> masques;
@@ -308,11 +322,21 @@ std::optional<Valeurs> Valeurs::calculer(int fils, const std::atomic<bool>* arre
     std::atomic<std::size_t> suivant{0};
     std::vector<std::thread> aides;
     for (int t = 1; t < fils; ++t)
-      aides.emplace_back(resoudre_libre, std::ref(v.tables[libre]), std::cref(masques), std::ref(suivant), arret);
-    resoudre_libre(v.tables[libre], masques, suivant, arret);
+      aides.emplace_back(resoudre_libre, std::ref(libres), std::cref(masques), std::ref(suivant), arret);
+    resoudre_libre(libres, masques, suivant, arret);
     for (auto& t : aides) t.join();
   }
   if (arrete(arret)) return std::nullopt;
+  std::copy(libres.begin(), libres.begin() + taille_libre_entiere, v.tables[libre].begin());
+  for (std::size_t g = 0; g < nb_groupes_paire; ++g) {
+    const auto groupe = libres.begin() + static_cast<std::ptrdiff_t>(taille_libre_entiere + g * nb_valeurs_paire);
+    const auto [bas, haut] = std::minmax_element(groupe, groupe + nb_valeurs_paire);
+    v.bas[g] = *bas;
+    v.pas[g] = (*haut - *bas) / 65535.0f;
+    for (std::size_t i = 0; i < nb_valeurs_paire; ++i)
+      v.crans[g * nb_valeurs_paire + i] = static_cast<std::uint16_t>(
+          v.pas[g] > 0 ? std::clamp(std::lround((groupe[static_cast<std::ptrdiff_t>(i)] - *bas) / v.pas[g]), 0l, 65535l) : 0);
+  }
   return v;
 }
 
