@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The expert tables' cost: their build from nothing on one thread and on every core (the wall time,
-// and the processor time of the whole process), and reading them back from a cache file.
+// The expert tables' cost: their build from nothing on one thread, two (a small laptop) and every core
+// (the wall time, and the processor time of the whole process), and reading them back from a cache
+// file (its size as "bytes").
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@ void TablesBuild(benchmark::State& state) {
 }
 BENCHMARK(TablesBuild)
     ->Arg(1)
+    ->Arg(2)
     ->Arg(static_cast<int>(std::thread::hardware_concurrency()))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -86,11 +86,12 @@ void TourDe<Valeur>::calculer(const Valeur* fin) {
   calculer_gardes(fin);
   std::array<Valeur, nb_gardes + 1> m;
   meilleures(k2.data(), e1.data(), m.data());
-  for (int i = 0; i < static_cast<int>(sizeof(Valeur) / sizeof(float)); ++i) {
-    double s = 0;
-    for (int j = 0; j < nb_jets; ++j) s += c.probabilite(j) * voie(e1[static_cast<std::size_t>(j)], i);
-    ecrire_voie(debut, i, static_cast<float>(s));
-  }
+  // Lane by lane, each sum in the order of the throws.
+  constexpr int n = sizeof(Valeur) / sizeof(float);
+  std::array<double, n> s{};
+  for (int j = 0; j < nb_jets; ++j)
+    for (int i = 0; i < n; ++i) s[static_cast<std::size_t>(i)] += c.probabilite(j) * voie(e1[static_cast<std::size_t>(j)], i);
+  for (int i = 0; i < n; ++i) ecrire_voie(debut, i, static_cast<float>(s[static_cast<std::size_t>(i)]));
 }
 
 template struct TourDe<float>;
