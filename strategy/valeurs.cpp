@@ -17,7 +17,7 @@ constexpr int bit_maxi = 1 << ligne_maxi, bit_mini = 1 << ligne_mini;
 constexpr int paire_min = 5, paire_max = 30;
 static_assert(nb_valeurs_paire == paire_max - paire_min + 1);
 
-constexpr int une_seule_de_la_paire(int masque) { return ((masque & bit_maxi) != 0) != ((masque & bit_mini) != 0); }
+constexpr bool une_seule_de_la_paire(int masque) { return ((masque & bit_maxi) != 0) != ((masque & bit_mini) != 0); }
 
 // What an ordered column with its first k cells used still keeps of its past, by column and k: a
 // small-column sum while some of its face lines are used and others open, the first cell of the pair
@@ -33,7 +33,7 @@ constexpr Attentes attentes = [] {
       for (int r = 0; r < k; ++r) utilisees |= 1 << ligne_de_rang(c, r);
       const int faces = utilisees & 63;
       a.petite[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = faces != 0 && faces != 63;
-      a.paire[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = une_seule_de_la_paire(utilisees) != 0;
+      a.paire[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = une_seule_de_la_paire(utilisees);
     }
   return a;
 }();
@@ -89,14 +89,13 @@ constexpr Sommes sommes = [] {
     numero.fill(-1);
     for (int u = 0; u < nb_u; ++u) {
       const auto su = static_cast<std::size_t>(u);
-      bool possible = faites[su];
-      for (int t = 60; t <= total_max; ++t) possible = possible || (u == 60 && faites[static_cast<std::size_t>(t)]);
+      const bool possible = u < 60 ? faites[su] : std::any_of(faites.begin() + 60, faites.end(), [](bool b) { return b; });
       if (!possible) {
         x.classe[faces][su] = x.classe[faces][su - 1];
         continue;
       }
       int gagnant = 0;
-      for (int t = total_max; u < 60 && t >= 60 - u; --t)
+      for (int t = 60 - u; u < 60 && t <= total_max && gagnant == 0; ++t)
         if (ouvertes[static_cast<std::size_t>(t)]) gagnant = t;
       auto& n = numero[static_cast<std::size_t>(gagnant)];
       if (n < 0) {
@@ -111,7 +110,6 @@ constexpr Sommes sommes = [] {
 
 // Where each set of used lines of the free column starts, by class of sum: among the states of the
 // whole or untouched pair, or among the groups of those with one cell of it used.
-constexpr bool une_de_la_paire(std::size_t masque) { return une_seule_de_la_paire(static_cast<int>(masque)) != 0; }
 struct Debuts {
   std::array<int, 8192> debut{};  // by used lines
   std::array<int, 2> nombre{};    // states of the whole or untouched pair, groups of the others
@@ -119,7 +117,7 @@ struct Debuts {
 constexpr Debuts debuts = [] {
   Debuts d;
   for (std::size_t masque = 0; masque < 8192; ++masque) {
-    auto& n = d.nombre[une_de_la_paire(masque)];
+    auto& n = d.nombre[une_seule_de_la_paire(static_cast<int>(masque))];
     d.debut[masque] = n;
     n += sommes.nombre[masque & 63];
   }
@@ -190,7 +188,7 @@ void resoudre_ordonnee(int colonne, std::vector<float>& v, const std::atomic<boo
     for (int m = 0; m < nm; ++m) {
       lignes[0].score = b.ligne(l, paire_ordonnee(colonne, k, m));
       for (int u0 = 0; u0 < nu; u0 += nb_voies) {
-        const auto somme = [&](int i) { return std::min(u0 + i, nu - 1); };
+        const auto somme = [&](int i) { return std::min(u0 + i, nu - 1); };  // the last one again past the end
         remplir(lignes[0], l, v, [&](int i, int s) { return apres_ordonnee(colonne, k, somme(i), m, s); });
         const Voies x = valeur_voies(lignes, tour);
         for (int i = 0; i < nb_voies && u0 + i < nu; ++i)
@@ -211,7 +209,7 @@ void resoudre_libre(std::vector<float>& v, const std::vector<int>& masques, std:
   for (std::size_t i; !arrete(arret) && (i = suivant++) < masques.size();) {
     const int masque = masques[i];
     const auto faces = static_cast<std::size_t>(masque & 63);
-    const int n = sommes.nombre[faces], nm = une_de_la_paire(static_cast<std::size_t>(masque)) ? nb_valeurs_paire : 1;
+    const int n = sommes.nombre[faces], nm = une_seule_de_la_paire(masque) ? nb_valeurs_paire : 1;
     ouvertes.clear();
     for (int l = 0; l < 13; ++l)
       if (lignes_permises(libre, masque) >> l & 1) ouvertes.push_back(l);
@@ -219,7 +217,7 @@ void resoudre_libre(std::vector<float>& v, const std::vector<int>& masques, std:
     for (int im = 0; im < nm; ++im) {
       const int p = nm == 1 ? 0 : paire_min + im;
       for (int c0 = 0; c0 < n; c0 += nb_voies) {
-        const auto somme = [&](int k) {
+        const auto somme = [&](int k) {  // a sum of each class, the last one again past the end
           return static_cast<int>(sommes.somme[faces][static_cast<std::size_t>(std::min(c0 + k, n - 1))]);
         };
         for (std::size_t o = 0; o < ouvertes.size(); ++o) {
@@ -246,7 +244,7 @@ int etat_ordonne(int colonne, int k, int u, int m) {
 int etat_libre(int masque, int u, int m) {
   const auto sm = static_cast<std::size_t>(masque);
   const int n = debuts.debut[sm] + sommes.classe[sm & 63][static_cast<std::size_t>(u)];
-  if (!une_de_la_paire(sm)) return n;
+  if (!une_seule_de_la_paire(masque)) return n;
   return static_cast<int>(taille_libre_entiere) + n * nb_valeurs_paire + std::clamp(m, paire_min, paire_max) - paire_min;
 }
 
