@@ -125,6 +125,11 @@ constexpr Debuts debuts = [] {
 }();
 static_assert(debuts.nombre[0] == taille_libre_entiere && debuts.nombre[1] == nb_groupes_paire);
 
+// The free column's states with the used lines `masque` by class of sum: one, or one by value of the
+// used cell of the pair.
+int par_classe(int masque) { return une_seule_de_la_paire(masque) ? nb_valeurs_paire : 1; }
+int etats_du_masque(int masque) { return sommes.nombre[static_cast<std::size_t>(masque & 63)] * par_classe(masque); }
+
 // nb_voies states of a column solved at once: they share their open lines and those lines' scores,
 // and differ by their small-column sums. Each throw ends in the best open line, the line's score plus
 // the bonus it earns plus the value of the state it leads to.
@@ -209,7 +214,7 @@ void resoudre_libre(std::vector<float>& v, const std::vector<int>& masques, std:
   for (std::size_t i; !arrete(arret) && (i = suivant++) < masques.size();) {
     const int masque = masques[i];
     const auto faces = static_cast<std::size_t>(masque & 63);
-    const int n = sommes.nombre[faces], nm = une_seule_de_la_paire(masque) ? nb_valeurs_paire : 1;
+    const int n = sommes.nombre[faces], nm = par_classe(masque);
     ouvertes.clear();
     for (int l = 0; l < 13; ++l)
       if (lignes_permises(libre, masque) >> l & 1) ouvertes.push_back(l);
@@ -317,6 +322,8 @@ std::optional<Valeurs> Valeurs::calculer(int fils, const std::atomic<bool>* arre
     std::vector<int> masques;
     for (int masque = 0; masque < 8191; ++masque)
       if (std::popcount(static_cast<unsigned>(masque)) == n) masques.push_back(masque);
+    // The longest first, so that the threads end each set of lines together.
+    std::stable_sort(masques.begin(), masques.end(), [](int a, int b) { return etats_du_masque(a) > etats_du_masque(b); });
     std::atomic<std::size_t> suivant{0};
     std::vector<std::thread> aides;
     for (int t = 1; t < fils; ++t)
