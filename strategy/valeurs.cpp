@@ -186,13 +186,13 @@ void resoudre_ordonnee(int colonne, std::vector<float>& v, const std::atomic<boo
   const Bareme& b = Bareme::instance();
   TourDe<Voies> tour;
   std::vector<Ligne> lignes(1);
-  for (int k = 12; k >= 0 && !arrete(arret); --k) {
+  for (int k = 12; k >= 0; --k) {
     const int l = ligne_de_rang(colonne, k);
     const int nu = petite_en_cours(colonne, k) ? nb_u : 1;
     const int nm = paire_en_attente(colonne, k) ? nb_m : 1;
     for (int m = 0; m < nm; ++m) {
       lignes[0].score = b.ligne(l, paire_ordonnee(colonne, k, m));
-      for (int u0 = 0; u0 < nu; u0 += nb_voies) {
+      for (int u0 = 0; u0 < nu && !arrete(arret); u0 += nb_voies) {
         const auto somme = [&](int i) { return std::min(u0 + i, nu - 1); };  // the last one again past the end
         remplir(lignes[0], l, v, [&](int i, int s) { return apres_ordonnee(colonne, k, somme(i), m, s); });
         const Voies x = valeur_voies(lignes, tour);
