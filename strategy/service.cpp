@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 
 #include "strategy/correction.h"
 
