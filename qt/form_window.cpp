@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <type_traits>
 
@@ -51,6 +52,13 @@ QString key_name(const QKeyEvent& event) {
 }
 
 bool is_arrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
+
+// The width in which a line edit shows its text without scrolling it: inside its frame and the
+// margin it keeps on each side (2 pixels), with the cursor after the text.
+int text_room(const QLineEdit& box) {
+  const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box) : 0;
+  return box.width() - 2 * (frame + 2) - 1;
+}
 
 }  // namespace
 
@@ -239,19 +247,21 @@ void FormWindow::sync_widget(const BoundWidget& bound) {
   QRect r = pixel_rect(e);
   if (w->geometry() != r) w->setGeometry(r);
   if (w->isEnabled() != e.enabled) w->setEnabled(e.enabled);
+  auto* box = qobject_cast<QLineEdit*>(w);
+  if (box && box->hasFrame() != e.bordered) box->setFrame(e.bordered);
   QFont font = to_qfont(e.font);
+  if (box && e.shrink_to_fit) font = fitted_font(font, to_qstring(e.caption), text_room(*box));
   if (w->font() != font) w->setFont(font);
   if (auto* button = qobject_cast<QPushButton*>(w)) {
     QString text = to_qstring(e.caption);
     if (button->text() != text) button->setText(text);
-  } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+  } else if (box) {
     QString text = to_qstring(e.caption);
     if (box->text() != text) {
       int cursor = box->cursorPosition();
       box->setText(text);
       box->setCursorPosition(static_cast<int>(std::min<qsizetype>(cursor, text.size())));
     }
-    if (box->hasFrame() != e.bordered) box->setFrame(e.bordered);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, to_qcolor(e.back));
     palette.setColor(QPalette::Text, to_qcolor(e.fore));

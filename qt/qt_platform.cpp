@@ -30,7 +30,8 @@ void QtPlatform::message(const std::string& text, const std::string& title, cons
   box.exec();
 }
 
-bool QtPlatform::ask(const std::string& text, const std::string& title, const std::string& description) {
+bool QtPlatform::ask(const std::string& text, const std::string& title, const std::string& description,
+                     Answer proposed) {
   if (screen_lost_) return false;
   if (before_modal) before_modal();
   QMessageBox box(QMessageBox::Question, to_qstring(title), to_display_text(text),
@@ -40,7 +41,7 @@ bool QtPlatform::ask(const std::string& text, const std::string& title, const st
   QAbstractButton* yes = box.button(QMessageBox::Yes);
   yes->setText(QStringLiteral("Oui"));
   box.button(QMessageBox::No)->setText(QStringLiteral("Non"));
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(proposed == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
   box.exec();
   return box.clickedButton() == yes;
 }

@@ -16,7 +16,8 @@ namespace zok::qt {
 class QtPlatform : public Platform {
  public:
   void message(const std::string& text, const std::string& title, const std::string& description = {}) override;
-  bool ask(const std::string& text, const std::string& title, const std::string& description = {}) override;
+  bool ask(const std::string& text, const std::string& title, const std::string& description = {},
+           Answer proposed = Answer::Yes) override;
   void beep() override;
   PrintResult print(Form& form) override;
   void reseed() override { random_.reseed(); }

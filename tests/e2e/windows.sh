@@ -107,6 +107,6 @@ screenshot rules
 xdotool windowfocus --sync "$game_window"
 wait_closed "$rules" "$window"
 open_window "$rules" 2700 0 menu_by_keys a r
-press 4800 0 495 2775     # ok5
+press 4800 0 420 2775     # ok5
 wait_closed "$rules" "$window"
 echo "the four windows opened and closed; screenshots in $artifacts"

@@ -476,6 +476,19 @@ TEST_F(BackendTest, ModalBoxesShowTheCurrentStateAndAnswerInFrench) {
   EXPECT_EQ(text, u"Entrée refusée"_s);
 }
 
+// Return gives the answer the question proposes: Yes unless told otherwise, No for a question whose
+// Yes erases data.
+TEST_F(BackendTest, ReturnInAQuestionGivesTheProposedAnswer) {
+  for (Answer proposed : {Answer::Yes, Answer::No}) {
+    QTimer::singleShot(0, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(platform.ask("Effacer ?", "Zok", {}, proposed), proposed == Answer::Yes);
+  }
+}
+
 TEST_F(BackendTest, PrintsTheClientAreaOnOnePdfPage) {
   QTemporaryDir dir;
   QString pdf = dir.filePath(u"page.pdf"_s);
