@@ -159,7 +159,7 @@ const std::vector<int>& scores_possibles(int l) {
 template <class Suivant>
 void remplir(Ligne& x, int l, const std::vector<float>& v, const Suivant& suite) {
   for (int s : scores_possibles(l)) {
-    Voies apres;
+    Voies apres{};
     for (int i = 0; i < nb_voies; ++i) {
       const Suite a = suite(i, s);
       apres[i] = static_cast<float>(a.bonus) + v[static_cast<std::size_t>(a.etat)];
