@@ -175,6 +175,9 @@ class Form {
   Color fore = rgb(0, 0, 0);
   Font font;
   bool maximized = false;
+  // The window this one belongs to, if any: a desktop keeps it above that window and lists it in no
+  // task bar of its own.
+  Form* owner = nullptr;
 
   // The tables of the form's cells (see Accessible), set by the window logic.
   std::vector<AccessibleTable> tables;

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <type_traits>
 
 #include "qt/canvas.h"
@@ -53,6 +54,19 @@ QString key_name(const QKeyEvent& event) {
 
 bool is_arrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 
+// The die of the windows at 32 pixels, and the icon theme's die at every other size, for a task bar
+// or a dock on a screen of any scale.
+const QIcon& window_icon() {
+  static const QIcon icon = [] {
+    QIcon sizes;
+    sizes.addFile(QStringLiteral(":/icon.png"), QSize(32, 32));
+    for (int size : {16, 48, 64, 128, 256})
+      sizes.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return sizes;
+  }();
+  return icon;
+}
+
 // The width in which a line edit shows its text without scrolling it: inside its frame and the
 // margin it keeps on each side (2 pixels), with the cursor after the text.
 int text_room(const QLineEdit& box) {
@@ -64,8 +78,16 @@ int text_room(const QLineEdit& box) {
 
 FormWindow::FormWindow(Form& form) : form_(form), canvas_(new Canvas(form, this)) {
   setCentralWidget(canvas_);
-  if (QImage icon = read_picture(QStringLiteral(":/icon.png")); !icon.isNull())
-    setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+  setWindowIcon(window_icon());
+}
+
+// A dialog, since X11 window managers hear of the transient parent of no other kind of window.
+void FormWindow::belong_to(FormWindow& owner) {
+  if (windowType() == Qt::Dialog) return;
+  setWindowFlags(windowFlags() | Qt::Dialog);
+  winId();  // the native windows exist from here on, hidden until shown
+  owner.winId();
+  windowHandle()->setTransientParent(owner.windowHandle());
 }
 
 // Qt hands a slot as many of a signal's arguments as it takes, trying fewer and fewer: the guard

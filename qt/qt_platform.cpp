@@ -55,10 +55,9 @@ PrintResult QtPlatform::print(Form& form) {
   QWidget* area = client_area ? client_area(form) : nullptr;
   if (!area) return PrintResult::Failed;
   QPrinter printer(QPrinter::HighResolution);
-  QString pdf = pdf_path_.isEmpty() ? qEnvironmentVariable("ZOK_PRINT_PDF") : pdf_path_;
-  if (!pdf.isEmpty()) {
+  if (!pdf_path_.isEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    printer.setOutputFileName(pdf_path_);
   } else {
     QPrintDialog dialog(&printer, area->window());
     if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;

@@ -264,6 +264,8 @@ TEST_F(BackendTest, WindowHasTheFormsCaptionPositionAndClientSize) {
   EXPECT_EQ(window()->pos(), QPoint(100, 80));
   EXPECT_EQ(canvas()->size(), QSize(400, 300));
   EXPECT_GT(canvas()->y(), 0) << "the twips origin lies below the menu bar";
+  const QList<QSize> icon_sizes = window()->windowIcon().availableSizes();
+  for (int size : {16, 32, 48, 64, 128, 256}) EXPECT_TRUE(icon_sizes.contains(QSize(size, size))) << size;
   app.dispatch([&] { form.width = 7500; });
   EXPECT_EQ(canvas()->size(), QSize(500, 300));
 
