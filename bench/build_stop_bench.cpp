@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How soon a build of the expert tables ends once asked to stop, which the program's end waits for:
 // asked just after it started (while it lays out its tables and solves the ordered columns) and
-// well into the free column.
+// half way through the free column (the build takes about 1.2 s on its two threads).
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ void BuildStop(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
   }
 }
-BENCHMARK(BuildStop)->Arg(2)->Arg(1500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BuildStop)->Arg(2)->Arg(600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace zok::strategie
