@@ -5,7 +5,13 @@
 # Usage: build_package.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source=$1 build=$2
-rm -rf "$build"
+source "$(dirname "$0")/made_from.bash"
+key=$(sources_key "$source")
+if made_from "$build" "$key"; then
+  echo "the packages of these very sources are in $build already"
+  exit 0
+fi
+rm -rf "$build" "$build.stamp"
 mkdir -p "$build"
 if ! "$source/package" "$build" >"$build.log" 2>&1; then
   cat "$build.log" >&2
@@ -15,3 +21,4 @@ debs=("$build"/zok_*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "expected one package in $build, found: ${debs[*]}" >&2; exit 1; }
 dpkg -x "${debs[0]}" "$build/root"
 echo "built and unpacked ${debs[0]}"
+[[ -z $key ]] || echo "$key" >"$build.stamp"

@@ -5,7 +5,13 @@
 # Usage: reproducible.sh SOURCE_DIR FIRST_BUILD_DIR SECOND_BUILD_DIR
 set -euo pipefail
 source=$1 first=$2 second=$3
-rm -rf "$second"
+source "$(dirname "$0")/made_from.bash"
+key=$(sources_key "$source")
+if made_from "$second" "$key" && made_from "$first" "$key"; then
+  echo "the packages of these very sources were made twice and found the same already"
+  exit 0
+fi
+rm -rf "$second" "$second.stamp"
 if ! TZ=Pacific/Kiritimati "$source/package" "$second" >"$second.log" 2>&1; then
   cat "$second.log" >&2
   exit 1
@@ -16,4 +22,5 @@ for made in "$first"/*.deb "$first"/*.tar.xz; do
   sha256sum "$made" "$again"
   cmp -s "$made" "$again" || { echo "$(basename "$made") differs" >&2; different=1; }
 done
+[[ $different -ne 0 || -z $key ]] || echo "$key" >"$second.stamp"
 exit $different
