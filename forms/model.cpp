@@ -184,6 +184,17 @@ void Form::request_close() {
 
 void Form::on_close_request() { app.unload(*this); }
 
+void Form::tell(std::string sentence) {
+  if (!sentence.empty()) news_.push_back(std::move(sentence));
+}
+
+std::string Form::news(unsigned since) const {
+  std::string joined;
+  for (std::size_t i = since > news_before_ ? since - news_before_ : 0; i < news_.size(); ++i)
+    joined.append(joined.empty() ? "" : " ").append(news_[i]);
+  return joined;
+}
+
 bool Form::reachable(const Element& box) {
   if (box.kind != Kind::TextBox || !box.visible || !box.enabled) return false;
   if (box.left < 0 || box.top < 0 || box.left + box.width > width || box.top + box.height > height) return false;
@@ -349,6 +360,10 @@ void App::dispatch(const std::function<void()>& handler) {
   if (depth_ > 0) {
     pending_.push_back(handler);
     return;
+  }
+  for (Form* form : forms_) {
+    form->news_before_ += static_cast<unsigned>(form->news_.size());
+    form->news_.clear();
   }
   ++depth_;
   guarded(handler);

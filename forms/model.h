@@ -177,6 +177,17 @@ class Form {
   Element* accessible_focus() const { return accessible_focus_; }
   void set_accessible_focus(Element* e) { accessible_focus_ = e; }
 
+  // The news of the last event: what it did, in short sentences that a screen reader speaks without
+  // being asked (the dice thrown, the cell filled, why a click was refused). The window logic tells
+  // it as it acts; the screen delivers it through the element that has the focus once the event is
+  // done. Each outermost event starts with none.
+  void tell(std::string sentence);
+  // The sentences of the last event told after the first `since` sentences ever told, joined by
+  // spaces; news_count() is how many were ever told, so that a screen that syncs several times
+  // during one event delivers each sentence once.
+  std::string news(unsigned since = 0) const;
+  unsigned news_count() const { return news_before_ + static_cast<unsigned>(news_.size()); }
+
   bool loaded() const { return loaded_; }
   const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
   MenuItem& menu_bar() { return menu_bar_; }
@@ -255,6 +266,8 @@ class Form {
   bool loaded_ = false;
   Element* keyboard_focus_ = nullptr;
   Element* accessible_focus_ = nullptr;
+  std::vector<std::string> news_;  // told by the event that runs now, or ran last
+  unsigned news_before_ = 0;       // told by the events before it
 };
 
 // What the screen does with forms: the backend implements it; headless tests run without one.

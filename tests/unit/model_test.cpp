@@ -188,6 +188,30 @@ TEST_F(ModelTest, FocusActivatesOnceAndEventsRunOneAtATime) {
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+// The news belongs to the event that told it: the next event starts with none, and a screen that
+// synced during an event gets only the sentences told after it.
+TEST_F(ModelTest, NewsIsTheLastEventsAndEachSentenceIsCountedOnce) {
+  app.dispatch([&] {
+    form.tell("Un.");
+    form.tell("");
+    form.tell("Deux.");
+  });
+  EXPECT_EQ(form.news(), "Un. Deux.");
+  EXPECT_EQ(form.news_count(), 2u);
+  unsigned synced = 0;
+  app.dispatch([&] {
+    form.tell("Trois.");
+    synced = form.news_count();  // a message box shows: the screen delivers what was told so far
+    form.tell("Quatre.");
+  });
+  EXPECT_EQ(form.news(), "Trois. Quatre.");
+  EXPECT_EQ(form.news(synced), "Quatre.");
+  EXPECT_EQ(form.news(form.news_count()), "");
+  form.click("target");
+  EXPECT_EQ(form.news(), "");
+  EXPECT_EQ(form.news_count(), 4u);
+}
+
 // A handler that throws is reported to the player and the program goes on: the events after it
 // run, and so do the writes after the event.
 TEST_F(ModelTest, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {

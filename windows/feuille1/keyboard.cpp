@@ -95,6 +95,7 @@ bool Feuille1::touche(std::string_view nom) {
     return true;
   }
   if (cible) {
+    if (!cible->enabled) tell(refus_des());
     cliquer(*cible);
     return true;
   }
