@@ -268,26 +268,59 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
   const unsigned generation_;
 };
 
-// The canvas: the form's drawn nodes, then the real widgets as Qt exposes them.
+// The form's news: a notification in a status bar of its own, which a screen reader speaks when it
+// shows, wherever the focus is, and without naming its role.
+class NewsInterface : public QAccessibleInterface {
+ public:
+  NewsInterface(AccessibleTree& tree, bool notice) : tree_(tree), notice_(notice) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return tree_.canvas_interface()->window(); }
+  QAccessibleInterface* parent() const override {
+    return notice_ ? tree_.news_interface(false) : tree_.canvas_interface();
+  }
+  QAccessibleInterface* child(int index) const override {
+    return !notice_ && index == 0 ? tree_.news_interface(true) : nullptr;
+  }
+  int childCount() const override { return notice_ ? 0 : 1; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child == this->child(0) ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name && notice_ ? to_display_text(tree_.news()) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return notice_ ? QAccessible::Notification : QAccessible::StatusBar; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  AccessibleTree& tree_;
+  const bool notice_;
+};
+
+// The canvas: the form's drawn nodes and its news, then the real widgets as Qt exposes them.
 class CanvasInterface : public QAccessibleWidget {
  public:
   explicit CanvasInterface(Canvas* canvas) : QAccessibleWidget(canvas, QAccessible::Client) {}
 
   QAccessibleInterface* child(int index) const override {
-    const auto& nodes = tree().nodes();
+    const int drawn = static_cast<int>(tree().nodes().size());
     if (index < 0) return nullptr;
-    if (index < static_cast<int>(nodes.size())) return tree().node_interface(nodes[index]);
-    return QAccessibleWidget::child(index - static_cast<int>(nodes.size()));
+    if (index < drawn) return tree().node_interface(tree().nodes()[index]);
+    if (index == drawn) return tree().news_interface(false);
+    return QAccessibleWidget::child(index - drawn - 1);
   }
-  int childCount() const override {
-    return static_cast<int>(tree().nodes().size()) + QAccessibleWidget::childCount();
-  }
+  int childCount() const override { return static_cast<int>(tree().nodes().size()) + 1 + QAccessibleWidget::childCount(); }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const auto& nodes = tree().nodes();
     for (std::size_t i = 0; i < nodes.size(); ++i)
       if (tree().node_interface(nodes[i]) == child) return static_cast<int>(i);
+    if (child == tree().news_interface(false)) return static_cast<int>(nodes.size());
     int widget = QAccessibleWidget::indexOfChild(child);
-    return widget < 0 ? -1 : widget + static_cast<int>(nodes.size());
+    return widget < 0 ? -1 : widget + static_cast<int>(nodes.size()) + 1;
   }
   // Window elements lie above the drawn ones; among these the topmost shown one comes first.
   QAccessibleInterface* childAt(int x, int y) const override {
@@ -333,7 +366,11 @@ void install_accessibility() {
 
 AccessibleTree::AccessibleTree(Canvas& canvas) : canvas_(canvas) {}
 
-AccessibleTree::~AccessibleTree() { reset(); }
+AccessibleTree::~AccessibleTree() {
+  reset();
+  for (QAccessible::Id id : news_ids_)
+    if (id) QAccessible::deleteAccessibleInterface(id);
+}
 
 Form& AccessibleTree::form() const { return canvas_.form(); }
 
@@ -497,12 +534,30 @@ void AccessibleTree::announce() {
     tables_announced_ = tables;
   }
   if (form().accessible_focus() != focus_announced_) announce_focus();
+  deliver_news();
 }
 
 void AccessibleTree::announce_focus() {
   Element* focus = form().accessible_focus();
   focus_announced_ = focus;
   if (exposes(focus) && canvas_.isVisible()) send(element_interface(*focus), QAccessible::Focus);
+}
+
+QAccessibleInterface* AccessibleTree::news_interface(bool notice) {
+  QAccessible::Id& id = news_ids_[notice ? 1 : 0];
+  if (!id) id = QAccessible::registerAccessibleInterface(new NewsInterface(*this, notice));
+  return QAccessible::accessibleInterface(id);
+}
+
+// Shown again for each news, while its window is on screen.
+void AccessibleTree::deliver_news() {
+  const unsigned count = form().news_count();
+  if (count == news_told_) return;
+  std::string news = form().news(news_told_);
+  news_told_ = count;
+  if (news.empty() || !canvas_.isVisible()) return;
+  news_ = std::move(news);
+  send(news_interface(true), QAccessible::ObjectShow);
 }
 
 }  // namespace zok::qt

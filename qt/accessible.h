@@ -7,6 +7,10 @@
 // its click, delivered as the mouse delivers it. After every change of the model the tree compares
 // what each exposed element says with what it last announced and sends Qt's events for the
 // differences.
+//
+// The form's news (what the last event did) is a notification of the canvas's own, in a status bar
+// that is its last drawn child: it shows again with each news, and a screen reader speaks a
+// notification that shows wherever the focus is.
 
 #include <QAccessible>
 #include <string>
@@ -44,6 +48,10 @@ class AccessibleTree {
   void announce();
   // The accessible focus again, as the window gained the keyboard or was shown.
   void announce_focus();
+
+  // The last news delivered; the interface of its status bar, or of the notification in it.
+  const std::string& news() const { return news_; }
+  QAccessibleInterface* news_interface(bool notice);
 
   // The canvas's own children, drawn ones: an element or a table each.
   struct Node {
@@ -83,6 +91,7 @@ class AccessibleTree {
 
   void refresh();
   int position(const Element* e) const;
+  void deliver_news();  // the form's sentences not yet spoken
 
   Canvas& canvas_;
   unsigned generation_ = 0;
@@ -94,6 +103,9 @@ class AccessibleTree {
   std::vector<Announced> announced_;          // per element position
   std::vector<AccessibleTable> tables_announced_;
   const Element* focus_announced_ = nullptr;
+  QAccessible::Id news_ids_[2] = {};  // the status bar, the notification
+  std::string news_;
+  unsigned news_told_ = 0;  // the form's sentences delivered so far
 };
 
 }  // namespace zok::qt

@@ -315,7 +315,9 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 }
 
 // The text box that the model says holds the keyboard has it on the screen too; a box that lost it
-// in the model (moved out of reach) gives it up.
+// in the model (moved out of reach) gives it up. While no box holds it and a drawn element has the
+// accessible focus, the canvas holds the keyboard, so that a button disabled under it does not send
+// the focus, and the screen reader, on to the next widget.
 void FormWindow::sync_keyboard_focus() {
   if (!built_ || !form_.loaded()) return;
   Element* focus = form_.keyboard_focus();
@@ -327,6 +329,9 @@ void FormWindow::sync_keyboard_focus() {
     else if (bound.element != focus && w->hasFocus())
       w->clearFocus();
   }
+  const Element* drawn = form_.accessible_focus();
+  if (!focus && drawn && !drawn->is_window() && isActiveWindow() && !canvas_->hasFocus())
+    canvas_->setFocus(Qt::OtherFocusReason);
 }
 
 bool FormWindow::key_to_form(const QKeyEvent& event) {

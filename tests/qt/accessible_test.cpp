@@ -207,15 +207,16 @@ class AccessibleTest : public ::testing::Test {
 TEST_F(AccessibleTest, CanvasExposesTheDrawnElementsTheTableAndTheWidgets) {
   QAccessibleInterface* r = root();
   ASSERT_TRUE(r);
-  ASSERT_EQ(r->childCount(), 7);
+  ASSERT_EQ(r->childCount(), 8);
   QStringList names;
   for (int i = 0; i < r->childCount(); ++i) {
     EXPECT_EQ(r->indexOfChild(r->child(i)), i);
     EXPECT_EQ(r->child(i)->parent(), r);
     if (i < 5) names << r->child(i)->text(QAccessible::Name);
   }
-  // The drawn nodes in stacking order, then the real widgets.
+  // The drawn nodes in stacking order, the news, then the real widgets.
   EXPECT_EQ(names.join(u'|').toStdString(), u"Lancer les dés, lancer 1 sur 3||Dé 1|Dé 2|Feuille"_s.toStdString());
+  EXPECT_EQ(r->child(5)->role(), QAccessible::StatusBar);
   EXPECT_EQ(r->child(0)->role(), QAccessible::Button);
   EXPECT_EQ(r->child(1)->role(), QAccessible::StatusBar);
   EXPECT_EQ(r->child(2)->role(), QAccessible::CheckBox);
@@ -316,6 +317,27 @@ TEST_F(AccessibleTest, ActionsAreTheClicksAndEachChangeIsAnnounced) {
   ASSERT_TRUE(framed);
   EXPECT_EQ(framed->text(QAccessible::Name), u"1, colonne descendante : 3"_s);
   EXPECT_TRUE(framed->state().focused);
+}
+
+// The news of an event shows as a notification in a status bar, which a screen reader speaks
+// wherever the focus is: once per event however often the screen syncs, again when repeated.
+TEST_F(AccessibleTest, NewsShowsOnceAsANotificationInAStatusBar) {
+  QAccessibleInterface* bar = root()->child(5);
+  ASSERT_TRUE(bar && bar->childCount() == 1);
+  QAccessibleInterface* notice = bar->child(0);
+  EXPECT_EQ(notice->role(), QAccessible::Notification);
+  EXPECT_EQ(notice->parent(), bar);
+  const std::vector<Heard> shown{{QAccessible::ObjectShow, u"Dé 1 : 6 gardé."_s}};
+  for (int again = 0; again < 2; ++again) {
+    heard.clear();
+    app.dispatch([&] { form.tell("Dé 1 : 6 gardé."); });
+    backend.sync();
+    EXPECT_EQ(heard, shown);
+  }
+  heard.clear();
+  app.dispatch([] {});
+  EXPECT_EQ(heard, std::vector<Heard>{});
+  EXPECT_EQ(notice->text(QAccessible::Name), u"Dé 1 : 6 gardé."_s);
 }
 
 TEST_F(AccessibleTest, ActionOfADisabledOrHiddenElementDoesNothing) {
