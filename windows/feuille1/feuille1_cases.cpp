@@ -27,7 +27,7 @@ void Feuille1::cas_click(int i) {
 std::string Feuille1::refus_case(int i) const {
   if (std::string refus = refus_jeu(); !refus.empty()) return refus;
   if (!joueurs.de(joueur_de(i)).prend_les_clics() || partie.autre_feuille(i))
-    return "Ce n'est pas votre feuille : à " + nom_affiche(partie.joueur) + " de jouer.";
+    return "Ce n'est pas votre feuille : à " + nom_parle(partie.joueur) + " de jouer.";
   if (partie.lancers == 0) return "Lancez d'abord les dés.";
   const Case& c = partie.cases[static_cast<std::size_t>(i)];
   if (c.etat != Etat::bloquee) return "Case déjà jouée.";

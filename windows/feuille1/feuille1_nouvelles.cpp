@@ -3,6 +3,7 @@
 #include "windows/feuille1/feuille1_nouvelles.h"
 
 #include <utility>
+#include <vector>
 
 #include "game/partie.h"
 #include "windows/accessible.h"
@@ -48,7 +49,7 @@ void Feuille1Nouvelles::case_jouee(const Vu& maintenant, int i) {
   const Case& c = maintenant.cases[static_cast<std::size_t>(i)];
   f_.tell(f_.nom_case(i) + " : " + (c.etat == Etat::remplie ? std::to_string(c.score) : std::string("barrée")) + ".");
   const int p = joueur_de(i), colonne = colonne_de(i);
-  const std::string total = f_.partie.nb_joueurs == 2 ? "TOTAL de " + f_.nom_affiche(p) : "TOTAL";
+  const std::string total = f_.partie.nb_joueurs == 2 ? "TOTAL de " + f_.nom_parle(p) : "TOTAL";
   const struct {
     std::size_t k;
     std::string nom;
@@ -67,9 +68,9 @@ void Feuille1Nouvelles::fin_de_partie() {
     return;
   }
   const int a = totaux_joueur(p, 0).total, b = totaux_joueur(p, 1).total;
-  std::string texte = "Fin de partie. " + f_.nom_affiche(0) + " : " + std::to_string(a) + ", " + f_.nom_affiche(1) +
+  std::string texte = "Fin de partie. " + f_.nom_parle(0) + " : " + std::to_string(a) + ", " + f_.nom_parle(1) +
                       " : " + std::to_string(b) + ". ";
-  texte.append(a == b ? "Égalité." : "Gagnant : " + f_.nom_affiche(a > b ? 0 : 1) + ".");
+  texte.append(a == b ? "Égalité." : "Gagnant : " + f_.nom_parle(a > b ? 0 : 1) + ".");
   f_.tell(std::move(texte));
 }
 
@@ -77,31 +78,38 @@ void Feuille1Nouvelles::raconter() {
   Vu maintenant = lire();
   if (std::exchange(neuf_, false)) {
     vu_ = std::move(maintenant);
+    tour_ordinateur_.clear();
     return;
   }
   const Partie& p = f_.partie;
-  bool coup = false;
+  std::vector<int> jouees, reprises;
   for (int i = 0; i < 39 * p.nb_joueurs; ++i) {
-    const Case &avant = vu_.cases[static_cast<std::size_t>(i)], &apres = maintenant.cases[static_cast<std::size_t>(i)];
-    if (!utilisee(avant) && utilisee(apres)) {
-      case_jouee(maintenant, i);
-      coup = true;
-    } else if (utilisee(avant) && !utilisee(apres)) {
-      f_.tell(f_.nom_case(i) + " : coup repris.");
-      coup = true;
-    }
+    const bool avant = utilisee(vu_.cases[static_cast<std::size_t>(i)]), apres = utilisee(maintenant.cases[static_cast<std::size_t>(i)]);
+    if (avant != apres) (apres ? jouees : reprises).push_back(i);
   }
+  const bool coup = !jouees.empty() || !reprises.empty();
+  // The computer's turn is told in one sentence with its move, its rolls first: one per step would
+  // come faster than it is spoken.
+  const bool ordinateur = p.nb_joueurs == 2 && !vu_.finie && f_.joueurs.de(vu_.joueur).est_ordinateur();
+  if (ordinateur && coup) f_.tell(std::exchange(tour_ordinateur_, {}) + ".");
+  for (int i : jouees) case_jouee(maintenant, i);
+  for (int i : reprises) f_.tell(f_.nom_case(i) + " : coup repris.");
   if (maintenant.finie && !vu_.finie) {
     fin_de_partie();
   } else if (!maintenant.finie) {
-    const std::string qui = p.nb_joueurs == 2 ? f_.nom_affiche(p.joueur) : std::string();
+    const std::string qui = p.nb_joueurs == 2 ? f_.nom_parle(p.joueur) : std::string();
     if (p.nb_joueurs == 2 && coup && maintenant.joueur != vu_.joueur) f_.tell("À " + qui + " de jouer.");
     if (!coup && maintenant.lancers > vu_.lancers) {
-      std::string texte = qui.empty() ? "Lancer " : qui + ", lancer ";
-      texte.append(std::to_string(maintenant.lancers)).append(" sur 3 : ").append(des()).append(".");
-      if (maintenant.lancers == 3) texte.append(" Plus de lancer.");
-      f_.tell(std::move(texte));
-    } else if (!coup && maintenant.a_relancer != vu_.a_relancer) {
+      const std::string lancer = std::to_string(maintenant.lancers);
+      if (ordinateur) {
+        tour_ordinateur_.append(tour_ordinateur_.empty() ? qui + ", lancer " : " ; lancer ").append(lancer).append(" : ").append(des());
+      } else {
+        std::string texte = qui.empty() ? "Lancer " : qui + ", lancer ";
+        texte.append(lancer).append(" sur 3 : ").append(des()).append(".");
+        if (maintenant.lancers == 3) texte.append(" Plus de lancer.");
+        f_.tell(std::move(texte));
+      }
+    } else if (!coup && !ordinateur && maintenant.a_relancer != vu_.a_relancer) {
       int seul = -1, changes = 0;
       for (int k = 0; k < 5; ++k)
         if (maintenant.a_relancer[static_cast<std::size_t>(k)] != vu_.a_relancer[static_cast<std::size_t>(k)])

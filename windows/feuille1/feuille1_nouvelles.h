@@ -4,7 +4,8 @@
 // roll with those kept, a die kept or released, the cell used with its score and the totals it
 // changed, the next player, the end of the game, the coach's lines. It is read from what the window
 // shows, compared with what it showed after the last event, so the mouse, the keys, the computer
-// and a replay are told alike; a refused click is told by its handler, which knows why.
+// and a replay are told alike; a refused click is told by its handler, which knows why. The
+// computer's turn is told whole with its move.
 
 #include <array>
 #include <string>
@@ -41,6 +42,7 @@ class Feuille1Nouvelles {
   Feuille1& f_;
   Vu vu_;
   bool neuf_ = true;
+  std::string tour_ordinateur_;  // the computer's rolls in the turn it plays
 };
 
 }  // namespace zok

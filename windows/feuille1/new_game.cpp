@@ -37,6 +37,7 @@ void Feuille1::choisir_nb_joueurs(int n) {
   vue_feuille.montrer_plaque(1, n == 2 ? noms[1] : "");
   if (n == 2) vue_aides.cacher_liste();
   cmd_liste_parties->enabled = n == 1;
+  tell(n == 2 ? "Deux joueurs." : "Un joueur.");
 }
 
 void Feuille1::cocher_personnes(int n) {
