@@ -268,37 +268,42 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
   const unsigned generation_;
 };
 
-// The form's news: a notification in a status bar of its own, which a screen reader speaks when it
-// shows, wherever the focus is, and without naming its role.
+// The form's news: two notifications in a status bar of its own, which a screen reader speaks when
+// they show, wherever the focus is, and without naming their role. Each news shows in the one that
+// did not show the last, so that a screen reader that is behind does not drop a news for the next
+// one of the same object.
 class NewsInterface : public QAccessibleInterface {
  public:
-  NewsInterface(AccessibleTree& tree, bool notice) : tree_(tree), notice_(notice) {}
+  // The status bar (notice -1), or one of its notifications.
+  NewsInterface(AccessibleTree& tree, int notice) : tree_(tree), notice_(notice) {}
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return tree_.canvas_interface()->window(); }
   QAccessibleInterface* parent() const override {
-    return notice_ ? tree_.news_interface(false) : tree_.canvas_interface();
+    return notice_ >= 0 ? tree_.news_interface(-1) : tree_.canvas_interface();
   }
   QAccessibleInterface* child(int index) const override {
-    return !notice_ && index == 0 ? tree_.news_interface(true) : nullptr;
+    return notice_ < 0 && (index == 0 || index == 1) ? tree_.news_interface(index) : nullptr;
   }
-  int childCount() const override { return notice_ ? 0 : 1; }
+  int childCount() const override { return notice_ < 0 ? 2 : 0; }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child && child == this->child(0) ? 0 : -1;
+    for (int i = 0; i < childCount(); ++i)
+      if (child && child == this->child(i)) return i;
+    return -1;
   }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name && notice_ ? to_display_text(tree_.news()) : QString();
+    return t == QAccessible::Name && notice_ >= 0 ? to_display_text(tree_.news(notice_)) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
-  QAccessible::Role role() const override { return notice_ ? QAccessible::Notification : QAccessible::StatusBar; }
+  QAccessible::Role role() const override { return notice_ >= 0 ? QAccessible::Notification : QAccessible::StatusBar; }
   QAccessible::State state() const override { return {}; }
 
  private:
   AccessibleTree& tree_;
-  const bool notice_;
+  const int notice_;
 };
 
 // The canvas: the form's drawn nodes and its news, then the real widgets as Qt exposes them.
@@ -310,7 +315,7 @@ class CanvasInterface : public QAccessibleWidget {
     const int drawn = static_cast<int>(tree().nodes().size());
     if (index < 0) return nullptr;
     if (index < drawn) return tree().node_interface(tree().nodes()[index]);
-    if (index == drawn) return tree().news_interface(false);
+    if (index == drawn) return tree().news_interface(-1);
     return QAccessibleWidget::child(index - drawn - 1);
   }
   int childCount() const override { return static_cast<int>(tree().nodes().size()) + 1 + QAccessibleWidget::childCount(); }
@@ -318,7 +323,7 @@ class CanvasInterface : public QAccessibleWidget {
     const auto& nodes = tree().nodes();
     for (std::size_t i = 0; i < nodes.size(); ++i)
       if (tree().node_interface(nodes[i]) == child) return static_cast<int>(i);
-    if (child == tree().news_interface(false)) return static_cast<int>(nodes.size());
+    if (child == tree().news_interface(-1)) return static_cast<int>(nodes.size());
     int widget = QAccessibleWidget::indexOfChild(child);
     return widget < 0 ? -1 : widget + static_cast<int>(nodes.size()) + 1;
   }
@@ -543,21 +548,22 @@ void AccessibleTree::announce_focus() {
   if (exposes(focus) && canvas_.isVisible()) send(element_interface(*focus), QAccessible::Focus);
 }
 
-QAccessibleInterface* AccessibleTree::news_interface(bool notice) {
-  QAccessible::Id& id = news_ids_[notice ? 1 : 0];
+QAccessibleInterface* AccessibleTree::news_interface(int notice) {
+  QAccessible::Id& id = news_ids_[static_cast<std::size_t>(notice + 1)];
   if (!id) id = QAccessible::registerAccessibleInterface(new NewsInterface(*this, notice));
   return QAccessible::accessibleInterface(id);
 }
 
-// Shown again for each news, while its window is on screen.
+// Shown for each news, while its window is on screen.
 void AccessibleTree::deliver_news() {
   const unsigned count = form().news_count();
   if (count == news_told_) return;
   std::string news = form().news(news_told_);
   news_told_ = count;
   if (news.empty() || !canvas_.isVisible()) return;
-  news_ = std::move(news);
-  send(news_interface(true), QAccessible::ObjectShow);
+  last_notice_ = 1 - last_notice_;
+  news_[static_cast<std::size_t>(last_notice_)] = std::move(news);
+  send(news_interface(last_notice_), QAccessible::ObjectShow);
 }
 
 }  // namespace zok::qt

@@ -8,11 +8,12 @@
 // what each exposed element says with what it last announced and sends Qt's events for the
 // differences.
 //
-// The form's news (what the last event did) is a notification of the canvas's own, in a status bar
-// that is its last drawn child: it shows again with each news, and a screen reader speaks a
-// notification that shows wherever the focus is.
+// The form's news (what the last event did) shows as a notification of the canvas's own, in a
+// status bar that is its last drawn child; a screen reader speaks a notification that shows
+// wherever the focus is.
 
 #include <QAccessible>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,10 @@ class AccessibleTree {
   // The accessible focus again, as the window gained the keyboard or was shown.
   void announce_focus();
 
-  // The last news delivered; the interface of its status bar, or of the notification in it.
-  const std::string& news() const { return news_; }
-  QAccessibleInterface* news_interface(bool notice);
+  // The news that notification k (0 or 1) shows; the interface of the news's status bar (k = -1)
+  // or of a notification in it.
+  const std::string& news(int k) const { return news_[static_cast<std::size_t>(k)]; }
+  QAccessibleInterface* news_interface(int k);
 
   // The canvas's own children, drawn ones: an element or a table each.
   struct Node {
@@ -103,8 +105,9 @@ class AccessibleTree {
   std::vector<Announced> announced_;          // per element position
   std::vector<AccessibleTable> tables_announced_;
   const Element* focus_announced_ = nullptr;
-  QAccessible::Id news_ids_[2] = {};  // the status bar, the notification
-  std::string news_;
+  std::array<QAccessible::Id, 3> news_ids_{};  // the status bar, then its notifications
+  std::array<std::string, 2> news_;
+  int last_notice_ = 1;     // the notification that showed the last news
   unsigned news_told_ = 0;  // the form's sentences delivered so far
 };
 

@@ -323,21 +323,25 @@ TEST_F(AccessibleTest, ActionsAreTheClicksAndEachChangeIsAnnounced) {
 // wherever the focus is: once per event however often the screen syncs, again when repeated.
 TEST_F(AccessibleTest, NewsShowsOnceAsANotificationInAStatusBar) {
   QAccessibleInterface* bar = root()->child(5);
-  ASSERT_TRUE(bar && bar->childCount() == 1);
-  QAccessibleInterface* notice = bar->child(0);
-  EXPECT_EQ(notice->role(), QAccessible::Notification);
-  EXPECT_EQ(notice->parent(), bar);
-  const std::vector<Heard> shown{{QAccessible::ObjectShow, u"Dé 1 : 6 gardé."_s}};
-  for (int again = 0; again < 2; ++again) {
+  ASSERT_TRUE(bar && bar->childCount() == 2);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(bar->child(k)->role(), QAccessible::Notification);
+    EXPECT_EQ(bar->child(k)->parent(), bar);
+    EXPECT_EQ(bar->indexOfChild(bar->child(k)), k);
+  }
+  // Each news in the other notification than the last one, so that one is never dropped for the next.
+  QAccessibleInterface* shown[2] = {};
+  for (int again = 0; again < 3; ++again) {
     heard.clear();
     app.dispatch([&] { form.tell("Dé 1 : 6 gardé."); });
     backend.sync();
-    EXPECT_EQ(heard, shown);
+    EXPECT_EQ(heard, (std::vector<Heard>{{QAccessible::ObjectShow, u"Dé 1 : 6 gardé."_s}}));
+    shown[again % 2] = bar->child(again % 2);
   }
+  EXPECT_NE(shown[0], shown[1]);
   heard.clear();
   app.dispatch([] {});
   EXPECT_EQ(heard, std::vector<Heard>{});
-  EXPECT_EQ(notice->text(QAccessible::Name), u"Dé 1 : 6 gardé."_s);
 }
 
 TEST_F(AccessibleTest, ActionOfADisabledOrHiddenElementDoesNothing) {
