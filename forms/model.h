@@ -176,6 +176,13 @@ class Form {
   // The element a screen reader has in focus on this form (the keyboard frame's cell, say), or null.
   Element* accessible_focus() const { return accessible_focus_; }
   void set_accessible_focus(Element* e) { accessible_focus_ = e; }
+  // The element that stands for the window's "OK": Enter and Escape click it, Tab reaches it, and it
+  // has the focus when the window opens. Null for none.
+  Element* default_button() const { return default_button_; }
+  void set_default_button(Element& e) {
+    default_button_ = &e;
+    accessible_focus_ = &e;
+  }
 
   // The news of the last event: what it did, in short sentences that a screen reader speaks without
   // being asked (the dice thrown, the cell filled, why a click was refused). The window logic tells
@@ -223,9 +230,10 @@ class Form {
 
   // The keyboard. Keys are named "0".."9", "A".."Z", "Space", "Enter", "Escape", "Left", "Right",
   // "Up", "Down", "Tab" and "Backtab" (Tab with Shift); the backend sends only keys that no text box
-  // takes.
-  // Tab and Backtab move the keyboard between the text boxes in reach, when there are any; every
-  // other key goes to on_key. True when the form used the key.
+  // takes, and Enter and Escape from a text box too.
+  // Tab and Backtab move the keyboard between the text boxes in reach and the default button, when
+  // there are any; every other key goes to on_key, and Enter and Escape that it leaves click the
+  // default button. True when the form used the key.
   bool key(std::string_view key_name);
   // The text box that holds the keyboard, or null. A box that went out of reach holds it no longer.
   Element* keyboard_focus();
@@ -266,6 +274,7 @@ class Form {
   bool loaded_ = false;
   Element* keyboard_focus_ = nullptr;
   Element* accessible_focus_ = nullptr;
+  Element* default_button_ = nullptr;
   std::vector<std::string> news_;  // told by the event that runs now, or ran last
   unsigned news_before_ = 0;       // told by the events before it
 };

@@ -554,13 +554,14 @@ QAccessibleInterface* AccessibleTree::news_interface(int notice) {
   return QAccessible::accessibleInterface(id);
 }
 
-// Shown for each news, while its window is on screen.
+// Shown for each news, once its window is the active one.
 void AccessibleTree::deliver_news() {
   const unsigned count = form().news_count();
   if (count == news_told_) return;
+  if (!canvas_.isActiveWindow()) return;  // it waits: a screen reader speaks the active window
   std::string news = form().news(news_told_);
   news_told_ = count;
-  if (news.empty() || !canvas_.isVisible()) return;
+  if (news.empty()) return;
   last_notice_ = 1 - last_notice_;
   news_[static_cast<std::size_t>(last_notice_)] = std::move(news);
   send(news_interface(last_notice_), QAccessible::ObjectShow);

@@ -322,6 +322,9 @@ TEST_F(AccessibleTest, ActionsAreTheClicksAndEachChangeIsAnnounced) {
 // The news of an event shows as a notification in a status bar, which a screen reader speaks
 // wherever the focus is: once per event however often the screen syncs, again when repeated.
 TEST_F(AccessibleTest, NewsShowsOnceAsANotificationInAStatusBar) {
+  QWidget* window = backend.window(form);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   QAccessibleInterface* bar = root()->child(5);
   ASSERT_TRUE(bar && bar->childCount() == 2);
   for (int k = 0; k < 2; ++k) {

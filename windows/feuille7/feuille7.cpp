@@ -134,6 +134,7 @@ void Feuille7::on_load() {
   for (int b = 0; b < 10; ++b)
     tranche_[b]->height =
         hauteur_barre + static_cast<int>(std::lround(static_cast<double>(hauteur_totale) * static_cast<double>(compte[b]) / static_cast<double>(grilles)));
+  tell(lecture(*this));  // read whole as it opens
 }
 
 }  // namespace zok
