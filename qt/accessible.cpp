@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QMetaObject>
 #include <algorithm>
+#include <utility>
 
 #include "qt/canvas.h"
 #include "qt/convert.h"
@@ -554,16 +555,18 @@ QAccessibleInterface* AccessibleTree::news_interface(int notice) {
   return QAccessible::accessibleInterface(id);
 }
 
-// Shown for each news, once its window is the active one.
+// Shown for each news once its window is the active one: a news told while it is not waits for it,
+// the last one only.
 void AccessibleTree::deliver_news() {
   const unsigned count = form().news_count();
-  if (count == news_told_) return;
-  if (!canvas_.isActiveWindow()) return;  // it waits: a screen reader speaks the active window
-  std::string news = form().news(news_told_);
-  news_told_ = count;
-  if (news.empty()) return;
+  if (count != news_told_) {
+    std::string news = form().news(news_told_);
+    news_told_ = count;
+    if (!news.empty()) waiting_ = std::move(news);
+  }
+  if (waiting_.empty() || !canvas_.isActiveWindow()) return;
   last_notice_ = 1 - last_notice_;
-  news_[static_cast<std::size_t>(last_notice_)] = std::move(news);
+  news_[static_cast<std::size_t>(last_notice_)] = std::exchange(waiting_, {});
   send(news_interface(last_notice_), QAccessible::ObjectShow);
 }
 

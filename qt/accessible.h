@@ -108,7 +108,8 @@ class AccessibleTree {
   std::array<QAccessible::Id, 3> news_ids_{};  // the status bar, then its notifications
   std::array<std::string, 2> news_;
   int last_notice_ = 1;     // the notification that showed the last news
-  unsigned news_told_ = 0;  // the form's sentences delivered so far
+  unsigned news_told_ = 0;  // the form's sentences taken so far
+  std::string waiting_;     // the last news taken, until its window is active
 };
 
 }  // namespace zok::qt

@@ -39,11 +39,15 @@ inline void speak_caption(Element& e, Role role = Role::StaticText) {
 }
 
 // What a window shows, read in one go when it opens: the names of its texts in stacking order, then
-// the cells of its tables row by row; buttons and unnamed elements left out.
+// the cells of its tables row by row, each with its description; buttons and unnamed elements left
+// out.
 inline std::string lecture(const Form& form) {
   std::string texte;
   std::vector<const Element*> cellules;
-  auto lire = [&texte](const Element& e) { texte.append(texte.empty() ? "" : ". ").append(e.accessible.name); };
+  auto lire = [&texte](const Element& e) {
+    texte.append(texte.empty() ? "" : ". ").append(e.accessible.name);
+    if (!e.accessible.description.empty()) texte.append(", ").append(e.accessible.description);
+  };
   for (const auto& e : form.elements()) {
     const Accessible& a = e->accessible;
     if (a.role == Role::None || a.role == Role::Button || a.name.empty() || !e->visible) continue;

@@ -173,6 +173,9 @@ def game():
         if not last:
             press(moves[turn], CELL + r" de joueur 1 : libre", f"the frame moved after turn {turn + 1}")
 
+    # ---- a window opened, read whole, and closed by Escape ----
+    press("F5", r"^Moyenne : \d+\. .*\b6 : [\d,.]+ %\. .*Zok, contribution au score : ", "the statistics read as they open")
+    press("Escape", r"^Zok \(Jeu\)", "the game window again, the statistics closed by Escape")
     print(f"a whole game against the computer heard under Orca: {len(speech.heard)} phrases")
 
 

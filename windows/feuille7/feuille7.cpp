@@ -130,11 +130,11 @@ void Feuille7::on_load() {
         grilles == 0 ? 0 : std::lround(100.0 * static_cast<double>(compte[b]) / static_cast<double>(grilles));
     barre.accessible.description = std::to_string(pour_cent) + " %";
   }
+  tell(lecture(*this));  // read whole as it opens
   if (grilles == 0) return;
   for (int b = 0; b < 10; ++b)
     tranche_[b]->height =
         hauteur_barre + static_cast<int>(std::lround(static_cast<double>(hauteur_totale) * static_cast<double>(compte[b]) / static_cast<double>(grilles)));
-  tell(lecture(*this));  // read whole as it opens
 }
 
 }  // namespace zok
