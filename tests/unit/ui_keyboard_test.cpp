@@ -38,6 +38,18 @@ class Keyboard : public GameTest {
   }
 };
 
+// Nom(s).. gives the keyboard to the first name box, Tab to the second and back: the letters typed
+// go to the names, not to the game.
+TEST_F(Keyboard, NamesTakeTheKeyboardAsTheyOpen) {
+  start();
+  f().choose("M_nom");
+  EXPECT_EQ(f().keyboard_focus(), f().texte[0]);
+  keys({"Tab"});
+  EXPECT_EQ(f().keyboard_focus(), f().texte[1]);
+  keys({"Tab"});
+  EXPECT_EQ(f().keyboard_focus(), f().texte[0]);
+}
+
 TEST_F(Keyboard, DiceKeysAreTheClicksOnTheDiceAndTheirSquares) {
   struct Case {
     std::vector<const char*> keys;

@@ -4,6 +4,8 @@
 // refused, the next player and the end of the game.
 
 #include "tests/unit/game_fixture.h"
+#include "windows/feuille4/feuille4.h"
+#include "windows/feuille7/feuille7.h"
 
 namespace zok::testing {
 namespace {
@@ -82,6 +84,26 @@ TEST_F(News, TheEndOfTheGameTellsTheTotalsAndTheWinner) {
   EXPECT_EQ(said.substr(said.size() - end.size()), end) << said;
   click_cell(0);
   EXPECT_EQ(news(), "La partie est finie.");
+}
+
+// An auxiliary window is read whole as it opens, and Escape closes it as its OK does.
+TEST_F(News, AWindowIsReadWholeAsItOpensAndEscapeClosesIt) {
+  start();
+  struct Case {
+    const char* key;
+    Form& window;
+    const char* starts;
+  } cases[] = {
+      {"F5", program().feuille4(), "Moyenne : 0. Moyenne sur 0 parties.  1 : 0 %."},
+      {"F6", program().feuille7(), "<= 449 : 0, 0 %. 450 499 : 0, 0 %."},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(f().press_shortcut(c.key));
+    ASSERT_TRUE(c.window.loaded()) << c.key;
+    EXPECT_EQ(c.window.news().rfind(c.starts, 0), 0u) << c.window.news();
+    EXPECT_TRUE(c.window.key("Escape"));
+    EXPECT_FALSE(c.window.loaded()) << c.key;
+  }
 }
 
 }  // namespace

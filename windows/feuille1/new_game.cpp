@@ -52,6 +52,8 @@ void Feuille1::m_nom() {
     texte[i]->move(4380, 840 + 360 * i);
   }
   noms_ouverts = true;
+  // The keyboard goes to the first name, so that the letters typed go into it.
+  set_keyboard_focus(texte[0]);
 }
 
 // Every change of a name box, typed or made by the program. A change made here to the box's text
