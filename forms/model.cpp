@@ -228,7 +228,10 @@ bool Form::key(std::string_view key_name) {
       const bool box = next != default_button_;
       keyboard_focus_ = box ? next : nullptr;
       if (default_button_) accessible_focus_ = box ? nullptr : next;
-      app.dispatch([] {});  // the screen follows, as after any event
+      // The screen follows, as after any event; a screen reader hears the box reached and its text.
+      app.dispatch([this, next, box] {
+        if (box) tell(next->accessible.name + (next->caption.empty() ? "" : " : " + next->caption));
+      });
       return true;
     }
   }

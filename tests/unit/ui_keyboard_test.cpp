@@ -38,18 +38,6 @@ class Keyboard : public GameTest {
   }
 };
 
-// Nom(s).. gives the keyboard to the first name box, Tab to the second and back: the letters typed
-// go to the names, not to the game.
-TEST_F(Keyboard, NamesTakeTheKeyboardAsTheyOpen) {
-  start();
-  f().choose("M_nom");
-  EXPECT_EQ(f().keyboard_focus(), f().texte[0]);
-  keys({"Tab"});
-  EXPECT_EQ(f().keyboard_focus(), f().texte[1]);
-  keys({"Tab"});
-  EXPECT_EQ(f().keyboard_focus(), f().texte[0]);
-}
-
 TEST_F(Keyboard, DiceKeysAreTheClicksOnTheDiceAndTheirSquares) {
   struct Case {
     std::vector<const char*> keys;
@@ -244,13 +232,18 @@ TEST_F(Keyboard, TabMovesBetweenTheNameBoxesWhenTheyAreShown) {
   Feuille1& w = start();
   EXPECT_FALSE(w.key("Tab"));
   EXPECT_EQ(nullptr, w.keyboard_focus());
+  // Nom(s).. gives the keyboard to the first box, so that the letters typed go to the names; a
+  // screen reader hears each box reached.
   w.choose("M_nom");
+  EXPECT_EQ(w.texte[0], w.keyboard_focus());
+  EXPECT_EQ(w.news(), "Nom du joueur 1 : Alice. Tab : Nom du joueur 2.");
   std::vector<Element*> visited;
   for (const char* k : {"Tab", "Tab", "Tab", "Backtab"}) {
     w.key(k);
     visited.push_back(w.keyboard_focus());
   }
-  EXPECT_EQ((std::vector<Element*>{w.texte[0], w.texte[1], w.texte[0], w.texte[1]}), visited);
+  EXPECT_EQ((std::vector<Element*>{w.texte[1], w.texte[0], w.texte[1], w.texte[0]}), visited);
+  EXPECT_EQ(w.news(), "Nom du joueur 1 : Alice");
   w.click(*w.dessin1);  // the boxes are put away
   EXPECT_EQ(nullptr, w.keyboard_focus());
 }

@@ -54,6 +54,7 @@ void Feuille1::m_nom() {
   noms_ouverts = true;
   // The keyboard goes to the first name, so that the letters typed go into it.
   set_keyboard_focus(texte[0]);
+  tell(texte[0]->accessible.name + " : " + texte[0]->caption + ". Tab : " + texte[1]->accessible.name + ".");
 }
 
 // Every change of a name box, typed or made by the program. A change made here to the box's text
