@@ -176,6 +176,9 @@ def game():
     # ---- a window opened, read whole, and closed by Escape ----
     press("F5", r"^Moyenne : \d+\. .*\b6 : [\d,.]+ %\. .*Zok, contribution au score : ", "the statistics read as they open")
     press("Escape", r"^Zok \(Jeu\)", "the game window again, the statistics closed by Escape")
+    # ---- a new game: the rebuilt window is still heard ----
+    press("F3", r"^Contre l'ordinateur\.", "the new game, against the computer again")
+    press("space", rf"lancer 1 sur 3 : {DICE}\.$", "the first roll of the new game")
     print(f"a whole game against the computer heard under Orca: {len(speech.heard)} phrases")
 
 
