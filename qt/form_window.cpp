@@ -292,7 +292,9 @@ bool FormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && built_ && form_.loaded()) {
     if (on_activated) on_activated();
     sync_keyboard_focus();
-    canvas_->accessible_tree().announce();  // the news that waited for the window
+    // The focus and the news that waited for the window to be active.
+    canvas_->accessible_tree().announce_focus();
+    canvas_->accessible_tree().announce();
   }
   // Tab with no widget holding the keyboard: the form may move it into a text box.
   if (event->type() == QEvent::KeyPress) {
