@@ -6,7 +6,8 @@ packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-libe
           googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
           xvfb xauth xdotool imagemagick poppler-utils x11-utils libx11-dev libxtst-dev libxdamage-dev
           dpkg-dev devscripts file desktop-file-utils appstream lintian
-          dbus at-spi2-core python3-pyatspi clang)
+          dbus at-spi2-core python3-pyatspi clang
+          orca speech-dispatcher openbox)  # the screen reader's end-to-end test
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
