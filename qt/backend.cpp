@@ -83,6 +83,7 @@ void Backend::shown(Form& form) {
     prepare_fonts(form);
     w.build();
   }
+  if (form.owner) w.belong_to(window_for(*form.owner));
   w.sync();
   w.raise();
   w.canvas()->accessible_tree().announce();
