@@ -3,7 +3,10 @@
 // with those kept, a die kept or released, the cell used with its score and totals, why a click was
 // refused, the next player and the end of the game.
 
+#include <regex>
+
 #include "tests/unit/game_fixture.h"
+#include "tests/unit/strategy_fixture.h"
 #include "windows/feuille4/feuille4.h"
 #include "windows/feuille7/feuille7.h"
 
@@ -104,6 +107,23 @@ TEST_F(News, AWindowIsReadWholeAsItOpensAndEscapeClosesIt) {
     EXPECT_TRUE(c.window.key("Escape"));
     EXPECT_FALSE(c.window.loaded()) << c.key;
   }
+}
+
+// With the coach on, its lines and its frames are told after the roll, and the cost after the move.
+TEST_F(StrategyTest, TheCoachsAdviceIsToldWithTheRollAndItsCostWithTheMove) {
+  Feuille1& w = start_with_tables(true);
+  ASSERT_TRUE(w.press_shortcut("F9"));
+  roll({6, 6, 6, 6, 5});
+  const std::string advice = w.news();
+  EXPECT_TRUE(std::regex_match(advice, std::regex(R"(Lancer 1 sur 3 : 6, 6, 6, 6, 5\. Espérance : \d+\. Conseil : garder le dé [1-5](, [1-5])*\.)")))
+      << advice;
+  roll({1, 1, 1, 1, 1});
+  roll({2, 3, 2, 3, 2});
+  EXPECT_NE(w.news().find(". " + w.vue_conseils.marque_case->accessible.name + "."), std::string::npos)
+      << w.news();
+  click_cell(26);
+  EXPECT_NE(w.news().find(w.vue_conseils.conseil[1]->caption + "."), std::string::npos) << w.news();
+  EXPECT_EQ(w.news().rfind("1, colonne libre : barrée.", 0), 0u) << w.news();
 }
 
 }  // namespace

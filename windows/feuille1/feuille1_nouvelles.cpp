@@ -15,6 +15,12 @@ namespace {
 
 bool utilisee(const Case& c) { return c.etat == Etat::remplie || c.etat == Etat::barree; }
 
+// A line of the window told as a sentence, ended with a full stop.
+std::string phrase(std::string texte) {
+  if (!texte.empty() && texte.back() != '.') texte.push_back('.');
+  return texte;
+}
+
 }  // namespace
 
 Feuille1Nouvelles::Vu Feuille1Nouvelles::lire() const {
@@ -30,6 +36,16 @@ Feuille1Nouvelles::Vu Feuille1Nouvelles::lire() const {
   for (std::size_t t = 0; t < 12; ++t) vu.totaux[t] = f_.vue_feuille.tot[t]->caption;
   for (std::size_t p2 = 0; p2 < 2; ++p2) vu.totaux[12 + p2] = f_.vue_feuille.total[p2]->caption;
   for (std::size_t k = 0; k < 2; ++k) vu.conseils[k] = f_.vue_conseils.conseil[k]->caption;
+  // The frames: the cell to use ("Conseil : Full, colonne libre."), or the dice to keep.
+  const VueConseils& coach = f_.vue_conseils;
+  if (coach.marque_case->visible) {
+    vu.marques = coach.marque_case->accessible.name + ".";
+  } else {
+    for (std::size_t k = 0; k < 5; ++k)
+      if (coach.marque_de[k]->visible)
+        vu.marques.append(vu.marques.empty() ? "Conseil : garder le dé " : ", ").append(std::to_string(k + 1));
+    if (!vu.marques.empty()) vu.marques.append(".");
+  }
   return vu;
 }
 
@@ -122,7 +138,8 @@ void Feuille1Nouvelles::raconter() {
     }
   }
   for (std::size_t k = 0; k < 2; ++k)
-    if (maintenant.conseils[k] != vu_.conseils[k] && !maintenant.conseils[k].empty()) f_.tell(maintenant.conseils[k]);
+    if (maintenant.conseils[k] != vu_.conseils[k] && !maintenant.conseils[k].empty()) f_.tell(phrase(maintenant.conseils[k]));
+  if (maintenant.marques != vu_.marques && !maintenant.marques.empty()) f_.tell(maintenant.marques);
   vu_ = std::move(maintenant);
 }
 

@@ -34,6 +34,7 @@ class Feuille1Nouvelles {
     std::array<int, 5> faces{}, a_relancer{};
     std::array<std::string, 15> totaux;  // tot(0..11), then total(0..1); the last one stays empty
     std::array<std::string, 2> conseils;
+    std::string marques;  // what the coach's frames advise
   };
   Vu lire() const;
   void case_jouee(const Vu& maintenant, int i);
