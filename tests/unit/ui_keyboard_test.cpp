@@ -254,7 +254,7 @@ TEST_F(Keyboard, HelpMenuListsTheKeys) {
   ASSERT_EQ(1u, platform.shown.size());
   EXPECT_EQ(ScriptedPlatform::Shown::Type::Message, platform.shown[0].type);
   EXPECT_EQ("Zok", platform.shown[0].title);
-  for (const char* k : {"Espace", "1 à 5", "G :", "R :", "I :", "Flèches", "Entrée", "Tab"})
+  for (const char* k : {"Espace", "1 à 5", "G :", "R :", "I :", "Flèches", "Entrée", "Tab", "F10 :"})
     EXPECT_NE(std::string::npos, platform.shown[0].text.find(k)) << k;
   // Every shortcut of the menus is listed too, under its French name, so that none is forgotten.
   std::vector<const MenuItem*> items{&w.menu_bar()};

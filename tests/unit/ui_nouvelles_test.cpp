@@ -115,7 +115,7 @@ TEST_F(StrategyTest, TheCoachsAdviceIsToldWithTheRollAndItsCostWithTheMove) {
   ASSERT_TRUE(w.press_shortcut("F9"));
   roll({6, 6, 6, 6, 5});
   const std::string advice = w.news();
-  EXPECT_TRUE(std::regex_match(advice, std::regex(R"(Lancer 1 sur 3 : 6, 6, 6, 6, 5\. Espérance : \d+\. Conseil : garder le dé [1-5](, [1-5])*\.)")))
+  EXPECT_TRUE(std::regex_match(advice, std::regex(R"(Lancer 1 sur 3 : 6, 6, 6, 6, 5\. Espérance : \d+\. Conseil : garder (le dé [1-5]|les dés [1-5](, [1-5])+)\.)")))
       << advice;
   roll({1, 1, 1, 1, 1});
   roll({2, 3, 2, 3, 2});

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/partie.h"
-#include "windows/accessible.h"
 #include "windows/feuille1/feuille1.h"
 
 namespace zok {
@@ -28,7 +27,6 @@ Feuille1Nouvelles::Vu Feuille1Nouvelles::lire() const {
   Vu vu;
   vu.lancers = p.lancers;
   vu.joueur = p.joueur;
-  vu.nb_remplies = p.nb_remplies;
   vu.finie = p.partie_finie();
   vu.cases = p.cases;
   vu.a_relancer = p.a_relancer;
@@ -41,10 +39,11 @@ Feuille1Nouvelles::Vu Feuille1Nouvelles::lire() const {
   if (coach.marque_case->visible) {
     vu.marques = coach.marque_case->accessible.name + ".";
   } else {
+    std::string des;
+    int n = 0;
     for (std::size_t k = 0; k < 5; ++k)
-      if (coach.marque_de[k]->visible)
-        vu.marques.append(vu.marques.empty() ? "Conseil : garder le dé " : ", ").append(std::to_string(k + 1));
-    if (!vu.marques.empty()) vu.marques.append(".");
+      if (coach.marque_de[k]->visible) des.append(n++ > 0 ? ", " : "").append(std::to_string(k + 1));
+    if (n > 0) vu.marques = (n == 1 ? "Conseil : garder le dé " : "Conseil : garder les dés ") + des + ".";
   }
   return vu;
 }
@@ -65,16 +64,13 @@ void Feuille1Nouvelles::case_jouee(const Vu& maintenant, int i) {
   const Case& c = maintenant.cases[static_cast<std::size_t>(i)];
   f_.tell(f_.nom_case(i) + " : " + (c.etat == Etat::remplie ? std::to_string(c.score) : std::string("barrée")) + ".");
   const int p = joueur_de(i), colonne = colonne_de(i);
-  const std::string total = f_.partie.nb_joueurs == 2 ? "TOTAL de " + f_.nom_parle(p) : "TOTAL";
-  const struct {
-    std::size_t k;
-    std::string nom;
-  } totaux[] = {{static_cast<std::size_t>(ligne_de(i) < 6 ? 6 * p + colonne : 14), "T 1"},
-                {static_cast<std::size_t>(6 * p + 3 + colonne), "T 2"},
-                {static_cast<std::size_t>(12 + p), total}};
-  for (const auto& [k, nom] : totaux)
-    if (k < 14 && maintenant.totaux[k] != vu_.totaux[k] && !maintenant.totaux[k].empty())
+  auto dire = [&](std::size_t k, const std::string& nom) {
+    if (maintenant.totaux[k] != vu_.totaux[k] && !maintenant.totaux[k].empty())
       f_.tell(nom + " : " + maintenant.totaux[k] + ".");
+  };
+  if (ligne_de(i) < 6) dire(static_cast<std::size_t>(6 * p + colonne), "T 1");
+  dire(static_cast<std::size_t>(6 * p + 3 + colonne), "T 2");
+  dire(static_cast<std::size_t>(12 + p), f_.partie.nb_joueurs == 2 ? "TOTAL de " + f_.nom_parle(p) : "TOTAL");
 }
 
 void Feuille1Nouvelles::fin_de_partie() {

@@ -28,11 +28,11 @@ class Feuille1Nouvelles {
 
  private:
   struct Vu {
-    int lancers = 0, joueur = 0, nb_remplies = 0;
+    int lancers = 0, joueur = 0;
     bool finie = false;
     std::array<Case, 78> cases{};
     std::array<int, 5> faces{}, a_relancer{};
-    std::array<std::string, 15> totaux;  // tot(0..11), then total(0..1); the last one stays empty
+    std::array<std::string, 14> totaux;  // tot(0..11), then total(0..1)
     std::array<std::string, 2> conseils;
     std::string marques;  // what the coach's frames advise
   };
