@@ -2,6 +2,7 @@
 
 #include "qt/form_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -354,9 +355,10 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 }
 
 // The text box that the model says holds the keyboard has it on the screen too; a box that lost it
-// in the model (moved out of reach) gives it up. While no box holds it, the element that has the
-// accessible focus holds it: its widget, or for a drawn one the canvas, so that a button disabled
-// under it does not send the focus, and the screen reader, on to the next widget.
+// in the model (moved out of reach) gives it up. While no box holds it and a screen reader listens,
+// the element that has the accessible focus holds it: its widget, or for a drawn one the canvas, so
+// that a button disabled under it does not send the focus, and the screen reader, on to the next
+// widget.
 void FormWindow::sync_keyboard_focus() {
   if (!built_ || !form_.loaded()) return;
   Element* focus = form_.keyboard_focus();
@@ -369,7 +371,7 @@ void FormWindow::sync_keyboard_focus() {
       w->clearFocus();
   }
   const Element* drawn = form_.accessible_focus();
-  if (focus || !drawn || !isActiveWindow()) return;
+  if (focus || !drawn || !isActiveWindow() || !QAccessible::isActive()) return;
   QWidget* holder = canvas_;
   for (const BoundWidget& bound : widgets_)
     if (bound.element == drawn) holder = bound.widget;

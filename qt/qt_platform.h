@@ -26,6 +26,7 @@ class QtPlatform : public Platform {
   std::optional<std::string> read_file(const std::string& path) override;
   bool write_file(const std::string& path, const std::string& bytes) override;
   char decimal_separator() override;
+  bool screen_reader() override;
   Area screen_area() override;
 
   // From now on no box is shown: a message is dropped and a question answered No (the screen is

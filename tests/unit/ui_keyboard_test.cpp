@@ -232,8 +232,9 @@ TEST_F(Keyboard, TabMovesBetweenTheNameBoxesWhenTheyAreShown) {
   Feuille1& w = start();
   EXPECT_FALSE(w.key("Tab"));
   EXPECT_EQ(nullptr, w.keyboard_focus());
-  // Nom(s).. gives the keyboard to the first box, so that the letters typed go to the names; a
-  // screen reader hears each box reached.
+  // With a screen reader, Nom(s).. gives the keyboard to the first box, so that the letters typed
+  // go to the names, and each box reached is told.
+  platform.reader = true;
   w.choose("M_nom");
   EXPECT_EQ(w.texte[0], w.keyboard_focus());
   EXPECT_EQ(w.news(), "Nom du joueur 1 : Alice. Tab : Nom du joueur 2.");

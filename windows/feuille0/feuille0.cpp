@@ -231,12 +231,12 @@ void Feuille0::clic(Clic c) {
     demonstration();
 }
 
-// Return (or Enter), Space and Escape open the game as a click on the window does. Tab moves the
-// focus between Jouer and Démo, and Space then presses Démo.
+// Return (or Enter), Space and Escape open the game as a click on the window does. For a screen
+// reader, Tab moves the focus between Jouer and Démo, and Space then presses Démo.
 bool Feuille0::on_key(std::string_view nom) {
   Element& jouer = at("jouer");
   Element& demo = at("présentation");
-  if (nom == "Tab" || nom == "Backtab") {
+  if ((nom == "Tab" || nom == "Backtab") && app.platform.screen_reader()) {
     set_accessible_focus(accessible_focus() == &jouer ? &demo : &jouer);
     return true;
   }

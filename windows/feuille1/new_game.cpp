@@ -52,7 +52,8 @@ void Feuille1::m_nom() {
     texte[i]->move(4380, 840 + 360 * i);
   }
   noms_ouverts = true;
-  // The keyboard goes to the first name, so that the letters typed go into it.
+  // For a screen reader the keyboard goes to the first name, so that the letters typed go into it.
+  if (!app.platform.screen_reader()) return;
   set_keyboard_focus(texte[0]);
   tell(texte[0]->accessible.name + " : " + texte[0]->caption + ". Tab : " + texte[1]->accessible.name + ".");
 }
