@@ -324,10 +324,13 @@ void FormWindow::sync_item(const BoundItem& bound) {
 bool FormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && built_ && form_.loaded()) {
     if (on_activated) on_activated();
-    sync_keyboard_focus();
-    // The focus and the news that waited for the window to be active.
-    canvas_->accessible_tree().announce_focus();
-    canvas_->accessible_tree().announce();
+    // The focus and the news that waited for the window to be active, unless the activation
+    // unloaded the form.
+    if (built_ && form_.loaded()) {
+      sync_keyboard_focus();
+      canvas_->accessible_tree().announce_focus();
+      canvas_->accessible_tree().announce();
+    }
   }
   // Tab with no widget holding the keyboard: the form may move it into a text box.
   if (event->type() == QEvent::KeyPress) {
