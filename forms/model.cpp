@@ -184,6 +184,17 @@ void Form::request_close() {
 
 void Form::on_close_request() { app.unload(*this); }
 
+void Form::tell(std::string sentence) {
+  if (!sentence.empty()) news_.push_back(std::move(sentence));
+}
+
+std::string Form::news(unsigned since) const {
+  std::string joined;
+  for (std::size_t i = since > news_before_ ? since - news_before_ : 0; i < news_.size(); ++i)
+    joined.append(joined.empty() ? "" : " ").append(news_[i]);
+  return joined;
+}
+
 bool Form::reachable(const Element& box) {
   if (box.kind != Kind::TextBox || !box.visible || !box.enabled) return false;
   if (box.left < 0 || box.top < 0 || box.left + box.width > width || box.top + box.height > height) return false;
@@ -200,29 +211,46 @@ void Form::set_keyboard_focus(Element* box) { keyboard_focus_ = box; }
 bool Form::key(std::string_view key_name) {
   if (!loaded_) return false;
   if (key_name == "Tab" || key_name == "Backtab") {
-    std::vector<Element*> boxes;
+    std::vector<Element*> stops;
     for (auto& e : elements_)
-      if (reachable(*e)) boxes.push_back(e.get());
-    if (!boxes.empty()) {
-      // Design order; from no box, Tab goes to the first and Backtab to the last.
-      const auto n = static_cast<std::ptrdiff_t>(boxes.size());
-      auto at = std::find(boxes.begin(), boxes.end(), keyboard_focus()) - boxes.begin();
+      if (reachable(*e)) stops.push_back(e.get());
+    if (default_button_ && default_button_->visible && default_button_->enabled) stops.push_back(default_button_);
+    if (!stops.empty()) {
+      // Design order, the default button last; from no stop, Tab goes to the first and Backtab to
+      // the last.
+      const auto n = static_cast<std::ptrdiff_t>(stops.size());
+      Element* now = keyboard_focus();
+      if (!now && accessible_focus_ == default_button_) now = default_button_;
+      auto at = std::find(stops.begin(), stops.end(), now) - stops.begin();
       const bool forward = key_name == "Tab";
       if (at == n) at = forward ? -1 : 0;
-      keyboard_focus_ = boxes[static_cast<std::size_t>(((forward ? at + 1 : at - 1) + n) % n)];
-      app.dispatch([] {});  // the screen follows, as after any event
+      Element* next = stops[static_cast<std::size_t>(((forward ? at + 1 : at - 1) + n) % n)];
+      const bool box = next != default_button_;
+      keyboard_focus_ = box ? next : nullptr;
+      if (default_button_) accessible_focus_ = box ? nullptr : next;
+      // The screen follows, as after any event; a screen reader hears the box reached and its text.
+      app.dispatch([this, next, box] {
+        if (box) tell(next->accessible.name + (next->caption.empty() ? "" : " : " + next->caption));
+      });
       return true;
     }
   }
   std::string nom(key_name);
+  // A key the window leaves: Enter and Escape click the default button.
+  auto run = [this, nom] {
+    if (!loaded_) return false;
+    if (on_key(nom)) return true;
+    Element* ok = default_button_;
+    if ((nom != "Enter" && nom != "Escape") || !ok || !ok->enabled || !ok->visible || !ok->on_click) return false;
+    ok->on_click(ok->index);
+    return true;
+  };
   if (app.depth_ > 0) {  // it waits for the handler that runs now
-    app.dispatch([this, nom] {
-      if (loaded_) on_key(nom);
-    });
+    app.dispatch([run] { run(); });
     return true;
   }
   bool used = false;
-  app.dispatch([this, &used, &nom] { used = loaded_ && on_key(nom); });
+  app.dispatch([&used, &run] { used = run(); });
   return used;
 }
 
@@ -235,6 +263,7 @@ void Form::build() {
 void Form::discard() {
   keyboard_focus_ = nullptr;
   accessible_focus_ = nullptr;
+  default_button_ = nullptr;
   tables.clear();
   for (auto& e : elements_) app.graveyard_.push_back(std::move(e));
   elements_.clear();
@@ -353,6 +382,10 @@ void App::dispatch(const std::function<void()>& handler) {
   if (depth_ > 0) {
     pending_.push_back(handler);
     return;
+  }
+  for (Form* form : forms_) {
+    form->news_before_ += static_cast<unsigned>(form->news_.size());
+    form->news_.clear();
   }
   ++depth_;
   guarded(handler);

@@ -184,6 +184,24 @@ class Form {
   // The element a screen reader has in focus on this form (the keyboard frame's cell, say), or null.
   Element* accessible_focus() const { return accessible_focus_; }
   void set_accessible_focus(Element* e) { accessible_focus_ = e; }
+  // The element that stands for the window's "OK": Enter and Escape click it, Tab reaches it, and it
+  // has the focus when the window opens. Null for none.
+  Element* default_button() const { return default_button_; }
+  void set_default_button(Element& e) {
+    default_button_ = &e;
+    accessible_focus_ = &e;
+  }
+
+  // The news of the last event: what it did, in short sentences that a screen reader speaks without
+  // being asked (the dice thrown, the cell filled, why a click was refused). The window logic tells
+  // it as it acts; the screen delivers it through the element that has the focus once the event is
+  // done. Each outermost event starts with none.
+  void tell(std::string sentence);
+  // The sentences of the last event told after the first `since` sentences ever told, joined by
+  // spaces; news_count() is how many were ever told, so that a screen that syncs several times
+  // during one event delivers each sentence once.
+  std::string news(unsigned since = 0) const;
+  unsigned news_count() const { return news_before_ + static_cast<unsigned>(news_.size()); }
 
   bool loaded() const { return loaded_; }
   const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
@@ -220,9 +238,10 @@ class Form {
 
   // The keyboard. Keys are named "0".."9", "A".."Z", "Space", "Enter", "Escape", "Left", "Right",
   // "Up", "Down", "Tab" and "Backtab" (Tab with Shift); the backend sends only keys that no text box
-  // takes.
-  // Tab and Backtab move the keyboard between the text boxes in reach, when there are any; every
-  // other key goes to on_key. True when the form used the key.
+  // takes, and Enter and Escape from a text box too.
+  // Tab and Backtab move the keyboard between the text boxes in reach and the default button, when
+  // there are any; every other key goes to on_key, and Enter and Escape that it leaves click the
+  // default button. True when the form used the key.
   bool key(std::string_view key_name);
   // The text box that holds the keyboard, or null. A box that went out of reach holds it no longer.
   Element* keyboard_focus();
@@ -263,6 +282,9 @@ class Form {
   bool loaded_ = false;
   Element* keyboard_focus_ = nullptr;
   Element* accessible_focus_ = nullptr;
+  Element* default_button_ = nullptr;
+  std::vector<std::string> news_;  // told by the event that runs now, or ran last
+  unsigned news_before_ = 0;       // told by the events before it
 };
 
 // What the screen does with forms: the backend implements it; headless tests run without one.

@@ -51,6 +51,8 @@ class ScriptedPlatform : public Platform {
   bool write_file(const std::string& path, const std::string& bytes) override;
   Area screen_area() override { return area; }
   char decimal_separator() override { return separator; }
+  bool reader = false;  // a screen reader listens
+  bool screen_reader() override { return reader; }
 };
 
 }  // namespace zok

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QMetaObject>
 #include <algorithm>
+#include <utility>
 
 #include "qt/canvas.h"
 #include "qt/convert.h"
@@ -268,26 +269,64 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
   const unsigned generation_;
 };
 
-// The canvas: the form's drawn nodes, then the real widgets as Qt exposes them.
+// The form's news: two notifications in a status bar of its own, which a screen reader speaks when
+// they show, wherever the focus is, and without naming their role. Each news shows in the one that
+// did not show the last, so that a screen reader that is behind does not drop a news for the next
+// one of the same object.
+class NewsInterface : public QAccessibleInterface {
+ public:
+  // The status bar (notice -1), or one of its notifications.
+  NewsInterface(AccessibleTree& tree, int notice) : tree_(tree), notice_(notice) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return tree_.canvas_interface()->window(); }
+  QAccessibleInterface* parent() const override {
+    return notice_ >= 0 ? tree_.news_interface(-1) : tree_.canvas_interface();
+  }
+  QAccessibleInterface* child(int index) const override {
+    return notice_ < 0 && (index == 0 || index == 1) ? tree_.news_interface(index) : nullptr;
+  }
+  int childCount() const override { return notice_ < 0 ? 2 : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (child && child == this->child(i)) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name && notice_ >= 0 ? to_display_text(tree_.news(notice_)) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return notice_ >= 0 ? QAccessible::Notification : QAccessible::StatusBar; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  AccessibleTree& tree_;
+  const int notice_;
+};
+
+// The canvas: the form's drawn nodes and its news, then the real widgets as Qt exposes them.
 class CanvasInterface : public QAccessibleWidget {
  public:
   explicit CanvasInterface(Canvas* canvas) : QAccessibleWidget(canvas, QAccessible::Client) {}
 
   QAccessibleInterface* child(int index) const override {
-    const auto& nodes = tree().nodes();
+    const int drawn = static_cast<int>(tree().nodes().size());
     if (index < 0) return nullptr;
-    if (index < static_cast<int>(nodes.size())) return tree().node_interface(nodes[index]);
-    return QAccessibleWidget::child(index - static_cast<int>(nodes.size()));
+    if (index < drawn) return tree().node_interface(tree().nodes()[index]);
+    if (index == drawn) return tree().news_interface(-1);
+    return QAccessibleWidget::child(index - drawn - 1);
   }
-  int childCount() const override {
-    return static_cast<int>(tree().nodes().size()) + QAccessibleWidget::childCount();
-  }
+  int childCount() const override { return static_cast<int>(tree().nodes().size()) + 1 + QAccessibleWidget::childCount(); }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const auto& nodes = tree().nodes();
     for (std::size_t i = 0; i < nodes.size(); ++i)
       if (tree().node_interface(nodes[i]) == child) return static_cast<int>(i);
+    if (child == tree().news_interface(-1)) return static_cast<int>(nodes.size());
     int widget = QAccessibleWidget::indexOfChild(child);
-    return widget < 0 ? -1 : widget + static_cast<int>(nodes.size());
+    return widget < 0 ? -1 : widget + static_cast<int>(nodes.size()) + 1;
   }
   // Window elements lie above the drawn ones; among these the topmost shown one comes first.
   QAccessibleInterface* childAt(int x, int y) const override {
@@ -333,7 +372,11 @@ void install_accessibility() {
 
 AccessibleTree::AccessibleTree(Canvas& canvas) : canvas_(canvas) {}
 
-AccessibleTree::~AccessibleTree() { reset(); }
+AccessibleTree::~AccessibleTree() {
+  reset();
+  for (QAccessible::Id id : news_ids_)
+    if (id) QAccessible::deleteAccessibleInterface(id);
+}
 
 Form& AccessibleTree::form() const { return canvas_.form(); }
 
@@ -497,12 +540,34 @@ void AccessibleTree::announce() {
     tables_announced_ = tables;
   }
   if (form().accessible_focus() != focus_announced_) announce_focus();
+  deliver_news();
 }
 
 void AccessibleTree::announce_focus() {
   Element* focus = form().accessible_focus();
   focus_announced_ = focus;
   if (exposes(focus) && canvas_.isVisible()) send(element_interface(*focus), QAccessible::Focus);
+}
+
+QAccessibleInterface* AccessibleTree::news_interface(int notice) {
+  QAccessible::Id& id = news_ids_[static_cast<std::size_t>(notice + 1)];
+  if (!id) id = QAccessible::registerAccessibleInterface(new NewsInterface(*this, notice));
+  return QAccessible::accessibleInterface(id);
+}
+
+// Shown for each news once its window is the active one: a news told while it is not waits for it,
+// the last one only.
+void AccessibleTree::deliver_news() {
+  const unsigned count = form().news_count();
+  if (count != news_told_) {
+    std::string news = form().news(news_told_);
+    news_told_ = count;
+    if (!news.empty()) waiting_ = std::move(news);
+  }
+  if (waiting_.empty() || !canvas_.isActiveWindow()) return;
+  last_notice_ = 1 - last_notice_;
+  news_[static_cast<std::size_t>(last_notice_)] = std::exchange(waiting_, {});
+  send(news_interface(last_notice_), QAccessible::ObjectShow);
 }
 
 }  // namespace zok::qt

@@ -7,8 +7,13 @@
 // its click, delivered as the mouse delivers it. After every change of the model the tree compares
 // what each exposed element says with what it last announced and sends Qt's events for the
 // differences.
+//
+// The form's news (what the last event did) shows as a notification of the canvas's own, in a
+// status bar that is its last drawn child; a screen reader speaks a notification that shows
+// wherever the focus is.
 
 #include <QAccessible>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,6 +49,11 @@ class AccessibleTree {
   void announce();
   // The accessible focus again, as the window gained the keyboard or was shown.
   void announce_focus();
+
+  // The news that notification k (0 or 1) shows; the interface of the news's status bar (k = -1)
+  // or of a notification in it.
+  const std::string& news(int k) const { return news_[static_cast<std::size_t>(k)]; }
+  QAccessibleInterface* news_interface(int k);
 
   // The canvas's own children, drawn ones: an element or a table each.
   struct Node {
@@ -83,6 +93,7 @@ class AccessibleTree {
 
   void refresh();
   int position(const Element* e) const;
+  void deliver_news();  // the form's sentences not yet spoken
 
   Canvas& canvas_;
   unsigned generation_ = 0;
@@ -94,6 +105,11 @@ class AccessibleTree {
   std::vector<Announced> announced_;          // per element position
   std::vector<AccessibleTable> tables_announced_;
   const Element* focus_announced_ = nullptr;
+  std::array<QAccessible::Id, 3> news_ids_{};  // the status bar, then its notifications
+  std::array<std::string, 2> news_;
+  int last_notice_ = 1;     // the notification that showed the last news
+  unsigned news_told_ = 0;  // the form's sentences taken so far
+  std::string waiting_;     // the last news taken, until its window is active
 };
 
 }  // namespace zok::qt

@@ -74,14 +74,16 @@ void Backend::watch_modal(QWindow* now) {
   });
 }
 
+// Wanted before it is built: a window rebuilt for a form loaded again (a new game) stays on the
+// screen, where hiding and showing it again would take its activation away for good.
 void Backend::shown(Form& form) {
   FormWindow& w = window_for(form);
+  w.set_wanted(true);
   if (!w.built()) {
     prepare_fonts(form);
     w.build();
   }
   if (form.owner) w.belong_to(window_for(*form.owner));
-  w.set_wanted(true);
   w.sync();
   w.raise();
   w.canvas()->accessible_tree().announce();

@@ -2,6 +2,7 @@
 
 #include "qt/form_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QWindow>
 #include <type_traits>
 
+#include "qt/accessible.h"
 #include "qt/canvas.h"
 #include "qt/convert.h"
 
@@ -320,7 +322,16 @@ void FormWindow::sync_item(const BoundItem& bound) {
 }
 
 bool FormWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && built_ && form_.loaded() && on_activated) on_activated();
+  if (event->type() == QEvent::WindowActivate && built_ && form_.loaded()) {
+    if (on_activated) on_activated();
+    // The focus and the news that waited for the window to be active, unless the activation
+    // unloaded the form.
+    if (built_ && form_.loaded()) {
+      sync_keyboard_focus();
+      canvas_->accessible_tree().announce_focus();
+      canvas_->accessible_tree().announce();
+    }
+  }
   // Tab with no widget holding the keyboard: the form may move it into a text box.
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -347,7 +358,10 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 }
 
 // The text box that the model says holds the keyboard has it on the screen too; a box that lost it
-// in the model (moved out of reach) gives it up.
+// in the model (moved out of reach) gives it up. While no box holds it and a screen reader listens,
+// the element that has the accessible focus holds it: its widget, or for a drawn one the canvas, so
+// that a button disabled under it does not send the focus, and the screen reader, on to the next
+// widget.
 void FormWindow::sync_keyboard_focus() {
   if (!built_ || !form_.loaded()) return;
   Element* focus = form_.keyboard_focus();
@@ -359,6 +373,12 @@ void FormWindow::sync_keyboard_focus() {
     else if (bound.element != focus && w->hasFocus())
       w->clearFocus();
   }
+  const Element* drawn = form_.accessible_focus();
+  if (focus || !drawn || !isActiveWindow() || !QAccessible::isActive()) return;
+  QWidget* holder = canvas_;
+  for (const BoundWidget& bound : widgets_)
+    if (bound.element == drawn) holder = bound.widget;
+  if (!holder->hasFocus() && holder->isVisible() && holder->isEnabled()) holder->setFocus(Qt::OtherFocusReason);
 }
 
 bool FormWindow::key_to_form(const QKeyEvent& event) {
@@ -370,11 +390,24 @@ bool FormWindow::key_to_form(const QKeyEvent& event) {
   return form_.key(name.toStdString());
 }
 
-// Keys that no widget took. While a text box holds the keyboard, they are its own.
+// Keys that no widget took. While a text box holds the keyboard, they are its own, but Return and
+// Escape in a window that has a default button. F10 opens the menu bar.
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-  if (!qobject_cast<QLineEdit*>(QApplication::focusWidget()) && key_to_form(*event)) {
+  const int k = event->key();
+  const bool closing = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape;
+  const bool in_box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if ((!in_box || (closing && built_ && form_.default_button())) && key_to_form(*event)) {
     event->accept();
     return;
+  }
+  if (k == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && menuWidget()) {
+    auto* bar = static_cast<QMenuBar*>(menuWidget());
+    if (!bar->actions().isEmpty()) {
+      bar->setFocus(Qt::MenuBarFocusReason);
+      bar->setActiveAction(bar->actions().first());
+      event->accept();
+      return;
+    }
   }
   QMainWindow::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "qt/qt_platform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLocale>
@@ -86,6 +87,9 @@ std::optional<std::string> QtPlatform::read_file(const std::string& path) { retu
 bool QtPlatform::write_file(const std::string& path, const std::string& bytes) {
   return write_file_atomically(path, bytes);
 }
+
+// Qt's accessibility is active while a client of the accessibility bus listens.
+bool QtPlatform::screen_reader() { return QAccessible::isActive(); }
 
 char QtPlatform::decimal_separator() {
   // Numbers are shown with a one-byte separator: the locale's own when it is ASCII.

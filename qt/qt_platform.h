@@ -26,6 +26,7 @@ class QtPlatform : public Platform {
   std::optional<std::string> read_file(const std::string& path) override;
   bool write_file(const std::string& path, const std::string& bytes) override;
   char decimal_separator() override;
+  bool screen_reader() override;
   Area screen_area() override;
 
   // The program ends with no one to answer (the system ends it, or its screen is gone): from now on

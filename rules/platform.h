@@ -53,6 +53,10 @@ class Platform {
     int left = 0, top = 0, width = 0, height = 0;
   };
   virtual Area screen_area() = 0;
+
+  // Whether a screen reader listens: the keyboard then goes where it speaks from (the name boxes
+  // as they open, the buttons of a window), which the screen alone leaves as it is.
+  virtual bool screen_reader() { return false; }
 };
 
 }  // namespace zok

@@ -11,7 +11,8 @@ package=(dpkg-dev debhelper)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
       xvfb xauth xdotool imagemagick poppler-utils x11-utils libx11-dev libxtst-dev libxdamage-dev
       devscripts file desktop-file-utils appstream lintian
-      dbus at-spi2-core python3-pyatspi clang weston qt6-wayland)
+      dbus at-spi2-core python3-pyatspi clang weston qt6-wayland
+      orca speech-dispatcher openbox)  # the screen reader's end-to-end test
 case ${1:-play} in
   play) packages=("${play[@]}") ;;
   package) packages=("${play[@]}" "${package[@]}") ;;

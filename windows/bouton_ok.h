@@ -9,7 +9,8 @@
 
 namespace zok {
 
-// Gives a label the look of a button: its caption in bold type, centred in a bordered box.
+// Gives a label the look of a button: its caption in bold type, centred in a bordered box. It is the
+// window's default button: Enter and Escape click it, and it has the focus when the window opens.
 inline Element& bouton_ok(Element& e, std::string caption, Color back, Color fore, double size = 9.75) {
   e.caption = std::move(caption);
   e.back = back;
@@ -18,6 +19,7 @@ inline Element& bouton_ok(Element& e, std::string caption, Color back, Color for
   e.align = Align::Center;
   e.font = {"Arial", size, true};
   speak_as_button(e, "OK");
+  e.form.set_default_button(e);
   return e;
 }
 

@@ -207,15 +207,16 @@ class AccessibleTest : public ::testing::Test {
 TEST_F(AccessibleTest, CanvasExposesTheDrawnElementsTheTableAndTheWidgets) {
   QAccessibleInterface* r = root();
   ASSERT_TRUE(r);
-  ASSERT_EQ(r->childCount(), 7);
+  ASSERT_EQ(r->childCount(), 8);
   QStringList names;
   for (int i = 0; i < r->childCount(); ++i) {
     EXPECT_EQ(r->indexOfChild(r->child(i)), i);
     EXPECT_EQ(r->child(i)->parent(), r);
     if (i < 5) names << r->child(i)->text(QAccessible::Name);
   }
-  // The drawn nodes in stacking order, then the real widgets.
+  // The drawn nodes in stacking order, the news, then the real widgets.
   EXPECT_EQ(names.join(u'|').toStdString(), u"Lancer les dés, lancer 1 sur 3||Dé 1|Dé 2|Feuille"_s.toStdString());
+  EXPECT_EQ(r->child(5)->role(), QAccessible::StatusBar);
   EXPECT_EQ(r->child(0)->role(), QAccessible::Button);
   EXPECT_EQ(r->child(1)->role(), QAccessible::StatusBar);
   EXPECT_EQ(r->child(2)->role(), QAccessible::CheckBox);
@@ -316,6 +317,34 @@ TEST_F(AccessibleTest, ActionsAreTheClicksAndEachChangeIsAnnounced) {
   ASSERT_TRUE(framed);
   EXPECT_EQ(framed->text(QAccessible::Name), u"1, colonne descendante : 3"_s);
   EXPECT_TRUE(framed->state().focused);
+}
+
+// The news of an event shows as a notification in a status bar, which a screen reader speaks
+// wherever the focus is: once per event however often the screen syncs, again when repeated.
+TEST_F(AccessibleTest, NewsShowsOnceAsANotificationInAStatusBar) {
+  QWidget* window = backend.window(form);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QAccessibleInterface* bar = root()->child(5);
+  ASSERT_TRUE(bar && bar->childCount() == 2);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(bar->child(k)->role(), QAccessible::Notification);
+    EXPECT_EQ(bar->child(k)->parent(), bar);
+    EXPECT_EQ(bar->indexOfChild(bar->child(k)), k);
+  }
+  // Each news in the other notification than the last one, so that one is never dropped for the next.
+  QAccessibleInterface* shown[2] = {};
+  for (int again = 0; again < 3; ++again) {
+    heard.clear();
+    app.dispatch([&] { form.tell("Dé 1 : 6 gardé."); });
+    backend.sync();
+    EXPECT_EQ(heard, (std::vector<Heard>{{QAccessible::ObjectShow, u"Dé 1 : 6 gardé."_s}}));
+    shown[again % 2] = bar->child(again % 2);
+  }
+  EXPECT_NE(shown[0], shown[1]);
+  heard.clear();
+  app.dispatch([] {});
+  EXPECT_EQ(heard, std::vector<Heard>{});
 }
 
 TEST_F(AccessibleTest, ActionOfADisabledOrHiddenElementDoesNothing) {

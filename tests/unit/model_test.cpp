@@ -160,6 +160,46 @@ TEST(KeyboardTest, TabMovesBetweenTheTextBoxesInReachAndOtherKeysGoToTheForm) {
   EXPECT_EQ(form.keys, (std::vector<std::string>{"Enter", "Tab"}));
 }
 
+// A window's OK from the keyboard: it has the focus as the window opens, Tab reaches it after the
+// text boxes, and Enter and Escape click it unless the window takes them.
+TEST(KeyboardTest, TheDefaultButtonHasTheFocusAndEnterAndEscapeClickIt) {
+  ScriptedPlatform platform;
+  App app(platform);
+  struct OkForm : Form {
+    using Form::Form;
+    int clicks = 0;
+    bool on_key(std::string_view key) override { return key == "Escape" && taken; }
+    bool taken = false;
+    void design() override {
+      width = 3000;
+      height = 3000;
+      Element& box = add(Kind::TextBox, "box");
+      box.width = 900, box.height = 300;
+      Element& ok = label("ok", 0, 1000, 600, 300);
+      ok.on_click = [this](int) { ++clicks; };
+      set_default_button(ok);
+    }
+  } form(app, "O");
+  app.focus(form);
+  Element& ok = form.at("ok");
+  EXPECT_EQ(form.accessible_focus(), &ok);
+  EXPECT_TRUE(app.key("Tab"));
+  EXPECT_EQ(form.keyboard_focus(), &form.at("box"));
+  EXPECT_EQ(form.accessible_focus(), nullptr);
+  EXPECT_TRUE(app.key("Tab"));
+  EXPECT_EQ(form.keyboard_focus(), nullptr);
+  EXPECT_EQ(form.accessible_focus(), &ok);
+  EXPECT_TRUE(app.key("Enter"));
+  EXPECT_TRUE(app.key("Escape"));
+  EXPECT_FALSE(app.key("A"));
+  EXPECT_EQ(form.clicks, 2);
+  form.taken = true;
+  EXPECT_TRUE(app.key("Escape"));
+  ok.enabled = false;
+  EXPECT_FALSE(app.key("Enter"));
+  EXPECT_EQ(form.clicks, 2);
+}
+
 TEST_F(ModelTest, ReloadingRestoresDesignProperties) {
   Element& cell = form.at("cell", 1);
   cell.caption = "changed";
@@ -186,6 +226,30 @@ TEST_F(ModelTest, FocusActivatesOnceAndEventsRunOneAtATime) {
     order.push_back(1);
   });
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+// The news belongs to the event that told it: the next event starts with none, and a screen that
+// synced during an event gets only the sentences told after it.
+TEST_F(ModelTest, NewsIsTheLastEventsAndEachSentenceIsCountedOnce) {
+  app.dispatch([&] {
+    form.tell("Un.");
+    form.tell("");
+    form.tell("Deux.");
+  });
+  EXPECT_EQ(form.news(), "Un. Deux.");
+  EXPECT_EQ(form.news_count(), 2u);
+  unsigned synced = 0;
+  app.dispatch([&] {
+    form.tell("Trois.");
+    synced = form.news_count();  // a message box shows: the screen delivers what was told so far
+    form.tell("Quatre.");
+  });
+  EXPECT_EQ(form.news(), "Trois. Quatre.");
+  EXPECT_EQ(form.news(synced), "Quatre.");
+  EXPECT_EQ(form.news(form.news_count()), "");
+  form.click("target");
+  EXPECT_EQ(form.news(), "");
+  EXPECT_EQ(form.news_count(), 4u);
 }
 
 // A handler that throws is reported to the player and the program goes on: the events after it

@@ -206,6 +206,24 @@ TEST_F(SplashTest, DuringTheDemonstrationAClickOrAKeyOpensTheGameAtOnce) {
   }
 }
 
+// From the keyboard alone under a screen reader: the focus is on Jouer, which says that Return
+// plays; Tab reaches Démo, which Space then presses, while Return still plays.
+TEST_F(SplashTest, TabReachesDemoAndReturnAlwaysPlays) {
+  Feuille0& f = splash();
+  EXPECT_FALSE(f.key("Tab"));  // for a screen reader only
+  platform.reader = true;
+  Element& jouer = f.at("jouer");
+  EXPECT_EQ(f.accessible_focus(), &jouer);
+  EXPECT_EQ(jouer.accessible.description.rfind("Entrée pour jouer", 0), 0u);
+  EXPECT_TRUE(f.key("Tab"));
+  EXPECT_EQ(f.accessible_focus(), &f.at("présentation"));
+  EXPECT_TRUE(f.key("Space"));
+  EXPECT_TRUE(f.cadence->enabled);
+  EXPECT_FALSE(game_open());
+  EXPECT_TRUE(f.key("Enter"));
+  EXPECT_TRUE(game_open());
+}
+
 TEST_F(SplashTest, APresentationClickDuringTheDemonstrationRunsItAgainOnceItEnds) {
   Feuille0& f = splash();
   f.click("présentation");

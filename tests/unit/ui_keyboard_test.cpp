@@ -232,13 +232,19 @@ TEST_F(Keyboard, TabMovesBetweenTheNameBoxesWhenTheyAreShown) {
   Feuille1& w = start();
   EXPECT_FALSE(w.key("Tab"));
   EXPECT_EQ(nullptr, w.keyboard_focus());
+  // With a screen reader, Nom(s).. gives the keyboard to the first box, so that the letters typed
+  // go to the names, and each box reached is told.
+  platform.reader = true;
   w.choose("M_nom");
+  EXPECT_EQ(w.texte[0], w.keyboard_focus());
+  EXPECT_EQ(w.news(), "Nom du joueur 1 : Alice. Tab : Nom du joueur 2.");
   std::vector<Element*> visited;
   for (const char* k : {"Tab", "Tab", "Tab", "Backtab"}) {
     w.key(k);
     visited.push_back(w.keyboard_focus());
   }
-  EXPECT_EQ((std::vector<Element*>{w.texte[0], w.texte[1], w.texte[0], w.texte[1]}), visited);
+  EXPECT_EQ((std::vector<Element*>{w.texte[1], w.texte[0], w.texte[1], w.texte[0]}), visited);
+  EXPECT_EQ(w.news(), "Nom du joueur 1 : Alice");
   w.click(*w.dessin1);  // the boxes are put away
   EXPECT_EQ(nullptr, w.keyboard_focus());
 }
@@ -249,7 +255,7 @@ TEST_F(Keyboard, HelpMenuListsTheKeys) {
   ASSERT_EQ(1u, platform.shown.size());
   EXPECT_EQ(ScriptedPlatform::Shown::Type::Message, platform.shown[0].type);
   EXPECT_EQ("Zok", platform.shown[0].title);
-  for (const char* k : {"Espace", "1 à 5", "G :", "R :", "I :", "Flèches", "Entrée", "Tab"})
+  for (const char* k : {"Espace", "1 à 5", "G :", "R :", "I :", "Flèches", "Entrée", "Tab", "F10 :"})
     EXPECT_NE(std::string::npos, platform.shown[0].text.find(k)) << k;
   // Every shortcut of the menus is listed too, under its French name, so that none is forgotten.
   std::vector<const MenuItem*> items{&w.menu_bar()};

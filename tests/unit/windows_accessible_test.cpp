@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
          return test.prog().feuille0();
        },
        {{"Rapidité", -1, Role::None, "Rapidité"},
-        {"jouer", -1, Role::Button, "Jouer"},
+        {"jouer", -1, Role::Button, "Jouer", "Entrée pour jouer ; Tab puis Espace pour la démonstration"},
         {"présentation", -1, Role::Button, "Démo"},
         {"Etiquette1", -1, Role::StaticText, "ZOK"}}},
       Fenetre{"best scores",

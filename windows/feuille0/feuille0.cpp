@@ -95,6 +95,8 @@ void Feuille0::design() {
   cible.transparent = true;
   cible.on_click = [this](int) { clic(Clic::Jouer); };
   speak_as_button(cible, "Jouer");
+  cible.accessible.description = "Entrée pour jouer ; Tab puis Espace pour la démonstration";
+  set_accessible_focus(&cible);
 
   // The cyan double outline of the play panel, around the drawing area that covers it.
   shape("Forme3", -1, 3660, 4980, 2835, 1995);
@@ -229,10 +231,17 @@ void Feuille0::clic(Clic c) {
     demonstration();
 }
 
-// Return (or Enter), Space and Escape open the game as a click on the window does.
+// Return (or Enter), Space and Escape open the game as a click on the window does. For a screen
+// reader, Tab moves the focus between Jouer and Démo, and Space then presses Démo.
 bool Feuille0::on_key(std::string_view nom) {
+  Element& jouer = at("jouer");
+  Element& demo = at("présentation");
+  if ((nom == "Tab" || nom == "Backtab") && app.platform.screen_reader()) {
+    set_accessible_focus(accessible_focus() == &jouer ? &demo : &jouer);
+    return true;
+  }
   if (nom != "Enter" && nom != "Space" && nom != "Escape") return false;
-  clic(Clic::Jouer);
+  clic(nom == "Space" && accessible_focus() == &demo ? Clic::Presentation : Clic::Jouer);
   return true;
 }
 

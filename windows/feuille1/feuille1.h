@@ -28,6 +28,7 @@
 #include "windows/session.h"
 #include "windows/feuille1/cadre.h"
 #include "windows/feuille1/feuille1_accessible.h"
+#include "windows/feuille1/feuille1_nouvelles.h"
 #include "windows/feuille1/joueurs.h"
 #include "windows/feuille1/menu_effacer.h"
 #include "windows/feuille1/ordinateur.h"
@@ -111,10 +112,14 @@ class Feuille1 : public Form {
   void m_score();
   std::string nom_case(int i) const;          // "Full, colonne libre" (feuille1_accessible.cpp)
   const std::string& nom_affiche(int p) const;  // the name plate of player p in play (feuille1_ordinateur.cpp)
+  std::string nom_parle(int p) const;           // the same for a screen reader: "joueur 1" when blank
 
  private:
   // ---- feuille1_des.cpp: the roll button, the choice of dice to keep, how the dice are drawn ----
   void interrupteur_click(int k);
+  std::string refus_jeu() const;  // why the player may not play now (the game over, the computer, a replay)
+  std::string refus_des() const;  // why the dice and the roll take no click now
+  void choisir_des(bool change);
   void interrupteur_dblclick(int k);
   void inv_rv_click();
   void rouge_click();
@@ -124,6 +129,7 @@ class Feuille1 : public Form {
 
   // ---- feuille1_cases.cpp: cell choice, striking and taking a move back ----
   void cas_click(int i);
+  std::string refus_case(int i) const;  // why a click on cell i is not taken
   // Uses free cell i with the window's questions; false when a question was answered No.
   bool utiliser_case(int i);
   void reprendre(int i, Reprise reprise);
@@ -229,6 +235,7 @@ class Feuille1 : public Form {
 
   // ---- feuille1_accessible.*: what a screen reader says of each element, and what it last said ----
   Feuille1Accessible accessible_{*this};
+  Feuille1Nouvelles nouvelles_{*this};  // what each event did, told to the screen reader
 
   // ---- feuille1_ordinateur.cpp: the game against the computer ----
   void m_ordinateur();
@@ -262,6 +269,7 @@ class Feuille1 : public Form {
   void after_event() override {
     dire_refus_du_cache();
     placer_cadre();
+    nouvelles_.raconter();
     accessible_.decrire();
   }
 };

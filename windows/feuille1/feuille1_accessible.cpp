@@ -125,7 +125,7 @@ std::string Feuille1::nom_case(int i) const {
   std::string nom;
   nom.reserve(64);
   nom.append(noms_lignes[static_cast<std::size_t>(ligne_de(i))]).append(", ").append(noms_colonnes[colonne_de(i)]);
-  if (partie.nb_joueurs == 2) nom.append(" de ").append(nom_affiche(joueur_de(i)));
+  if (partie.nb_joueurs == 2) nom.append(" de ").append(nom_parle(joueur_de(i)));
   return nom;
 }
 
@@ -142,7 +142,7 @@ bool Feuille1Accessible::nommer_colonnes() {
   colonnes.clear();
   for (int p = 0; p < nb_joueurs; ++p) {
     noms_[static_cast<std::size_t>(p)] = f_.nom_affiche(p);
-    for (const char* c : noms_colonnes) colonnes.push_back(nb_joueurs == 2 ? c + (" de " + f_.nom_affiche(p)) : c);
+    for (const char* c : noms_colonnes) colonnes.push_back(nb_joueurs == 2 ? c + (" de " + f_.nom_parle(p)) : c);
   }
   const Role role_deuxieme = nb_joueurs == 2 ? Role::Cell : Role::None;
   for (int i = 39; i < 78; ++i) f_.vue_feuille.cas[i]->accessible.role = role_deuxieme;
@@ -203,7 +203,7 @@ void Feuille1Accessible::decrire() {
                    f_.tables[0].columns[static_cast<std::size_t>(3 * (t / 6) + t % 3)]);
   for (int p = 0; p < nb_joueurs; ++p)
     if (a_nommer(*f_.vue_feuille.total[p], 12 + p))
-      nommer_total(*f_.vue_feuille.total[p], nb_joueurs == 2 ? "TOTAL de " + f_.nom_affiche(p) : "TOTAL", "");
+      nommer_total(*f_.vue_feuille.total[p], nb_joueurs == 2 ? "TOTAL de " + f_.nom_parle(p) : "TOTAL", "");
 
   // With "Résultats éventuels", each cell the player may use now tells the score it would get.
   const bool valeurs = f_.assistance.resultats && f_.partie.lancers > 0 && !f_.partie_finie();

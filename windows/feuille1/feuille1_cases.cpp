@@ -4,6 +4,7 @@
 
 #include "game/texte.h"
 #include "rules/platform.h"
+#include "windows/accessible.h"
 #include "windows/feuille1/feuille1.h"
 
 namespace zok {
@@ -11,12 +12,31 @@ namespace zok {
 void Feuille1::cas_click(int i) {
   suivre_souris(i);
   vue_aides.cacher_indication();
-  if (!clic_pris(i)) return;
+  if (!clic_pris(i)) {
+    tell(refus_case(i));
+    return;
+  }
   switch (examiner_case(partie, i)) {
-    case Clic::ignore: return;
+    case Clic::ignore: tell(refus_case(i)); return;
     case Clic::reprise: reprendre(i, au_trait().est_relu() ? Reprise::feuille_seule : Reprise::tour_rendu); return;
     default: utiliser_case(i);
   }
+}
+
+// Why a click on cell i is not taken, for the screen reader.
+std::string Feuille1::refus_case(int i) const {
+  if (std::string refus = refus_jeu(); !refus.empty()) return refus;
+  if (!joueurs.de(joueur_de(i)).prend_les_clics() || partie.autre_feuille(i))
+    return "Ce n'est pas votre feuille : à " + nom_parle(partie.joueur) + " de jouer.";
+  if (partie.lancers == 0) return "Lancez d'abord les dés.";
+  const Case& c = partie.cases[static_cast<std::size_t>(i)];
+  if (c.etat != Etat::bloquee) return "Case déjà jouée.";
+  const int premiere = indice_case(joueur_de(i), colonne_de(i), 0);
+  for (int ligne = 0; ligne < 13; ++ligne)
+    if (partie.libre(premiere + ligne))
+      return std::string("La ").append(noms_colonnes[colonne_de(i)]).append(" se joue dans l'ordre : ")
+          .append(noms_lignes[static_cast<std::size_t>(ligne)]).append(" d'abord.");
+  return "Case pas encore jouable.";
 }
 
 bool Feuille1::utiliser_case(int i) {

@@ -55,30 +55,53 @@ void Feuille1::montrer_lancer(Lancer lancer) {
   }
 }
 
+// Why the dice or the roll button take no click now, for the screen reader; empty when they do.
+std::string Feuille1::refus_jeu() const {
+  if (partie_finie()) return "La partie est finie.";
+  if (tour_ordinateur()) return "L'ordinateur joue.";
+  if (joueurs.relecture()) return "Partie en relecture.";
+  return {};
+}
+
+std::string Feuille1::refus_des() const {
+  if (std::string refus = refus_jeu(); !refus.empty()) return refus;
+  if (partie.lancers == 0) return "Lancez d'abord les dés.";
+  if (partie.lancers == 3) return "Plus de lancer : choisissez une case.";
+  return {};
+}
+
+// The choice of the dice after a click: shown when it changed, else the reason told.
+void Feuille1::choisir_des(bool change) {
+  if (change)
+    vue_des.colorer(partie.a_relancer);
+  else
+    tell(refus_des());
+}
+
 void Feuille1::interrupteur_click(int k) {
-  if (!clic_pris()) return;
-  if (basculer_de(partie, k)) vue_des.colorer(partie.a_relancer);
+  if (!clic_pris()) return tell(refus_des());
+  choisir_des(basculer_de(partie, k));
 }
 
 // The click on the die has come first and toggled it; the other dice of its face follow it.
 void Feuille1::interrupteur_dblclick(int k) {
-  if (!clic_pris()) return;
-  if (basculer_face(partie, k)) vue_des.colorer(partie.a_relancer);
+  if (!clic_pris()) return tell(refus_des());
+  choisir_des(basculer_face(partie, k));
 }
 
 void Feuille1::inv_rv_click() {
-  if (!clic_pris()) return;
-  if (inverser(partie)) vue_des.colorer(partie.a_relancer);
+  if (!clic_pris()) return tell(refus_des());
+  choisir_des(inverser(partie));
 }
 
 void Feuille1::rouge_click() {
-  if (!clic_pris()) return;
-  if (garder_tout(partie)) vue_des.colorer(partie.a_relancer);
+  if (!clic_pris()) return tell(refus_des());
+  choisir_des(garder_tout(partie));
 }
 
 void Feuille1::vert_click() {
-  if (!clic_pris()) return;
-  if (relancer_tout(partie)) vue_des.colorer(partie.a_relancer);
+  if (!clic_pris()) return tell(refus_des());
+  choisir_des(relancer_tout(partie));
 }
 
 void Feuille1::bloquer_menus() {

@@ -80,6 +80,7 @@ void Feuille1::design() {
   brancher();
   concevoir_menus();
   accessible_.concevoir();
+  nouvelles_.concevoir();
 }
 
 void Feuille1::brancher() {

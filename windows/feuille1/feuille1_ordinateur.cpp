@@ -30,6 +30,11 @@ const std::string& Feuille1::nom_affiche(int p) const {
   return joueurs.de(p).est_ordinateur() ? nom_ordinateur : noms[static_cast<std::size_t>(p)];
 }
 
+std::string Feuille1::nom_parle(int p) const {
+  const std::string& nom = nom_affiche(p);
+  return nom.find_first_not_of(' ') == std::string::npos ? "joueur " + std::to_string(p + 1) : nom;
+}
+
 bool Feuille1::en_preparation(bool expert) {
   if (!expert) return false;
   session.moteur->demarrer();
@@ -53,6 +58,7 @@ void Feuille1::m_ordinateur() {
   // The player's sheet counts as a one-player game, in the last ten games too.
   cmd_liste_parties->enabled = true;
   en_preparation(joueurs.de(1).expert());
+  tell("Contre l'ordinateur.");
 }
 
 void Feuille1::m_debutant() { choisir_niveau(Niveau::debutant); }

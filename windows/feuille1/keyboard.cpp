@@ -35,7 +35,8 @@ constexpr const char* aide_clavier =
     "F8 : contre l'ordinateur\n"
     "F9 : conseils\n"
     "F11 : analyse de la partie\n"
-    "Alt+Retour arrière : tout effacer";
+    "Alt+Retour arrière : tout effacer\n"
+    "F10 : la barre des menus";
 
 // The click of the mouse on e, at once: a key's own handler runs it, so that it can see its effect.
 void cliquer(Element& e) {
@@ -95,6 +96,7 @@ bool Feuille1::touche(std::string_view nom) {
     return true;
   }
   if (cible) {
+    if (!cible->enabled) tell(refus_des());
     cliquer(*cible);
     return true;
   }

@@ -42,6 +42,7 @@ void Feuille1::choisir_nb_joueurs(int n) {
   vue_feuille.montrer_plaque(1, n == 2 ? noms[1] : "");
   if (n == 2) vue_aides.cacher_liste();
   cmd_liste_parties->enabled = n == 1;
+  tell(n == 2 ? "Deux joueurs." : "Un joueur.");
 }
 
 void Feuille1::cocher_personnes(int n) {
@@ -56,6 +57,10 @@ void Feuille1::m_nom() {
     texte[i]->move(4380, 840 + 360 * i);
   }
   noms_ouverts = true;
+  // For a screen reader the keyboard goes to the first name, so that the letters typed go into it.
+  if (!app.platform.screen_reader()) return;
+  set_keyboard_focus(texte[0]);
+  tell(texte[0]->accessible.name + " : " + texte[0]->caption + ". Tab : " + texte[1]->accessible.name + ".");
 }
 
 // Every change of a name box, typed or made by the program. A change made here to the box's text

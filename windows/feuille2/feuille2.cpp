@@ -88,6 +88,7 @@ void Feuille2::record_suivant() {
       rang->caption = avec_signe(r) + "° " + std::string(categorie[cat_courante].nom_categorie);
       score->caption = std::to_string(res.tab_valeurs[r - 1][cat_courante]);
       for (Element* e : {rang, nom, score}) speak_caption(*e);
+      tell(lecture(*this));
     }
     if (joueur_courant == 0) {
       joueur_courant = 1;

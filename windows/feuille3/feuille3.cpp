@@ -114,6 +114,7 @@ void Feuille3::on_load() {
       entree.accessible.name = std::string(panneaux[k].texte) + " " + std::to_string(j + 1) + " : " + entree.caption +
                                ", " + valeurs_[k][j]->caption;
     }
+  tell(lecture(*this));  // read whole as it opens
 }
 
 }  // namespace zok

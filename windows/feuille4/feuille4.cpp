@@ -232,6 +232,7 @@ void Feuille4::on_load() {
   cols_->caption = affichage(static_cast<double>(bonus) / n, sep);
   colm_->caption = affichage(static_cast<double>(bonus) / n / 30, sep);
   decrire();
+  tell(lecture(*this));  // read whole as it opens
 }
 
 void Feuille4::decrire() {

@@ -216,6 +216,7 @@ Feuille5::Feuille5(App& a, PositionJeu position) : Form(a, "Feuille5"), position
 void Feuille5::on_load() {
   top = position_.haut;
   left = position_.gauche + 2700;
+  tell(lecture(*this));  // read whole as it opens
 }
 
 void Feuille5::design() {
@@ -238,6 +239,7 @@ void Feuille5::design() {
   ok5.caption = "OK";
   ok5.font = font;
   ok5.on_click = [this](int) { app.unload(*this); };
+  set_default_button(ok5);
 }
 
 void Feuille5::dessiner_traits() {

@@ -134,6 +134,7 @@ void Feuille7::on_load() {
         grilles == 0 ? 0 : std::lround(100.0 * static_cast<double>(compte[b]) / static_cast<double>(grilles));
     barre.accessible.description = std::to_string(pour_cent) + " %";
   }
+  tell(lecture(*this));  // read whole as it opens
   if (grilles == 0) return;
   for (int b = 0; b < 10; ++b) {
     const double part = static_cast<double>(compte[b]) / static_cast<double>(grilles);

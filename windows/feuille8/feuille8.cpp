@@ -79,6 +79,7 @@ void Feuille8::on_load() {
   left = position_.gauche + 600;
   width = largeur_bloc * static_cast<int>(std::max<std::size_t>(1, joueurs.size())) + 240;
   montrer();
+  tell(lecture(*this));  // read whole as it opens
   estimes_.clear();
   std::vector<strategie::Choix> choix;
   for (std::size_t p = 0; p < joueurs.size(); ++p)
