@@ -200,21 +200,28 @@ class Feuille1 : public Form {
   void lire_conseils();                    // at the window's load, from the data file
   void ecrire_conseils();                  // at its unload, once the coach has been used
   bool conseils_actifs();                  // the coach advises the player whose turn it is
-  // After a roll, or a move taken back (whose cost is no longer said).
-  void conseiller(bool reprise = false);
+  // After a roll, or a move taken back: what was said of the decision before goes, the advice for
+  // this one comes, and the keep that led to this roll is priced.
+  void conseiller();
+  void marquer_jouables();                 // the cells the player may use now
   void conseil_case(int i);                // before cell i is used
-  // The cost said of a move, `cout`, refined in the background: each of its estimated choices played
-  // on, the figure said replaced once they all are, while the line still says it.
-  void affiner(double cout, std::vector<strategie::ChoixEstime> estimes);
+  void expliquer_refus(int i);             // a click on cell i is ignored: why
+  // The cost of these decisions of player `joueur` (one, or a replayed move's), what was best, and
+  // their estimated figures refined in the background: each played on, what is said replaced once
+  // they all are, while the line still says it.
+  void dire_choix(int joueur, std::vector<strategie::ChoixJoue> choix);
+  std::string texte_mieux(int joueur, const std::vector<strategie::ChoixJoue>& choix) const;
+  std::string dit() const;  // the lines that speak of the last decision
   void cout_affine(int numero, std::size_t k, double cout);
   void arreter_affinage();  // a refinement under way is dropped at once
   struct CoutEnCours {
     std::unique_ptr<strategie::Affinage> travail;
-    int numero = 0;                               // the refinement whose figures are awaited
-    std::string instant;                          // the text it replaces
-    double cout = 0;                              // the move's cost with the figures come so far
-    std::vector<strategie::ChoixEstime> estimes;  // the choices refined
-    std::size_t restants = 0;                     // figures still to come
+    int numero = 0;                         // the refinement whose figures are awaited
+    int joueur = 0;
+    std::string instant;                    // the text it replaces
+    std::vector<strategie::ChoixJoue> choix;  // the decisions said, with the figures come so far
+    std::vector<std::size_t> indices;       // those refined, by figure
+    std::size_t restants = 0;               // figures still to come
   } affinage_;
   void tables_pretes();                    // the advice on screen is given again, by the expert policy
   // The engine's policy now: the expert one once the tables are ready (their build starts at the

@@ -13,7 +13,7 @@ void Feuille1::cas_click(int i) {
   vue_aides.cacher_indication();
   if (!clic_pris(i)) return;
   switch (examiner_case(partie, i)) {
-    case Clic::ignore: return;
+    case Clic::ignore: expliquer_refus(i); return;
     case Clic::reprise: reprendre(i, au_trait().est_relu() ? Reprise::feuille_seule : Reprise::tour_rendu); return;
     default: utiliser_case(i);
   }
@@ -64,7 +64,7 @@ void Feuille1::reprendre(int i, Reprise reprise) {
   reprendre_coup(partie, i, reprise);
   vue_feuille.montrer(partie);
   if (reprise == Reprise::feuille_seule) {
-    conseiller(true);  // the cost said of the move goes with it
+    conseiller();  // the cost said of the move goes with it
     return;
   }
   construire_aides();
@@ -77,7 +77,7 @@ void Feuille1::reprendre(int i, Reprise reprise) {
     msg->caption = nom + " : case ?";
     lancer_bouton->enabled = false;
   }
-  conseiller(true);
+  conseiller();
 }
 
 }  // namespace zok

@@ -91,6 +91,7 @@ void Feuille1::brancher() {
       {vue_aides.liste_parties, &F::liste_parties_click},
       {vue_conseils.conseil[0], &F::dessin1_click},
       {vue_conseils.conseil[1], &F::dessin1_click},
+      {vue_conseils.conseil[2], &F::dessin1_click},
       {vue_sauvegardes.mode, &F::mode_click},
       {vue_sauvegardes.retour, &F::retour_click},
       {vue_sauvegardes.continuer, &F::continuer_click},

@@ -111,6 +111,7 @@ void Feuille1::pas_ordinateur() {
       const std::array<int, 7> faces = partie.compte_faces;
       montrer_lancer(lancer_des());  // the same dice as the player's, counted nowhere
       partie.compte_faces = faces;
+      if (partie.lancers == 1) conseiller();  // what the coach said of the player's move goes
       lancer_bouton->enabled = false;
       msg->caption =
           partie.lancers == 3 ? nom_ordinateur + " : case ?" : texte_coup(nom_ordinateur, partie.lancers + 1);

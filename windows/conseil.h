@@ -1,0 +1,19 @@
+#pragma once
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the coach and the analysis of a game word a decision's cost and a keep of dice.
+
+#include <array>
+#include <string>
+
+#include "game/coup.h"
+
+namespace zok {
+
+// The figure in tenths of a point, with the singular below 2: "2,9 points".
+std::string texte_points(double cout, char separateur);
+// "Ce choix coûte 2,9 points"; what rounds to nothing is "Meilleur choix".
+std::string texte_cout(double cout, char separateur);
+// A keep of these dice: "garder 6 6 6" (the faces in increasing order), or "tout relancer".
+std::string texte_garde(const Des& des, const std::array<bool, 5>& garde);
+
+}  // namespace zok
