@@ -111,6 +111,7 @@ class Feuille1 : public Form {
   void m_score();
   std::string nom_case(int i) const;          // "Full, colonne libre" (feuille1_accessible.cpp)
   const std::string& nom_affiche(int p) const;  // the name plate of player p in play (feuille1_ordinateur.cpp)
+  void montrer_nom(int p);                      // shows it, the computer's level beside its name
 
  private:
   // ---- feuille1_des.cpp: the roll button, the choice of dice to keep, how the dice are drawn ----

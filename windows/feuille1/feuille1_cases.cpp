@@ -49,9 +49,11 @@ bool Feuille1::utiliser_case(int i) {
     vue_aides.effacer();
   }
   bilan_partie();
+  // The computer's dice and cell stay on screen for the player to follow, until his first roll.
+  if (joueur.est_ordinateur()) vue_feuille.marquer_jouee(i);
   if (!partie_finie()) {
     lancer_bouton->enabled = true;
-    vue_des.effacer();
+    if (!joueur.est_ordinateur()) vue_des.effacer();
     msg->caption = noms[partie.joueur] + " : 1° coup";
   }
   commencer_tour_ordinateur();

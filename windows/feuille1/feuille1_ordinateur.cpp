@@ -30,6 +30,12 @@ const std::string& Feuille1::nom_affiche(int p) const {
   return joueurs.de(p).est_ordinateur() ? nom_ordinateur : noms[static_cast<std::size_t>(p)];
 }
 
+void Feuille1::montrer_nom(int p) {
+  const Joueur j = joueurs.de(p);
+  constexpr const char* niveaux[] = {"Débutant", "Expert", "Maître"};
+  vue_feuille.montrer_plaque(p, nom_affiche(p), j.est_ordinateur() ? niveaux[static_cast<int>(j.niveau())] : "");
+}
+
 bool Feuille1::en_preparation(bool expert) {
   if (!expert) return false;
   session.moteur->demarrer();
@@ -48,7 +54,7 @@ void Feuille1::m_ordinateur() {
   menu("M_Ordinateur").checked = true;
   partie.nb_joueurs = 2;
   largeur_fenetre();
-  vue_feuille.montrer_plaque(1, nom_affiche(1));
+  montrer_nom(1);
   // The player's sheet counts as a one-player game, in the last ten games too.
   cmd_liste_parties->enabled = true;
   en_preparation(joueurs.de(1).expert());
@@ -63,7 +69,9 @@ void Feuille1::choisir_niveau(Niveau n) {
   menu("M_Débutant").checked = n == Niveau::debutant;
   menu("M_Expert").checked = n == Niveau::expert;
   menu("M_Maître").checked = n == Niveau::maitre;
-  if (joueurs.contre_ordinateur()) en_preparation(n != Niveau::debutant);
+  if (!joueurs.contre_ordinateur()) return;
+  montrer_nom(1);
+  en_preparation(n != Niveau::debutant);
 }
 
 void Feuille1::lire_mode_ordinateur() {
