@@ -11,6 +11,7 @@
 #include "windows/feuille6/feuille6.h"
 #include "windows/feuille7/feuille7.h"
 #include "windows/feuille8/feuille8.h"
+#include "windows/feuille9/feuille9.h"
 
 namespace zok {
 
@@ -27,9 +28,11 @@ Program::Program(Platform& p, std::string data_path, Look l)
       feuille6_(std::make_unique<Feuille6>(app, session.impression)),
       feuille7_(std::make_unique<Feuille7>(app, Feuille7::Liens{ini, look, session.position()})),
       feuille8_(std::make_unique<Feuille8>(app, session.position())),
+      feuille9_(std::make_unique<Feuille9>(app, session.position())),
       feuille1_(std::make_unique<Feuille1>(
           app, Feuille1::Liens{ini, session, pas_ordinateur,
-                               {*feuille2_, *feuille3_, *feuille4_, *feuille5_, *feuille6_, *feuille7_, *feuille8_}})) {
+                               {*feuille2_, *feuille3_, *feuille4_, *feuille5_, *feuille6_, *feuille7_, *feuille8_,
+                                *feuille9_}})) {
   app.after_event = [this] {
     if (app.ended())
       ini.flush_before_exit();

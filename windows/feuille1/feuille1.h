@@ -50,6 +50,7 @@ class Feuille1 : public Form {
     Feuille6& impression;
     Feuille7& repartition;
     Feuille8& analyse;
+    Feuille9& premiers_pas;
   };
   struct Liens {
     DataFile& ini;
@@ -183,6 +184,7 @@ class Feuille1 : public Form {
 
   // ---- commands.cpp: the rules window and printing ----
   void m_regle();
+  void m_premiers_pas();
   void m_ip1();
   void m_ip2();
   // Copies player p's sheet into the print data and shows it in the print window.

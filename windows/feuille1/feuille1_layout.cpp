@@ -166,6 +166,7 @@ void Feuille1::concevoir_menus() {
       {3, "M_Plusdepoints", "est de marquer le plus de points"},
       {2, "M_Règle", "&Règle du jeu...", &F::m_regle},
       {2, "M_Clavier", "&Clavier...", &F::m_clavier},
+      {2, "M_PremiersPas", "&Premiers pas...", &F::m_premiers_pas},
   };
   ajouter_menus<F>(menu_bar(), *this, partie_options);
   menu_effacer.concevoir(menu_bar());
