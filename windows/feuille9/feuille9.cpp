@@ -29,13 +29,13 @@ struct Partie {
 constexpr int gauche = 240, largeur = 6120, ligne = 195, haut_titre = 240, espace = 120;
 
 constexpr std::array<Partie, 6> parties = {{
-    {"Un tour", violet, 5,
+    {"Un tour", violet, 6,
      "Cliquez sur « Dés » (ou tapez Espace) pour lancer les cinq dés ; vous avez trois lancers au plus. Entre deux "
      "lancers, cliquez sur un dé (ou tapez 1 à 5) pour le garder, sa barre change de couleur ; cliquez encore pour "
      "le relancer. Le tour finit quand vous cliquez une case de votre feuille, une seule par tour : elle reçoit les "
      "points des dés sur sa ligne, ou elle est barrée s'ils n'en font aucun. Cliquée de nouveau avant le lancer "
      "suivant, la case est reprise."},
-    {"Les trois colonnes", bleu, 4,
+    {"Les trois colonnes", bleu, 5,
      "La colonne descendante se remplit de haut en bas, de « 1 » à « Zok », la colonne montante de bas en haut, de "
      "« Zok » à « 1 » : dans chacune, une seule case est jouable à la fois. La colonne libre se remplit dans "
      "l'ordre qu'on veut. Ce que vaut chaque ligne est dans Aide > Règle du jeu. La partie finit quand toutes les "
@@ -46,14 +46,14 @@ constexpr std::array<Partie, 6> parties = {{
     {"Les touches", vert_fonce, 3,
      "Espace : lancer. 1 à 5 : garder ou relancer un dé. G, R, I : tout garder, tout relancer, inverser. Les "
      "flèches choisissent une case, Entrée la joue. La liste des touches est dans Aide > Clavier."},
-    {"Le conseiller (F9)", violet, 7,
+    {"Le conseiller (F9)", violet, 8,
      "Options > Conseils montre le meilleur jeu : une pastille verte sur chaque dé à garder, un cadre vert autour "
      "de la case à jouer, un point vert dans chaque case jouable ; un clic sur une case qui ne peut pas être jouée "
      "dit pourquoi. « Espérance : 652 » est le total final qu'on peut attendre en jouant au mieux à partir d'ici. "
      "Après chaque choix (les dés gardés, la case jouée), « Meilleur choix » dit qu'il ne coûte rien, « Ce choix "
      "coûte 2,5 points » ce qu'il fait perdre sur ce total attendu, et la ligne du dessous quel choix était le "
      "meilleur. Au milieu de la partie, ce coût est affiné par des parties jouées jusqu'au bout."},
-    {"L'analyse (F11)", bleu, 3,
+    {"L'analyse (F11)", bleu, 4,
      "Partie > Analyse de la partie, une fois la partie finie ou une partie enregistrée ouverte, reprend chaque "
      "choix : les points perdus, la précision (la part des choix qui étaient les meilleurs) et chaque choix qui a "
      "coûté des points, avec celui qui était conseillé."},
