@@ -119,6 +119,21 @@ TEST_F(CoachTest, KeepsArePriced) {
   EXPECT_EQ(line(1) + line(2), "");
 }
 
+// Against the computer, what the coach said of the player's move stays until the computer's first
+// roll, its next decision.
+TEST_F(CoachTest, TheComputersFirstRollClearsWhatWasSaidOfThePlayersMove) {
+  Feuille1& w = start_with_tables(true);
+  w.press_shortcut("F8");
+  w.choose("M_Conseils");
+  roll({2, 3, 2, 3, 2});
+  click_cell(26 + ligne_zok);
+  EXPECT_NE(line(1), "");
+  platform.dice.insert(platform.dice.end(), {1, 2, 3, 4, 6});
+  w.tick(*w.minuterie_ordinateur);  // its first roll
+  ASSERT_EQ(w.partie.lancers, 1);
+  EXPECT_EQ(line(0) + line(1) + line(2), "");
+}
+
 // With the coach on, the cells that may be used now carry a dot, and a click the rules ignore is told
 // why in the coach's line; with the coach off, neither.
 TEST_F(CoachTest, ShowsThePlayableCellsAndWhyAClickIsIgnored) {

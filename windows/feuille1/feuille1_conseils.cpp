@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The coach: after each roll of the player it frames the dice the engine would keep, or the cell it
-// would use now, and shows the expected final total with the best play; after each cell used it says
-// what the choice cost against the best one, and in a replay what each recorded move cost. In the
-// middle of a game that cost (in a replay too) is an estimate of the tables: games played on in the
-// background refine it, and the figure is replaced once they are done. Until the engine's tables are ready it frames
-// nothing and says that it waits for them.
+// The coach: after each roll of the player it badges the dice the engine would keep, or frames the
+// cell it would use now, dots every cell that may be used, and shows the expected final total with
+// the best play; after a roll that followed a keep other than the advised one, and after each cell
+// used, it says what that decision cost against the best one and which one was best, and in a replay
+// what each recorded move cost. A click the rules ignore is told why. In the middle of a game a cost
+// (in a replay too) is an estimate of the tables: games played on in the background refine it, signed,
+// and the figure is replaced once they are done; a decision found better than the advice is then the
+// best one, and the advice is charged what it lost. What is said of a decision goes when the next one
+// starts. Until the engine's tables are ready it marks nothing and says that it waits for them.
 
 #include <algorithm>
 #include <cmath>
