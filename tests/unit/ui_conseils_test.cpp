@@ -189,12 +189,11 @@ TEST_F(CoachTest, MidGameCostIsRefinedByGamesPlayedOn) {
 
   click_cell(strategie::case_partie(0, worse));
   EXPECT_EQ(line(1), texte(*a.cout(worse)));
-  int posted = 0;
-  for (int waited = 0; posted == 0 && waited < 120000; ++waited) {
+  // The keeps' refinements dropped by the click may still post their figures: they change nothing.
+  for (int waited = 0; line(1) == texte(*a.cout(worse)) && waited < 120000; ++waited) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    posted = program().app.run_posted();
+    program().app.run_posted();
   }
-  EXPECT_EQ(posted, 1);
   EXPECT_EQ(line(1), texte(refined.cout));
 }
 
