@@ -1,6 +1,7 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the coach and the analysis of a game word a decision's cost and a keep of dice.
+// How the coach, the computer and the analysis of a game word what they say: that the engine's
+// tables are on their way, a decision's cost and a keep of dice.
 
 #include <array>
 #include <string>
@@ -8,6 +9,9 @@
 #include "game/coup.h"
 
 namespace zok {
+
+// While the engine's tables are being built.
+inline constexpr const char* texte_preparation = "L'ordinateur se prépare…";
 
 // The figure in tenths of a point, with the singular below 2: "2,9 points".
 std::string texte_points(double cout, char separateur);

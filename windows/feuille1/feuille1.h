@@ -24,6 +24,7 @@
 #include "strategy/analyse_partie.h"
 #include "strategy/coach.h"
 #include "strategy/cout_joue.h"
+#include "windows/conseil.h"
 #include "windows/fenetres.h"
 #include "windows/session.h"
 #include "windows/feuille1/cadre.h"
@@ -249,7 +250,6 @@ class Feuille1 : public Form {
   // The expert policy is asked for while its tables are still being built (the build starts now):
   // the computer then waits before it moves, and the coach, saying so.
   bool en_preparation(bool expert = true);
-  static constexpr const char* texte_preparation = "L'ordinateur se prépare…";
   void commencer_tour_ordinateur();  // after each move, when the computer plays next
 
   const int& pas_ordinateur_;

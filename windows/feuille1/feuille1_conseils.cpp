@@ -19,7 +19,6 @@
 #include "strategy/analyse_partie.h"
 #include "strategy/fin_de_partie.h"
 #include "strategy/service.h"
-#include "windows/conseil.h"
 #include "windows/feuille1/feuille1.h"
 #include "windows/feuille8/feuille8.h"
 

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int largeur_bloc = 6840, haut_ligne = 240, haut_liste = 1680;
 constexpr const char* noms_colonnes[3] = {"descendante", "montante", "libre"};
-constexpr const char* texte_preparation = "L'ordinateur se prépare…";
 
 std::string points(double x, char separateur) { return affichage(std::round(x * 10) / 10, separateur); }
 
