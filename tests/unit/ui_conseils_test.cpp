@@ -56,6 +56,7 @@ TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
   ASSERT_TRUE(std::regex_match(said, m, std::regex("Ce choix coûte ([0-9]+)(,([0-9]))? points?"))) << said;
   EXPECT_DOUBLE_EQ(std::stod(m[1].str() + "." + (m[3].matched ? m[3].str() : "0")), std::round(cost * 10) / 10);
   EXPECT_EQ(said.ends_with("points"), std::round(cost * 10) / 10 >= 2);  // "point" below 2
+  EXPECT_EQ(line(2), "Mieux : " + w.nom_case(strategie::case_partie(0, a.meilleure()->cellule)));
 
   // The next turn's first roll is a new decision: the cost said of the last one goes.
   roll({4, 4, 4, 5, 5});
