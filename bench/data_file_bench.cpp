@@ -113,5 +113,17 @@ void BM_NouvellePartie(benchmark::State& state) {
 }
 BENCHMARK(BM_NouvellePartie)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// "Ouvrir..." in the main window of a program whose data file holds this many saved games: the list
+// of every one of them.
+void BM_OuvrirListe(benchmark::State& state) {
+  Fichier fichier(static_cast<int>(state.range(0)));
+  ScriptedPlatform platform;
+  Program prog(platform, fichier.chemin());
+  Feuille1& f = prog.feuille1();
+  prog.app.dispatch([&] { prog.app.focus(f); });
+  for (auto _ : state) f.choose("M_Ouvrir");
+}
+BENCHMARK(BM_OuvrirListe)->Arg(49)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace zok

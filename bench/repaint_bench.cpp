@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the main window on the offscreen platform: a full repaint of its client area, canvas and
-// widgets, and the update after a click that changes one cell, which paints only that cell again;
+// widgets (with short names and with long ones), and the update after a click that changes one cell, which paints only that cell again;
 // and what the accessible tree compares after such a click to announce it.
 
 #include <benchmark/benchmark.h>
@@ -47,9 +47,17 @@ class OnScreen {
   qt::Backend backend_;
 };
 
+// With names of 14 characters (argument 1), the name plates and the status line draw them in a
+// font fitted to their place.
 void BM_RepaintFeuille1(benchmark::State& state) {
   bench::qt_app();
   OnScreen screen;
+  if (state.range(0) == 1) {
+    Feuille1& f = screen.feuille1();
+    f.vue_feuille.jou[0]->caption = "Jean-Sébastien";
+    f.vue_feuille.jou[1]->caption = "Zoé çàèùôœ€ Ét";
+    f.msg->caption = "Jean-Sébastien :  2° coup";
+  }
   QWidget* area = screen.client_area();
   QImage image(area->size(), QImage::Format_RGB32);
   for (auto _ : state) {
@@ -57,7 +65,7 @@ void BM_RepaintFeuille1(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-BENCHMARK(BM_RepaintFeuille1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintFeuille1)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateAfterOneCellChanges(benchmark::State& state) {
   bench::qt_app();

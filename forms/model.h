@@ -90,6 +90,11 @@ class Element {
   // A label whose caption's "&" marks an access letter ("&OK"), as on buttons and menus. Off by
   // default, so a label showing a player's text shows every "&" it holds.
   bool access_letter = false;
+  // A label or text box whose text must show whole on one line (a player's name, a line naming
+  // one): shown in its font where it fits the element's width, else in the largest smaller size that
+  // fits; a label's is never wrapped, a box's never scrolled. Other labels wrap their caption at
+  // words and cut it at their edges; other boxes scroll a text longer than they are.
+  bool shrink_to_fit = false;
   // A label floating over others that takes no mouse events of its own: clicks, double-clicks and
   // pointer moves go to the element beneath it, as if it were not there.
   bool mouse_through = false;
@@ -170,6 +175,9 @@ class Form {
   Color fore = rgb(0, 0, 0);
   Font font;
   bool maximized = false;
+  // The window this one belongs to, if any: a desktop keeps it above that window and lists it in no
+  // task bar of its own.
+  Form* owner = nullptr;
 
   // The tables of the form's cells (see Accessible), set by the window logic.
   std::vector<AccessibleTable> tables;

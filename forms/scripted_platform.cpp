@@ -13,8 +13,9 @@ void ScriptedPlatform::message(const std::string& text, const std::string& title
   shown.push_back({Shown::Type::Message, text, title, description});
 }
 
-bool ScriptedPlatform::ask(const std::string& text, const std::string& title, const std::string& description) {
-  shown.push_back({Shown::Type::Question, text, title, description});
+bool ScriptedPlatform::ask(const std::string& text, const std::string& title, const std::string& description,
+                           Answer proposed) {
+  shown.push_back({Shown::Type::Question, text, title, description, proposed});
   if (answers.empty()) return true;
   bool answer = answers.front();
   answers.pop_front();

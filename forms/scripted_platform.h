@@ -18,6 +18,7 @@ class ScriptedPlatform : public Platform {
     std::string text;
     std::string title;
     std::string description{};
+    Answer proposed = Answer::Yes;  // questions: the answer that Return gives
     bool operator==(const Shown&) const = default;
   };
 
@@ -39,7 +40,8 @@ class ScriptedPlatform : public Platform {
   char separator = ',';
 
   void message(const std::string& text, const std::string& title, const std::string& description = {}) override;
-  bool ask(const std::string& text, const std::string& title, const std::string& description = {}) override;
+  bool ask(const std::string& text, const std::string& title, const std::string& description = {},
+           Answer proposed = Answer::Yes) override;
   void beep() override { ++beeps; }
   PrintResult print(Form& form) override;
   void reseed() override { ++reseeds; }

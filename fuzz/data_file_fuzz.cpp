@@ -28,7 +28,7 @@ void verifier(bool condition) {
 struct Disque : zok::Platform {
   std::string fichier, ecrit;
   void message(const std::string&, const std::string&, const std::string&) override {}
-  bool ask(const std::string&, const std::string&, const std::string&) override { return false; }
+  bool ask(const std::string&, const std::string&, const std::string&, zok::Answer) override { return false; }
   void beep() override {}
   zok::PrintResult print(zok::Form&) override { return zok::PrintResult::Failed; }
   void reseed() override {}

@@ -80,6 +80,7 @@ void Backend::shown(Form& form) {
     prepare_fonts(form);
     w.build();
   }
+  if (form.owner) w.belong_to(window_for(*form.owner));
   w.set_wanted(true);
   w.sync();
   w.raise();

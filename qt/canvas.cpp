@@ -2,6 +2,7 @@
 
 #include "qt/canvas.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -87,8 +88,10 @@ void paint_border(QPainter& p, const QRect& r) {
   p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-// Text at the top of the label, wrapped at words to its width and clipped to it; "&" marks an
-// access letter as in every caption. A disabled label shows its text engraved in grey.
+// Text at the top of the label, clipped to it: wrapped at words to its width, or for a label that
+// shrinks its text to fit, on one line in the font fitted to its width, standing on the line its own
+// font would; "&" marks an access letter as in every caption. A disabled label shows its text
+// engraved in grey.
 void paint_label(QPainter& p, const Element& e) {
   QRect r = pixel_rect(e);
   if (!e.transparent) p.fillRect(r, to_qcolor(e.back));
@@ -97,19 +100,29 @@ void paint_label(QPainter& p, const Element& e) {
     r.adjust(1, 1, -1, -1);
   }
   if (e.caption.empty()) return;
-  int flags = Qt::AlignTop | horizontal_flag(e.align) | Qt::TextWordWrap | (e.access_letter ? Qt::TextShowMnemonic : 0);
+  const int mnemonic = e.access_letter ? Qt::TextShowMnemonic : 0;
+  int flags = Qt::AlignTop | horizontal_flag(e.align) | mnemonic;
   QString text = to_display_text(e.caption);
-  p.setFont(cached_font(e.font));
+  const QFont own = cached_font(e.font);
+  QRect place = r;
+  if (e.shrink_to_fit) {
+    const QFont fitted = fitted_font(own, text, r.width() - 2 * fitted_margin, mnemonic);
+    place.setTop(r.top() + QFontMetrics(own).ascent() - QFontMetrics(fitted).ascent());
+    p.setFont(fitted);
+  } else {
+    flags |= Qt::TextWordWrap;
+    p.setFont(own);
+  }
   p.save();
   p.setClipRect(r, Qt::IntersectClip);
   if (e.enabled) {
     p.setPen(to_qcolor(e.fore));
   } else {
     p.setPen(Qt::white);
-    p.drawText(r.translated(1, 1), flags, text);
+    p.drawText(place.translated(1, 1), flags, text);
     p.setPen(QColor(128, 128, 128));
   }
-  p.drawText(r, flags, text);
+  p.drawText(place, flags, text);
   p.restore();
 }
 
@@ -181,6 +194,13 @@ void paint_picture_box(QPainter& p, const Element& e) {
 
 }  // namespace
 
+QFont fitted_font(const QFont& font, const QString& text, int width, int flags) {
+  QFont fitted = font;
+  for (int size = font.pixelSize(); size > 1 && QFontMetrics(fitted).size(flags, text).width() > width;)
+    fitted.setPixelSize(--size);
+  return fitted;
+}
+
 QImage read_picture(const QString& name) {
   QImageReader reader(name, "png");
   reader.setAutoDetectImageFormat(false);
@@ -226,7 +246,7 @@ void paint_form(QPainter& painter, const Form& form, const QRegion& region) {
 // Everything that decides how an element looks on the canvas, with the pixels it covers.
 struct Canvas::Appearance {
   Kind kind;
-  bool visible, enabled, transparent, bordered, filled;
+  bool visible, enabled, transparent, bordered, filled, shrink_to_fit;
   Align align;
   ShapeForm shape;
   int border_width, left, top, width, height, x1, y1, x2, y2;
@@ -241,8 +261,8 @@ namespace {
 
 template <class T>
 auto looks(const T& x) {
-  return std::tie(x.kind, x.visible, x.enabled, x.transparent, x.bordered, x.filled, x.align, x.shape,
-                  x.border_width, x.left, x.top, x.width, x.height, x.x1, x.y1, x.x2, x.y2, x.back, x.fore,
+  return std::tie(x.kind, x.visible, x.enabled, x.transparent, x.bordered, x.filled, x.shrink_to_fit, x.align,
+                  x.shape, x.border_width, x.left, x.top, x.width, x.height, x.x1, x.y1, x.x2, x.y2, x.back, x.fore,
                   x.border_color, x.font, x.caption, x.picture);
 }
 
@@ -285,8 +305,8 @@ QRegion Canvas::changes() {
     QRect bounds = paint_bounds(e);
     changed += was.bounds;
     changed += bounds;
-    was = Appearance{e.kind, e.visible, e.enabled, e.transparent, e.bordered, e.filled, e.align, e.shape,
-                     e.border_width, e.left, e.top, e.width, e.height, e.x1, e.y1, e.x2, e.y2,
+    was = Appearance{e.kind, e.visible, e.enabled, e.transparent, e.bordered, e.filled, e.shrink_to_fit, e.align,
+                     e.shape, e.border_width, e.left, e.top, e.width, e.height, e.x1, e.y1, e.x2, e.y2,
                      e.back, e.fore, e.border_color, e.font, e.caption, e.picture, e.drawing, bounds};
   }
   painted_back_ = form_.back;

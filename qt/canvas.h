@@ -21,6 +21,14 @@ class AccessibleTree;
 // labels, shapes, lines and images in stacking order, then the picture boxes, which lie above them.
 void paint_form(QPainter& painter, const Form& form, const QRegion& region);
 
+// The font in which a label that shrinks its text to fit draws it: the label's own font when the
+// text (laid out with the flags, none or Qt::TextShowMnemonic) is no wider than the width in pixels,
+// else the largest smaller pixel size in which it is.
+QFont fitted_font(const QFont& font, const QString& text, int width, int flags = 0);
+// The room a fitted text leaves on each side inside the label's border, in pixels, so that it
+// touches neither the border nor what lies over the label's edge.
+inline constexpr int fitted_margin = 2;
+
 // One of the program's pictures, PNG files among its resources. Read as PNG by name: left to find
 // the format itself, Qt would first load every image plugin to ask each whether it reads the file.
 QImage read_picture(const QString& name);

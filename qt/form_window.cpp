@@ -13,7 +13,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <type_traits>
 
 #include "qt/canvas.h"
@@ -52,12 +54,40 @@ QString key_name(const QKeyEvent& event) {
 
 bool is_arrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 
+// The die of the windows at 32 pixels, and the icon theme's die at every other size, for a task bar
+// or a dock on a screen of any scale.
+const QIcon& window_icon() {
+  static const QIcon icon = [] {
+    QIcon sizes;
+    sizes.addFile(QStringLiteral(":/icon.png"), QSize(32, 32));
+    for (int size : {16, 48, 64, 128, 256})
+      sizes.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return sizes;
+  }();
+  return icon;
+}
+
+// The width in which a line edit shows its text without scrolling it: inside its frame and the
+// margin it keeps on each side (2 pixels), with the cursor after the text.
+int text_room(const QLineEdit& box) {
+  const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box) : 0;
+  return box.width() - 2 * (frame + 2) - 1;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form) : form_(form), canvas_(new Canvas(form, this)) {
   setCentralWidget(canvas_);
-  if (QImage icon = read_picture(QStringLiteral(":/icon.png")); !icon.isNull())
-    setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+  setWindowIcon(window_icon());
+}
+
+// A dialog, since X11 window managers hear of the transient parent of no other kind of window.
+void FormWindow::belong_to(FormWindow& owner) {
+  if (windowType() == Qt::Dialog) return;
+  setWindowFlags(windowFlags() | Qt::Dialog);
+  winId();  // the native windows exist from here on, hidden until shown
+  owner.winId();
+  windowHandle()->setTransientParent(owner.windowHandle());
 }
 
 // Qt hands a slot as many of a signal's arguments as it takes, trying fewer and fewer: the guard
@@ -239,19 +269,21 @@ void FormWindow::sync_widget(const BoundWidget& bound) {
   QRect r = pixel_rect(e);
   if (w->geometry() != r) w->setGeometry(r);
   if (w->isEnabled() != e.enabled) w->setEnabled(e.enabled);
+  auto* box = qobject_cast<QLineEdit*>(w);
+  if (box && box->hasFrame() != e.bordered) box->setFrame(e.bordered);
   QFont font = to_qfont(e.font);
+  if (box && e.shrink_to_fit) font = fitted_font(font, to_qstring(e.caption), text_room(*box));
   if (w->font() != font) w->setFont(font);
   if (auto* button = qobject_cast<QPushButton*>(w)) {
     QString text = to_qstring(e.caption);
     if (button->text() != text) button->setText(text);
-  } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+  } else if (box) {
     QString text = to_qstring(e.caption);
     if (box->text() != text) {
       int cursor = box->cursorPosition();
       box->setText(text);
       box->setCursorPosition(static_cast<int>(std::min<qsizetype>(cursor, text.size())));
     }
-    if (box->hasFrame() != e.bordered) box->setFrame(e.bordered);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, to_qcolor(e.back));
     palette.setColor(QPalette::Text, to_qcolor(e.fore));

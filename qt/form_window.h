@@ -33,6 +33,8 @@ class FormWindow : public QMainWindow {
   void build();
   // The form's elements are going away: their widgets and timers go with them.
   void discard();
+  // Makes the window a dialog transient for the owner's, before it first shows.
+  void belong_to(FormWindow& owner);
   // Whether the model shows the form; the window is visible while it does and the form is loaded.
   void set_wanted(bool wanted) { wanted_ = wanted; }
   // Brings the window, its widgets, timers and menus in step with the model (not the canvas, which

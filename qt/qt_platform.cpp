@@ -30,7 +30,8 @@ void QtPlatform::message(const std::string& text, const std::string& title, cons
   box.exec();
 }
 
-bool QtPlatform::ask(const std::string& text, const std::string& title, const std::string& description) {
+bool QtPlatform::ask(const std::string& text, const std::string& title, const std::string& description,
+                     Answer proposed) {
   if (screen_lost_) return false;
   if (before_modal) before_modal();
   QMessageBox box(QMessageBox::Question, to_qstring(title), to_display_text(text),
@@ -40,7 +41,7 @@ bool QtPlatform::ask(const std::string& text, const std::string& title, const st
   QAbstractButton* yes = box.button(QMessageBox::Yes);
   yes->setText(QStringLiteral("Oui"));
   box.button(QMessageBox::No)->setText(QStringLiteral("Non"));
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(proposed == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
   box.exec();
   return box.clickedButton() == yes;
 }
@@ -54,10 +55,9 @@ PrintResult QtPlatform::print(Form& form) {
   QWidget* area = client_area ? client_area(form) : nullptr;
   if (!area) return PrintResult::Failed;
   QPrinter printer(QPrinter::HighResolution);
-  QString pdf = pdf_path_.isEmpty() ? qEnvironmentVariable("ZOK_PRINT_PDF") : pdf_path_;
-  if (!pdf.isEmpty()) {
+  if (!pdf_path_.isEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    printer.setOutputFileName(pdf_path_);
   } else {
     QPrintDialog dialog(&printer, area->window());
     if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;

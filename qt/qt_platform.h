@@ -16,7 +16,8 @@ namespace zok::qt {
 class QtPlatform : public Platform {
  public:
   void message(const std::string& text, const std::string& title, const std::string& description = {}) override;
-  bool ask(const std::string& text, const std::string& title, const std::string& description = {}) override;
+  bool ask(const std::string& text, const std::string& title, const std::string& description = {},
+           Answer proposed = Answer::Yes) override;
   void beep() override;
   PrintResult print(Form& form) override;
   void reseed() override { random_.reseed(); }
@@ -31,8 +32,8 @@ class QtPlatform : public Platform {
   // gone, as when the program ends from exit()).
   void lose_screen() { screen_lost_ = true; }
 
-  // Prints straight into this PDF file, with no dialog (for tests and scripts). An empty path
-  // restores the print dialog, unless the environment variable ZOK_PRINT_PDF names a file.
+  // Prints straight into this PDF file, with no dialog (for the tests). An empty path restores the
+  // print dialog.
   void print_to_pdf(const QString& path) { pdf_path_ = path; }
 
   // Set by the backend. before_modal brings the screen up to date before a box opens, since a

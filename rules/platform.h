@@ -13,6 +13,9 @@ class Form;
 
 enum class PrintResult { Printed, Cancelled, Failed };
 
+// The answer a question box proposes: the one that Return gives.
+enum class Answer { Yes, No };
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -20,8 +23,10 @@ class Platform {
   // An OK message box; texts are UTF-8. The description is what a screen reader adds to the
   // text when asked (the cell and the value a question is about); most boxes have none.
   virtual void message(const std::string& text, const std::string& title, const std::string& description = {}) = 0;
-  // A Yes/No question with the question-mark icon; true for Yes.
-  virtual bool ask(const std::string& text, const std::string& title, const std::string& description = {}) = 0;
+  // A Yes/No question with the question-mark icon; true for Yes. A question whose Yes destroys data
+  // proposes No.
+  virtual bool ask(const std::string& text, const std::string& title, const std::string& description = {},
+                   Answer proposed = Answer::Yes) = 0;
   virtual void beep() = 0;
 
   // Prints the picture of a form's client area on one page.

@@ -13,17 +13,19 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "strategy/correction.h"
 
 namespace zok::strategie {
 namespace {
 
-// File layout: magic (8 bytes), key (uint64), float count (uint64), FNV-1a 64 checksum of the
-// floats (uint64), then the floats in this machine's byte order (the cache never leaves it).
+// File layout: magic (8 bytes), key (uint64), byte count of the tables (uint64), FNV-1a 64 checksum
+// of those bytes (uint64), then the tables' parts in the order of `parties`, in this machine's byte
+// order (the cache never leaves it).
 constexpr char magie[8] = {'Z', 'O', 'K', 'S', 'T', 'R', 'A', 'T'};
-constexpr std::uint64_t nb_flottants = 2 * taille_ordonnee + taille_libre;
 constexpr std::size_t taille_entete = 8 + 8 + 8 + 8;
 constexpr std::uint64_t fnv_depart = 14695981039346656037ull;
 
@@ -36,9 +38,28 @@ std::uint64_t fnv(std::uint64_t h, const void* octets, std::size_t n) {
   return h;
 }
 
-std::uint64_t somme_controle(const std::vector<const std::vector<float>*>& parts) {
+// The tables' parts as bytes, in the file's order: writable ones for tables that are not const.
+template <class V>
+auto parties(V& v) {
+  const auto octets = [](auto& x) {
+    if constexpr (std::is_const_v<V>)
+      return std::as_bytes(std::span(x));
+    else
+      return std::as_writable_bytes(std::span(x));
+  };
+  return std::array{octets(v.tables[0]), octets(v.tables[1]), octets(v.tables[2]),
+                    octets(v.bas),       octets(v.pas),       octets(v.crans)};
+}
+
+std::size_t taille_parties(const Valeurs& v) {
+  std::size_t n = 0;
+  for (const auto& p : parties(v)) n += p.size();
+  return n;
+}
+
+std::uint64_t somme_controle(const Valeurs& v) {
   std::uint64_t h = fnv_depart;
-  for (const auto* p : parts) h = fnv(h, p->data(), p->size() * sizeof(float));
+  for (const auto& p : parties(v)) h = fnv(h, p.data(), p.size());
   return h;
 }
 
@@ -62,7 +83,8 @@ std::uint64_t empreinte_regles(std::uint64_t h) {
 std::uint64_t cle() {
   static const std::uint64_t c = [] {
     const Bareme& b = Bareme::instance();
-    const std::array<std::uint64_t, 2> tailles{taille_ordonnee, taille_libre};
+    const std::array<std::uint64_t, 5> tailles{taille_ordonnee, taille_libre_entiere, nb_groupes_paire,
+                                               nb_valeurs_paire, sizeof(Valeurs::crans[0])};
     std::uint64_t h = empreinte_regles(fnv(fnv_depart, tailles.data(), sizeof tailles));
     h = fnv(h, b.score.data(), sizeof b.score);
     h = fnv(h, b.maxi.data(), sizeof b.maxi);
@@ -115,8 +137,9 @@ std::filesystem::path fichier_cache(const std::filesystem::path& dossier) { retu
 std::optional<Valeurs> lire_cache(const std::filesystem::path& fichier) {
   const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
+  Valeurs v;
+  const std::size_t attendus = taille_parties(v), taille = taille_entete + attendus;
   struct stat st;
-  const std::size_t taille = taille_entete + nb_flottants * sizeof(float);
   std::string octets;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == taille) {
     octets.resize(taille);
@@ -135,17 +158,13 @@ std::optional<Valeurs> lire_cache(const std::filesystem::path& fichier) {
   std::memcpy(&k, octets.data() + 8, sizeof k);
   std::memcpy(&n, octets.data() + 16, sizeof n);
   std::memcpy(&controle, octets.data() + 24, sizeof controle);
-  if (std::memcmp(octets.data(), magie, 8) != 0 || k != cle() || n != nb_flottants) return std::nullopt;
-  Valeurs v;
-  v.tables[descendante].resize(taille_ordonnee);
-  v.tables[montante].resize(taille_ordonnee);
-  v.tables[libre].resize(taille_libre);
+  if (std::memcmp(octets.data(), magie, 8) != 0 || k != cle() || n != attendus) return std::nullopt;
   std::size_t p = taille_entete;
-  for (auto* t : {&v.tables[0], &v.tables[1], &v.tables[2]}) {
-    std::memcpy(t->data(), octets.data() + p, t->size() * sizeof(float));
-    p += t->size() * sizeof(float);
+  for (const auto& partie : parties(v)) {
+    std::memcpy(partie.data(), octets.data() + p, partie.size());
+    p += partie.size();
   }
-  if (somme_controle({&v.tables[0], &v.tables[1], &v.tables[2]}) != controle) return std::nullopt;
+  if (somme_controle(v) != controle) return std::nullopt;
   return v;
 }
 
@@ -156,14 +175,12 @@ bool ecrire_cache(const std::filesystem::path& fichier, const Valeurs& v) {
   std::string temporaire = (fichier.parent_path() / ("." + fichier.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  const std::uint64_t k = cle(), n = nb_flottants,
-                      controle = somme_controle({&v.tables[0], &v.tables[1], &v.tables[2]});
+  const std::uint64_t k = cle(), n = taille_parties(v), controle = somme_controle(v);
   std::string octets(magie, 8);
   octets.append(reinterpret_cast<const char*>(&k), sizeof k);
   octets.append(reinterpret_cast<const char*>(&n), sizeof n);
   octets.append(reinterpret_cast<const char*>(&controle), sizeof controle);
-  for (const auto* p : {&v.tables[0], &v.tables[1], &v.tables[2]})
-    octets.append(reinterpret_cast<const char*>(p->data()), p->size() * sizeof(float));
+  for (const auto& partie : parties(v)) octets.append(reinterpret_cast<const char*>(partie.data()), partie.size());
   bool ok = tout_ecrire(fd, octets) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporaire.c_str(), fichier.c_str()) == 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <thread>
 
 #include "strategy/tour.h"
@@ -12,13 +13,11 @@ namespace zok::strategie {
 namespace {
 
 constexpr int bit_maxi = 1 << ligne_maxi, bit_mini = 1 << ligne_mini;
-// The values a used Maxi or Mini can hold: struck, or a sum of five dice.
-constexpr std::array<int, 27> valeurs_paire = {0,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
-                                               18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+// The values a used Maxi or Mini holds while the other is open: a sum of five dice.
+constexpr int paire_min = 5, paire_max = 30;
+static_assert(nb_valeurs_paire == paire_max - paire_min + 1);
 
-constexpr int une_seule_de_la_paire(int masque) { return ((masque & bit_maxi) != 0) != ((masque & bit_mini) != 0); }
-// The free column's states number the lines other than the pair's as if the pair were not there.
-static_assert(ligne_mini == ligne_maxi + 1);
+constexpr bool une_seule_de_la_paire(int masque) { return ((masque & bit_maxi) != 0) != ((masque & bit_mini) != 0); }
 
 // What an ordered column with its first k cells used still keeps of its past, by column and k: a
 // small-column sum while some of its face lines are used and others open, the first cell of the pair
@@ -34,7 +33,7 @@ constexpr Attentes attentes = [] {
       for (int r = 0; r < k; ++r) utilisees |= 1 << ligne_de_rang(c, r);
       const int faces = utilisees & 63;
       a.petite[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = faces != 0 && faces != 63;
-      a.paire[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = une_seule_de_la_paire(utilisees) != 0;
+      a.paire[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = une_seule_de_la_paire(utilisees);
     }
   return a;
 }();
@@ -57,26 +56,86 @@ int paire_libre(int masque, int m, int l) {
   return en_paire(l) && une_seule_de_la_paire(masque) ? m : 0;
 }
 
-// The capped small-column sums the used face lines `faces` (bit f - 1 for face f) can make.
-std::array<bool, nb_u> sommes_possibles(int faces) {
-  std::array<bool, nb_u> possible{};
+// The totals the face lines `faces` (bit f - 1 for face f) make together, each 0 to 5 dice of its face.
+constexpr int total_max = 5 * 21;
+constexpr std::array<bool, total_max + 1> totaux(int faces) {
+  std::array<bool, total_max + 1> possible{};
   possible[0] = true;
   for (int f = 1; f <= 6; ++f) {
     if (!(faces >> (f - 1) & 1)) continue;
-    std::array<bool, nb_u> suivant{};
-    for (int u = 0; u < nb_u; ++u)
-      if (possible[static_cast<std::size_t>(u)])
-        for (int n = 0; n <= 5; ++n) suivant[static_cast<std::size_t>(std::min(60, u + n * f))] = true;
+    std::array<bool, total_max + 1> suivant{};
+    for (int t = 0; t + 5 * f <= total_max; ++t)
+      if (possible[static_cast<std::size_t>(t)])
+        for (int n = 0; n <= 5; ++n) suivant[static_cast<std::size_t>(t + n * f)] = true;
     possible = suivant;
   }
   return possible;
 }
 
-// One column state's turn: each throw ends in the best open line, the line's score plus the bonus
-// it earns plus the value of the state it leads to.
+// The free column's small-column sums by class, for each set of used face lines: two sums are worth
+// the same when the same totals of the open face lines win the bonus from both. Sums no such sheet
+// makes take the class of the sum below them.
+struct Sommes {
+  std::array<std::array<std::uint8_t, nb_u>, 64> classe{};  // by used face lines and capped sum
+  std::array<std::array<std::uint8_t, nb_u>, 64> somme{};   // by used face lines and class: a sum of it
+  std::array<int, 64> nombre{};                             // classes by used face lines
+};
+constexpr Sommes sommes = [] {
+  Sommes x;
+  for (std::size_t faces = 0; faces < 64; ++faces) {
+    const auto faites = totaux(static_cast<int>(faces)), ouvertes = totaux(63 & ~static_cast<int>(faces));
+    // Classes by the least total of the open face lines that wins the bonus, 0 when none does.
+    std::array<int, total_max + 1> numero{};
+    numero.fill(-1);
+    for (int u = 0; u < nb_u; ++u) {
+      const auto su = static_cast<std::size_t>(u);
+      const bool possible = u < 60 ? faites[su] : std::any_of(faites.begin() + 60, faites.end(), [](bool b) { return b; });
+      if (!possible) {
+        x.classe[faces][su] = x.classe[faces][su - 1];
+        continue;
+      }
+      int gagnant = 0;
+      for (int t = 60 - u; u < 60 && t <= total_max && gagnant == 0; ++t)
+        if (ouvertes[static_cast<std::size_t>(t)]) gagnant = t;
+      auto& n = numero[static_cast<std::size_t>(gagnant)];
+      if (n < 0) {
+        n = x.nombre[faces]++;
+        x.somme[faces][static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(u);
+      }
+      x.classe[faces][su] = static_cast<std::uint8_t>(n);
+    }
+  }
+  return x;
+}();
+
+// Where each set of used lines of the free column starts, by class of sum: among the states of the
+// whole or untouched pair, or among the groups of those with one cell of it used.
+struct Debuts {
+  std::array<int, 8192> debut{};  // by used lines
+  std::array<int, 2> nombre{};    // states of the whole or untouched pair, groups of the others
+};
+constexpr Debuts debuts = [] {
+  Debuts d;
+  for (std::size_t masque = 0; masque < 8192; ++masque) {
+    auto& n = d.nombre[une_seule_de_la_paire(static_cast<int>(masque))];
+    d.debut[masque] = n;
+    n += sommes.nombre[masque & 63];
+  }
+  return d;
+}();
+static_assert(debuts.nombre[0] == taille_libre_entiere && debuts.nombre[1] == nb_groupes_paire);
+
+// The free column's states with the used lines `masque` by class of sum: one, or one by value of the
+// used cell of the pair.
+int par_classe(int masque) { return une_seule_de_la_paire(masque) ? nb_valeurs_paire : 1; }
+int etats_du_masque(int masque) { return sommes.nombre[static_cast<std::size_t>(masque & 63)] * par_classe(masque); }
+
+// nb_voies states of a column solved at once: they share their open lines and those lines' scores,
+// and differ by their small-column sums. Each throw ends in the best open line, the line's score plus
+// the bonus it earns plus the value of the state it leads to.
 struct Ligne {
   const std::uint8_t* score;
-  std::array<float, 51> apres;  // by score: bonus + value of the next state
+  std::array<Voies, 51> total;  // by score, lane by lane: the score + the bonus + the value of the next state
 };
 
 // The scores line l can make.
@@ -96,70 +155,84 @@ const std::vector<int>& scores_possibles(int l) {
   return listes[static_cast<std::size_t>(l)];
 }
 
-float valeur_etat(const std::vector<Ligne>& lignes, Tour& tour) {
-  std::array<float, nb_jets> fin;
-  for (int j = 0; j < nb_jets; ++j) {
-    float m = -1e9f;
-    for (const Ligne& l : lignes) {
-      const int s = l.score[j];
-      const float x = static_cast<float>(s) + l.apres[static_cast<std::size_t>(s)];
-      m = m < x ? x : m;
+// Line l of the states whose lane i's use of it with score s leads to suite(i, s).
+template <class Suivant>
+void remplir(Ligne& x, int l, const std::vector<float>& v, const Suivant& suite) {
+  for (int s : scores_possibles(l)) {
+    Voies apres{};
+    for (int i = 0; i < nb_voies; ++i) {
+      const Suite a = suite(i, s);
+      apres[i] = static_cast<float>(a.bonus) + v[static_cast<std::size_t>(a.etat)];
     }
-    fin[static_cast<std::size_t>(j)] = m;
+    x.total[static_cast<std::size_t>(s)] = static_cast<float>(s) + apres;
   }
+}
+
+Voies valeur_voies(const std::vector<Ligne>& lignes, TourDe<Voies>& tour) {
+  std::array<Voies, nb_jets> fin;
+  fin.fill(Voies{} - 1e9f);
+  for (const Ligne& l : lignes)
+    for (std::size_t j = 0; j < fin.size(); ++j) {
+      const Voies x = l.total[l.score[j]];
+      fin[j] = fin[j] < x ? x : fin[j];
+    }
   tour.calculer(fin.data());
   return tour.debut;
 }
 
-void resoudre_ordonnee(int colonne, std::vector<float>& v) {
+bool arrete(const std::atomic<bool>* arret) { return arret && arret->load(std::memory_order_relaxed); }
+
+void resoudre_ordonnee(int colonne, std::vector<float>& v, const std::atomic<bool>* arret) {
   const Bareme& b = Bareme::instance();
-  Tour tour;
+  TourDe<Voies> tour;
   std::vector<Ligne> lignes(1);
   for (int k = 12; k >= 0; --k) {
     const int l = ligne_de_rang(colonne, k);
     const int nu = petite_en_cours(colonne, k) ? nb_u : 1;
     const int nm = paire_en_attente(colonne, k) ? nb_m : 1;
-    for (int u = 0; u < nu; ++u)
-      for (int m = 0; m < nm; ++m) {
-        lignes[0].score = b.ligne(l, paire_ordonnee(colonne, k, m));
-        for (int s : scores_possibles(l)) {
-          const Suite x = apres_ordonnee(colonne, k, u, m, s);
-          lignes[0].apres[static_cast<std::size_t>(s)] = static_cast<float>(x.bonus) + v[static_cast<std::size_t>(x.etat)];
-        }
-        v[static_cast<std::size_t>(etat_ordonne(colonne, k, u, m))] = valeur_etat(lignes, tour);
+    for (int m = 0; m < nm; ++m) {
+      lignes[0].score = b.ligne(l, paire_ordonnee(colonne, k, m));
+      for (int u0 = 0; u0 < nu && !arrete(arret); u0 += nb_voies) {
+        const auto somme = [&](int i) { return std::min(u0 + i, nu - 1); };  // the last one again past the end
+        remplir(lignes[0], l, v, [&](int i, int s) { return apres_ordonnee(colonne, k, somme(i), m, s); });
+        const Voies x = valeur_voies(lignes, tour);
+        for (int i = 0; i < nb_voies && u0 + i < nu; ++i)
+          v[static_cast<std::size_t>(etat_ordonne(colonne, k, u0 + i, m))] = x[i];
       }
+    }
   }
 }
 
-// The free column's states with `n` lines used, masks from `premier` in steps of `pas`.
-void resoudre_libre(std::vector<float>& v, const std::vector<int>& masques, std::size_t premier, std::size_t pas,
+// The free column's states with the used lines of `masques`, each thread taking the next set not
+// yet taken.
+void resoudre_libre(std::vector<float>& v, const std::vector<int>& masques, std::atomic<std::size_t>& suivant,
                     const std::atomic<bool>* arret) {
   const Bareme& b = Bareme::instance();
-  Tour tour;
+  TourDe<Voies> tour;
   std::vector<Ligne> lignes;
-  for (std::size_t i = premier; i < masques.size(); i += pas) {
-    if (arret && arret->load(std::memory_order_relaxed)) return;
+  std::vector<int> ouvertes;
+  for (std::size_t i; !arrete(arret) && (i = suivant++) < masques.size();) {
     const int masque = masques[i];
-    const int faces = masque & 63;
-    const auto possible = sommes_possibles(faces);
-    const bool avec_u = faces != 0 && faces != 63;
-    const std::size_t nm = une_seule_de_la_paire(masque) ? valeurs_paire.size() : 1;
-    for (int u = 0; u < (avec_u ? nb_u : 1); ++u) {
-      if (!possible[static_cast<std::size_t>(u)]) continue;
-      for (std::size_t im = 0; im < nm; ++im) {
-        const int p = valeurs_paire[im];
-        lignes.clear();
-        for (int l = 0; l < 13; ++l) {
-          if (!(lignes_permises(libre, masque) >> l & 1)) continue;
-          Ligne x;
-          x.score = b.ligne(l, paire_libre(masque, p, l));
-          for (int s : scores_possibles(l)) {
-            const Suite a = apres_libre(masque, u, p, l, s);
-            x.apres[static_cast<std::size_t>(s)] = static_cast<float>(a.bonus) + v[static_cast<std::size_t>(a.etat)];
-          }
-          lignes.push_back(x);
+    const auto faces = static_cast<std::size_t>(masque & 63);
+    const int n = sommes.nombre[faces], nm = par_classe(masque);
+    ouvertes.clear();
+    for (int l = 0; l < 13; ++l)
+      if (lignes_permises(libre, masque) >> l & 1) ouvertes.push_back(l);
+    lignes.resize(ouvertes.size());
+    for (int im = 0; im < nm; ++im) {
+      const int p = nm == 1 ? 0 : paire_min + im;
+      for (int c0 = 0; c0 < n; c0 += nb_voies) {
+        const auto somme = [&](int k) {  // a sum of each class, the last one again past the end
+          return static_cast<int>(sommes.somme[faces][static_cast<std::size_t>(std::min(c0 + k, n - 1))]);
+        };
+        for (std::size_t o = 0; o < ouvertes.size(); ++o) {
+          const int l = ouvertes[o];
+          lignes[o].score = b.ligne(l, paire_libre(masque, p, l));
+          remplir(lignes[o], l, v, [&](int k, int s) { return apres_libre(masque, somme(k), p, l, s); });
         }
-        v[static_cast<std::size_t>(etat_libre(masque, u, p))] = valeur_etat(lignes, tour);
+        const Voies x = valeur_voies(lignes, tour);
+        for (int k = 0; k < nb_voies && c0 + k < n; ++k)
+          v[static_cast<std::size_t>(etat_libre(masque, somme(k), p))] = x[k];
       }
     }
   }
@@ -174,12 +247,10 @@ int etat_ordonne(int colonne, int k, int u, int m) {
 }
 
 int etat_libre(int masque, int u, int m) {
-  const int faces = masque & 63;
-  if (faces == 0 || faces == 63) u = 0;
-  if (!une_seule_de_la_paire(masque)) return masque * nb_u + u;
-  const int autres = (masque & (bit_maxi - 1)) | (masque >> (ligne_mini + 1)) << ligne_maxi;
-  const int cote = (masque & bit_mini) ? 1 : 0;
-  return 8192 * nb_u + ((autres * 2 + cote) * nb_u + u) * nb_m + m;
+  const auto sm = static_cast<std::size_t>(masque);
+  const int n = debuts.debut[sm] + sommes.classe[sm & 63][static_cast<std::size_t>(u)];
+  if (!une_seule_de_la_paire(masque)) return n;
+  return static_cast<int>(taille_libre_entiere) + n * nb_valeurs_paire + std::clamp(m, paire_min, paire_max) - paire_min;
 }
 
 Suite apres_ordonnee(int colonne, int k, int u, int m, int s) {
@@ -234,25 +305,42 @@ Suite apres(const Etats& e, int c, int l, int s) {
   return apres_ordonnee(c, e.k[sc], e.u[sc], e.m[sc], s);
 }
 
+Valeurs::Valeurs()
+    : tables{std::vector<float>(taille_ordonnee), std::vector<float>(taille_ordonnee),
+             std::vector<float>(taille_libre_entiere)},
+      bas(nb_groupes_paire),
+      pas(nb_groupes_paire),
+      crans(nb_groupes_paire * nb_valeurs_paire) {}
+
 std::optional<Valeurs> Valeurs::calculer(int fils, const std::atomic<bool>* arret) {
   Valeurs v;
-  v.tables[descendante].assign(taille_ordonnee, 0.0f);
-  v.tables[montante].assign(taille_ordonnee, 0.0f);
-  v.tables[libre].assign(taille_libre, 0.0f);
-  resoudre_ordonnee(descendante, v.tables[descendante]);
-  resoudre_ordonnee(montante, v.tables[montante]);
+  resoudre_ordonnee(descendante, v.tables[descendante], arret);
+  resoudre_ordonnee(montante, v.tables[montante], arret);
+  std::vector<float> libres(taille_libre);
   fils = std::max(1, fils);
-  for (int n = 12; n >= 0; --n) {
+  for (int n = 12; n >= 0 && !arrete(arret); --n) {
     std::vector<int> masques;
     for (int masque = 0; masque < 8191; ++masque)
       if (std::popcount(static_cast<unsigned>(masque)) == n) masques.push_back(masque);
+    // The longest first, so that the threads end each set of lines together.
+    std::stable_sort(masques.begin(), masques.end(), [](int a, int b) { return etats_du_masque(a) > etats_du_masque(b); });
+    std::atomic<std::size_t> suivant{0};
     std::vector<std::thread> aides;
     for (int t = 1; t < fils; ++t)
-      aides.emplace_back(resoudre_libre, std::ref(v.tables[libre]), std::cref(masques), static_cast<std::size_t>(t),
-                         static_cast<std::size_t>(fils), arret);
-    resoudre_libre(v.tables[libre], masques, 0, static_cast<std::size_t>(fils), arret);
+      aides.emplace_back(resoudre_libre, std::ref(libres), std::cref(masques), std::ref(suivant), arret);
+    resoudre_libre(libres, masques, suivant, arret);
     for (auto& t : aides) t.join();
-    if (arret && arret->load()) return std::nullopt;
+  }
+  if (arrete(arret)) return std::nullopt;
+  std::copy(libres.begin(), libres.begin() + taille_libre_entiere, v.tables[libre].begin());
+  for (std::size_t g = 0; g < nb_groupes_paire; ++g) {
+    const auto groupe = libres.begin() + static_cast<std::ptrdiff_t>(taille_libre_entiere + g * nb_valeurs_paire);
+    const auto [bas, haut] = std::minmax_element(groupe, groupe + nb_valeurs_paire);
+    v.bas[g] = *bas;
+    v.pas[g] = (*haut - *bas) / 65535.0f;
+    for (std::size_t i = 0; i < nb_valeurs_paire; ++i)
+      v.crans[g * nb_valeurs_paire + i] = static_cast<std::uint16_t>(
+          v.pas[g] > 0 ? std::clamp(std::lround((groupe[static_cast<std::ptrdiff_t>(i)] - *bas) / v.pas[g]), 0l, 65535l) : 0);
   }
   return v;
 }

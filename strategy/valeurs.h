@@ -17,15 +17,22 @@ namespace zok::strategie {
 inline constexpr int nb_u = 61;       // sum of a small column, capped at the 60 of the bonus
 inline constexpr int nb_m = 31;       // value 0..30 of a Maxi or Mini waiting for the other
 inline constexpr std::size_t taille_ordonnee = 14 * nb_u * nb_m;
-// The free column by used lines and sum; with one cell of its Maxi/Mini pair used, also by which one
-// and its value, over the other 11 lines.
-inline constexpr std::size_t taille_libre = 8192 * nb_u + 2048 * 2 * nb_u * nb_m;
+// The free column by used lines and by what its small-column sum still means for the bonus (see
+// etat_libre): first its states with the Maxi/Mini pair whole or untouched, then those with one cell
+// of the pair used, in groups of the values that cell can hold (5 to 30).
+inline constexpr std::size_t taille_libre_entiere = 105856;
+inline constexpr std::size_t nb_groupes_paire = 105856;
+inline constexpr int nb_valeurs_paire = 26;
+inline constexpr std::size_t taille_libre = taille_libre_entiere + nb_groupes_paire * nb_valeurs_paire;
 
 // An ordered column with k cells used, small-column sum u (capped) and value m of the first cell of
 // its Maxi/Mini pair; the parts that no longer matter are dropped.
 int etat_ordonne(int colonne, int k, int u, int m);
 // The free column with the used lines `masque`, small-column sum u (capped) and value m of the used
 // cell of its Maxi/Mini pair while the other is open (which then takes no less, or no more, than m).
+// States worth the same share a number: sums that win the bonus with the same totals of the open face
+// lines (none, or every total, once it is won or out of reach), and the values a used cell of the pair
+// can take (5 to 30, nearest for any other).
 int etat_libre(int masque, int u, int m);
 
 // Where using a line with score s takes a column, and the bonus it earns.
@@ -50,10 +57,22 @@ Suite apres(const Etats& e, int c, int l, int s);
 Etats etats(const Position& p);
 
 struct Valeurs {
-  // By column: taille_ordonnee values by etat_ordonne for the ordered ones, taille_libre by
-  // etat_libre for the free one.
+  Valeurs();  // every value 0
+  // By column: taille_ordonnee values by etat_ordonne for the ordered ones, the free column's first
+  // taille_libre_entiere states by etat_libre.
   std::array<std::vector<float>, 3> tables;
-  float colonne(int c, int etat) const { return tables[static_cast<std::size_t>(c)][static_cast<std::size_t>(etat)]; }
+  // The free column's states with one cell of the pair used, by group of the values of that cell:
+  // each group's least value and step, and each value as a whole number of steps above the least,
+  // within 0.0002 of the value solved (a group spans less than 25 points).
+  std::vector<float> bas, pas;           // by group
+  std::vector<std::uint16_t> crans;      // by etat_libre - taille_libre_entiere
+  float colonne(int c, int etat) const {
+    const auto e = static_cast<std::size_t>(etat);
+    if (c != libre || e < taille_libre_entiere) return tables[static_cast<std::size_t>(c)][e];
+    const std::size_t i = e - taille_libre_entiere, g = i / nb_valeurs_paire;
+    return bas[g] + pas[g] * crans[i];
+  }
+  bool operator==(const Valeurs&) const = default;
   // `fils` threads; stops early (no result) when *arret turns true.
   static std::optional<Valeurs> calculer(int fils = 1, const std::atomic<bool>* arret = nullptr);
 };

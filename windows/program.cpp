@@ -33,6 +33,10 @@ Program::Program(Platform& p, std::string data_path, Look l)
           app, Feuille1::Liens{ini, session, pas_ordinateur,
                                {*feuille2_, *feuille3_, *feuille4_, *feuille5_, *feuille6_, *feuille7_, *feuille8_,
                                 *feuille9_}})) {
+  // The windows that the main window opens belong to it.
+  for (Form* auxiliaire : std::initializer_list<Form*>{feuille2_.get(), feuille3_.get(), feuille4_.get(), feuille5_.get(),
+                                                     feuille6_.get(), feuille7_.get(), feuille8_.get(), feuille9_.get()})
+    auxiliaire->owner = feuille1_.get();
   app.after_event = [this] {
     if (app.ended())
       ini.flush_before_exit();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/relecture.h"
 #include "rules/bilan.h"
@@ -18,11 +19,11 @@
 
 namespace zok {
 
-// The saved-game list.
+// The saved-game list: every saved game, in file order from 1. Entry 0 stands for none (position 0,
+// no name): a list with no game shows it.
 struct SavedGames {
-  static constexpr int max_parties = 50;
-  std::array<int, max_parties + 1> pos_parties{};             // position of the "<" of game k (from 1)
-  std::array<std::string, max_parties + 1> noms_parties{};    // first 10 characters of its name
+  std::vector<int> pos_parties{0};            // position of the "<" of game k
+  std::vector<std::string> noms_parties{""};  // first 10 characters of its name
   int partie_affichee = 0;
 };
 

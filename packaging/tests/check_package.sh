@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The package made by build_package.sh: its name, control fields, every installed file, the one
 # application id shared by the desktop entries, the icons and the metadata, the icon sizes, the
-# version everywhere it is written, the licence, no address that nobody gave, and hardened programs.
-# Usage: check_package.sh OUT_DIR VERSION SOURCE_DIR MAINTAINER
+# version everywhere it is written, the licence, no address that the sources do not give, hardened
+# programs, and no search path for libraries written in them.
+# Usage: check_package.sh OUT_DIR VERSION SOURCE_DIR
 set -euo pipefail
-out=$1 version=$2 source=$3 maintainer=$4
+out=$1 version=$2 source=$3
 root=$out/root
 id=io.github.zok.Zok
 failures=0
@@ -23,7 +24,7 @@ for needed in libqt6widgets6 libqt6printsupport6 fonts-liberation2 fonts-ebgaram
   [[ ",$depends," =~ [,\ ]$needed[\ ,] ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Description | wc -l) -gt 3 ]] || fail "the Description has no long text"
-expect "Maintainer" "$(dpkg-deb -f "$deb" Maintainer)" "$maintainer"
+expect "Maintainer" "$(dpkg-deb -f "$deb" Maintainer)" "$(sed -n 's/^Maintainer: //p' "$source/debian/control")"
 expect "Homepage" "$(dpkg-deb -f "$deb" Homepage)" ""
 
 for program in zokgame zokgame-contraste; do
@@ -44,14 +45,16 @@ for size in 16 32 48 64 128 256; do
 done
 
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-# Each program has a desktop entry of its own, launchable from the metadata, and names it as its
-# desktop file (the application id a Wayland compositor matches; the program holds it as UTF-16).
+# Each program has a desktop entry of its own, launchable from the metadata, that tells the desktop
+# to show the start until the first window, and names it as its desktop file (the application id a
+# Wayland compositor matches; the program holds it as UTF-16).
 for entry in "$id zokgame" "$id.Contraste zokgame-contraste"; do
   read -r entry_id program <<<"$entry"
   desktop=$root/usr/share/applications/$entry_id.desktop
   expect "$entry_id's Exec" "$(sed -n 's/^Exec=//p' "$desktop")" "$program"
   expect "$entry_id's Icon" "$(sed -n 's/^Icon=//p' "$desktop")" "$id"
   expect "$entry_id's StartupWMClass" "$(sed -n 's/^StartupWMClass=//p' "$desktop")" "$program"
+  expect "$entry_id's StartupNotify" "$(sed -n 's/^StartupNotify=//p' "$desktop")" true
   grep -qF "<launchable type=\"desktop-id\">$entry_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $entry_id.desktop"
   strings -el "$root/usr/games/$program" | grep -qx "$entry_id" || fail "$program does not name $entry_id as its desktop file"
@@ -63,6 +66,7 @@ for key in Name 'Name\[fr\]' Comment 'Comment\[fr\]'; do
 done
 expect "the metainfo id" "$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")" "$id"
 expect "the metainfo release" "$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$metainfo")" "$version"
+sed -n '/<release /,/<\/release>/p' "$metainfo" | grep -q '<description>' || fail "the metainfo release has no notes"
 expect "the manual page's version" "$(zcat "$root/usr/share/man/man6/zokgame.6.gz" | sed -n 's/^\.TH .*"Zok \([^"]*\)".*/\1/p')" \
   "$version"
 expect "the changelog's version" "$(zcat "$root/usr/share/doc/zok/changelog.gz" | sed -n '1s/^zok (\(.*\)).*/\1/p')" "$version"
@@ -93,6 +97,7 @@ metadata_license=$(sed -n 's|.*<metadata_license>\(.*\)</metadata_license>.*|\1|
 for program in zokgame zokgame-contraste; do
   hardening-check --nocfprotection "$root/usr/games/$program" >"$out/hardening-$program.txt" ||
     fail "$program is not hardened: $(grep -v ': yes' "$out/hardening-$program.txt" | tr '\n' ' ')"
+  if readelf -d "$root/usr/games/$program" | grep -qE '\(R(UN)?PATH\)'; then fail "$program names a library search path"; fi
 done
 
 ((failures == 0)) && echo "the package holds every file, with version $version"

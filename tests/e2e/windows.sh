@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The statistics, distribution, best-scores and rules windows open from the game window's keys and
-# menu, each where it belongs next to the game window, show the figures of a data file written
-# before the start, and close with their OK button; the game window's activation closes the
-# rules window but leaves the distribution open. Usage: windows.sh BINARY ARTIFACT_DIR
+# menu, each where it belongs next to the game window and transient for it, show the figures of a
+# data file written before the start, and close with their OK button; the game window's activation
+# closes the rules window but leaves the distribution open. Usage: windows.sh BINARY ARTIFACT_DIR
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/play.bash"
 
@@ -23,7 +23,8 @@ main_x=$X
 main_y=$Y
 
 # Opens a window by the command $4.., waits for it by its title $1 and checks that it lies $2
-# twips right of and $3 twips below the game window. Sets window and the origin of its client
+# twips right of and $3 twips below the game window, and that the window manager would keep it above
+# that one. Sets window and the origin of its client
 # area for press.
 open_window() {
   local title=$1
@@ -32,6 +33,8 @@ open_window() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   ((X - main_x - $2 / 15 <= 1 && X - main_x - $2 / 15 >= -1 && Y - main_y - $3 / 15 <= 1 && Y - main_y - $3 / 15 >= -1)) ||
     fail "the window $title is at ($X, $Y), the game window at ($main_x, $main_y)"
+  [[ $(xprop -id "$window" WM_TRANSIENT_FOR) == *" $(printf '0x%x' "$game_window")" ]] ||
+    fail "the window $title is not transient for the game window: $(xprop -id "$window" WM_TRANSIENT_FOR)"
   origin_x=$X
   origin_y=$Y
   drawn $((WIDTH * 15)) $((HEIGHT * 15))
@@ -107,6 +110,6 @@ screenshot rules
 xdotool windowfocus --sync "$game_window"
 wait_closed "$rules" "$window"
 open_window "$rules" 2700 0 menu_by_keys a r
-press 4800 0 495 2775     # ok5
+press 4800 0 420 2775     # ok5
 wait_closed "$rules" "$window"
 echo "the four windows opened and closed; screenshots in $artifacts"

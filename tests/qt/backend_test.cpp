@@ -264,6 +264,8 @@ TEST_F(BackendTest, WindowHasTheFormsCaptionPositionAndClientSize) {
   EXPECT_EQ(window()->pos(), QPoint(100, 80));
   EXPECT_EQ(canvas()->size(), QSize(400, 300));
   EXPECT_GT(canvas()->y(), 0) << "the twips origin lies below the menu bar";
+  const QList<QSize> icon_sizes = window()->windowIcon().availableSizes();
+  for (int size : {16, 32, 48, 64, 128, 256}) EXPECT_TRUE(icon_sizes.contains(QSize(size, size))) << size;
   app.dispatch([&] { form.width = 7500; });
   EXPECT_EQ(canvas()->size(), QSize(500, 300));
 
@@ -474,6 +476,19 @@ TEST_F(BackendTest, ModalBoxesShowTheCurrentStateAndAnswerInFrench) {
   platform.message("Entrée refusée", "Message d'erreur");
   EXPECT_EQ(title, u"Message d'erreur"_s);
   EXPECT_EQ(text, u"Entrée refusée"_s);
+}
+
+// Return gives the answer the question proposes: Yes unless told otherwise, No for a question whose
+// Yes erases data.
+TEST_F(BackendTest, ReturnInAQuestionGivesTheProposedAnswer) {
+  for (Answer proposed : {Answer::Yes, Answer::No}) {
+    QTimer::singleShot(0, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(platform.ask("Effacer ?", "Zok", {}, proposed), proposed == Answer::Yes);
+  }
 }
 
 TEST_F(BackendTest, PrintsTheClientAreaOnOnePdfPage) {

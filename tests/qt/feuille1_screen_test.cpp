@@ -2,9 +2,15 @@
 // The main window on screen, as its layout builds it.
 
 #include <QWidget>
+#include <QWindow>
+#include <utility>
 
 #include "qt/backend.h"
 #include "tests/unit/fixture.h"
+#include "windows/feuille3/feuille3.h"
+#include "windows/feuille4/feuille4.h"
+#include "windows/feuille5/feuille5.h"
+#include "windows/feuille7/feuille7.h"
 
 namespace zok::testing {
 namespace {
@@ -36,6 +42,26 @@ TEST_F(Feuille1ScreenTest, ShowsTheSheetsColours) {
       {"sheet background", 30, 6780, QColor(255, 255, 255)},
   };
   for (const Case& c : cases) EXPECT_EQ(colour_at(c.x, c.y), c.expected) << c.what;
+}
+
+// The windows that the main window's menu opens are transient for it, so that a desktop keeps them
+// above it and gives them no task bar entry of their own; each stands where its form puts it.
+TEST_F(Feuille1ScreenTest, AuxiliaryWindowsBelongToTheMainWindowWhereTheirFormsPutThem) {
+  Program& p = program();
+  qt::Backend backend(p.app);
+  Feuille1& f = main_window();
+  QWindow* main = backend.window(f)->windowHandle();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->transientParent(), nullptr);
+  const std::pair<const char*, Form*> commands[] = {
+      {"M_Stat", &p.feuille4()}, {"M_Répartition", &p.feuille7()}, {"M_Score", &p.feuille3()}, {"M_Règle", &p.feuille5()}};
+  for (auto [command, form] : commands) {
+    f.choose(command);
+    QWidget* w = backend.window(*form);
+    ASSERT_NE(w, nullptr) << command;
+    EXPECT_EQ(w->windowHandle()->transientParent(), main) << command;
+    EXPECT_EQ(w->pos(), QPoint(form->left / 15, form->top / 15)) << command;
+  }
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ std::string dump(const Form& form) {
         << colour(e.fore) << " border " << colour(e.border_color) << " " << e.border_width << " font "
         << font(e.font) << " align " << static_cast<int>(e.align) << (e.enabled ? "" : " disabled")
         << (e.visible ? "" : " hidden") << (e.transparent ? " transparent" : "") << (e.bordered ? " bordered" : "")
-        << (e.access_letter ? " access_letter" : "") << (e.mouse_through ? " mouse_through" : "") << " shape "
+        << (e.access_letter ? " access_letter" : "") << (e.mouse_through ? " mouse_through" : "")
+        << (e.shrink_to_fit ? " shrink_to_fit" : "") << " shape "
         << static_cast<int>(e.shape) << (e.filled ? " filled" : "") << " line " << e.x1 << " " << e.y1 << " "
         << e.x2 << " " << e.y2 << " timer " << e.interval << " scroll " << e.value << " " << e.minimum << " "
         << e.maximum << " picture \"" << e.picture << "\" pen " << colour(e.pen) << " drawing "

@@ -135,8 +135,9 @@ std::string remis(std::string texte, const std::vector<std::string>& cles) {
   return texte;
 }
 
-// Each single command asks its question; Yes puts exactly its keys back to their defaults in one
-// write, No changes nothing. Positions, names and saved games are never touched.
+// Each single command asks its question, proposing No so that a stray Return erases nothing; Yes
+// puts exactly its keys back to their defaults in one write, No changes nothing. Positions, names
+// and saved games are never touched.
 TEST_F(CommandsTest, SingleResetWritesItsKeysAfterYesAndNothingAfterNo) {
   for (bool oui : {false, true})
     for (const Effacement& e : effacements()) {
@@ -146,7 +147,8 @@ TEST_F(CommandsTest, SingleResetWritesItsKeysAfterYesAndNothingAfterNo) {
       platform.writes = 0;
       platform.answers = {oui};
       f().choose(e.item);
-      EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Question, e.question, "Zok"}})) << e.item;
+      EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Question, e.question, "Zok", {}, Answer::No}}))
+          << e.item;
       EXPECT_EQ(data_file(), oui ? remis(plein(), e.cles) : plein()) << e.item;
       EXPECT_EQ(platform.writes, oui ? 1 : 0) << e.item;
     }
@@ -183,12 +185,13 @@ TEST_F(CommandsTest, AllRecordTablesWithoutAQuestion) {
   EXPECT_EQ(platform.shown.size(), 1u);
 }
 
-// "Tout" asks once and erases everything but the five- and ten-game averages, the place, the names
-// and the saved games.
+// "Tout" asks once, proposing No, and erases everything but the five- and ten-game averages, the
+// place, the names and the saved games.
 TEST_F(CommandsTest, EverythingAfterOneQuestion) {
   f().choose("M_ETout");
   EXPECT_EQ(platform.shown, (std::vector<Shown>{{Shown::Type::Question,
-                                                 "Etes vous sûr de vouloir effacer toutes les données ?", "Zok"}}));
+                                                 "Etes vous sûr de vouloir effacer toutes les données ?", "Zok", {},
+                                                 Answer::No}}));
   const std::string t = data_file();
   EXPECT_EQ(t, remis(plein(), cles_de({0, 1, 2, 3, 4, 5, 7, 8, 9})));
   EXPECT_EQ(champ(t, "r5pv 1]"), texte16("9"));

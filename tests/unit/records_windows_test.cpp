@@ -259,16 +259,19 @@ TEST_F(DistributionTest, AfterAResetNoBarMoves) {
   EXPECT_FALSE(f.loaded());
 }
 
-TEST_F(DistributionTest, BarsGrowWithTheirShareOfTheGrids) {
+// Bars grow with their share of the grids, and stop at the scale's last line (y 6345, about 36
+// percent): none runs out of the chart, however large its share.
+TEST_F(DistributionTest, BarsGrowWithTheirShareOfTheGridsInsideTheChart) {
   const struct {
     const char* what;
     std::vector<int> counts;
     std::vector<int> heights;
     const char* games;
   } cases[] = {
-      {"one game of 640", {0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {420, 420, 420, 420, 13920, 420, 420, 420, 420, 420}, " 1 parties"},
+      {"one game of 640", {0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {420, 420, 420, 420, 5265, 420, 420, 420, 420, 420}, " 1 parties"},
       {"one game per bucket", std::vector<int>(10, 1), std::vector<int>(10, 1770), " 10 parties"},
-      {"thirds", {1, 0, 0, 0, 0, 0, 0, 0, 0, 2}, {4920, 420, 420, 420, 420, 420, 420, 420, 420, 9420}, " 3 parties"},
+      {"thirds", {1, 0, 0, 0, 0, 0, 0, 0, 0, 2}, {4920, 420, 420, 420, 420, 420, 420, 420, 420, 5265}, " 3 parties"},
+      {"35 percent", {7, 0, 0, 0, 0, 0, 0, 0, 0, 13}, {5145, 420, 420, 420, 420, 420, 420, 420, 420, 5265}, " 20 parties"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -292,7 +295,7 @@ TEST_F(DistributionTest, ANegativeCountIsShownAndUsedAsZero) {
   set("tra  4]", 1);
   Feuille7& f = open_distribution();
   EXPECT_EQ(f.at("nombre", 0).caption, "0");
-  EXPECT_EQ(heights(f), (std::vector<int>{420, 420, 420, 420, 13920, 420, 420, 420, 420, 420}));
+  EXPECT_EQ(heights(f), (std::vector<int>{420, 420, 420, 420, 5265, 420, 420, 420, 420, 420}));
   EXPECT_EQ(f.at("Etiquette1", 1).caption, " 1 parties");
 }
 
@@ -300,7 +303,7 @@ TEST_F(DistributionTest, SecondLookChangesOnlyColours) {
   program(Look::Contraste);
   set("tra  4]", 1);
   Feuille7& f = open_distribution();
-  EXPECT_EQ(heights(f)[4], 13920);
+  EXPECT_EQ(heights(f)[4], 5265);
   Program standard(platform, data_path());
   standard.app.load(standard.feuille7());
   EXPECT_NE(f.at("tranche", 0).back, standard.feuille7().at("tranche", 0).back);

@@ -191,32 +191,35 @@ class SavedGamesList : public SavedGames, public ::testing::WithParamInterface<i
 
 TEST_P(SavedGamesList, ShowsTheLastGameAndBrowsesToEitherEnd) {
   const int nombre = GetParam();
-  auto nom = [](int n) { return "Partie " + std::string{char('0' + n / 10), char('0' + n % 10)} + "xyz"; };
+  auto nom = [](int n) { return "Partie " + std::to_string(1000 + n).substr(1) + "xy"; };
   std::string parties;
   for (int n = 1; n <= nombre; ++n) parties += ecrire_partie(partie_type(1, nom(n), "Ann"));
   Feuille1& w = fenetre(1, "Ann", "", parties);
   w.choose("M_Ouvrir");
 
-  // The newest 49 games are listed, by the first 10 characters of their names. A list that holds 49
-  // has stopped at its limit: it opens on its 48th game, and the 49th is the next one.
-  const int premiere = std::max(1, nombre - 48);
+  // Every game is listed, by the first 10 characters of its name. The list opens on its last game,
+  // or on its 48th when it holds 49 or more; "<<" goes on to each later game up to the last, ">>"
+  // back to the first, and neither goes past its end.
   auto affiche = [&](int n) { return n == 0 ? std::string() : nom(n).substr(0, 10); };
-  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(nombre >= 49 ? nombre - 1 : nombre));
+  const int ouverture = std::min(nombre, 48);
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(ouverture));
+  for (int n = ouverture + 1; n <= nombre; ++n) {
+    w.click(*w.vue_sauvegardes.boutd);
+    EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(n));
+  }
   w.click(*w.vue_sauvegardes.boutd);
   EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(nombre));
-  w.click(*w.vue_sauvegardes.boutd);
-  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(nombre));
-  for (int n = nombre - 1; n >= premiere; --n) {
+  for (int n = nombre - 1; n >= 1; --n) {
     w.click(*w.vue_sauvegardes.boutg);
     EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(n));
   }
   w.click(*w.vue_sauvegardes.boutg);
-  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(nombre == 0 ? 0 : premiere));
-  for (int n = premiere + 1; n <= nombre; ++n) w.click(*w.vue_sauvegardes.boutd);
+  EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(std::min(nombre, 1)));
+  for (int n = 2; n <= nombre; ++n) w.click(*w.vue_sauvegardes.boutd);
   EXPECT_EQ(w.vue_sauvegardes.benregistrer->caption, affiche(nombre));
 }
 
-INSTANTIATE_TEST_SUITE_P(SavedGames, SavedGamesList, ::testing::Values(0, 1, 3, 48, 49, 52));
+INSTANTIATE_TEST_SUITE_P(SavedGames, SavedGamesList, ::testing::Values(0, 1, 3, 48, 49, 50, 52, 120));
 
 TEST_F(SavedGames, OpeningMovesTheControlsOutOnce) {
   Feuille1& w = fenetre(1, "Ann", "", ecrire_partie(partie_type(1, "une", "Ann")));

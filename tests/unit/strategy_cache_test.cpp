@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -23,10 +24,13 @@ namespace fs = std::filesystem;
 // Tables with a recognisable pattern, and a stand-in build that counts its calls.
 Valeurs motif(float graine) {
   Valeurs v;
-  v.tables[descendante].assign(taille_ordonnee, graine);
-  v.tables[montante].assign(taille_ordonnee, graine + 1);
-  v.tables[libre].assign(taille_libre, graine + 2);
+  std::fill(v.tables[descendante].begin(), v.tables[descendante].end(), graine);
+  std::fill(v.tables[montante].begin(), v.tables[montante].end(), graine + 1);
+  std::fill(v.tables[libre].begin(), v.tables[libre].end(), graine + 2);
   v.tables[libre][12345] = graine * 3;
+  std::fill(v.bas.begin(), v.bas.end(), graine + 3);
+  std::fill(v.pas.begin(), v.pas.end(), graine / 65536);
+  v.crans[54321] = static_cast<std::uint16_t>(graine);
   return v;
 }
 
@@ -54,7 +58,7 @@ TEST_F(StrategyCache, BuildsOnceThenReadsTheFile) {
   EXPECT_TRUE(fs::exists(fichier_cache(dossier_)));
   auto w = charger_ou_calculer(dossier_, calcul(9));
   EXPECT_EQ(1, appels_);
-  EXPECT_EQ(v->tables, w->tables);
+  EXPECT_EQ(*v, *w);
   EXPECT_EQ(12.0f, w->tables[libre][12345]);
 }
 
@@ -97,7 +101,7 @@ TEST_F(StrategyCache, DamagedFileIsRebuilt) {
     EXPECT_EQ(15.0f, v->tables[libre][12345]);
     const auto relu = lire_cache(fichier_cache(dossier_));
     ASSERT_TRUE(relu.has_value());
-    EXPECT_EQ(v->tables, relu->tables);
+    EXPECT_EQ(*v, *relu);
   }
 }
 

@@ -78,6 +78,30 @@ TEST(StrategyEnd, LastTurnsCostsAreExact) {
   }
 }
 
+// The free column's table, where the other columns are done, is the column solved alone: around the
+// bonus, where sums that no open face line can tell apart share a value, and with a Maxi or Mini
+// waiting for the other (stored within 0.0002).
+TEST(StrategyEnd, FreeColumnTableIsTheColumnSolvedAlone) {
+  // The free column's lines, "." for an open one; the other columns are full of zeros.
+  const std::string colonnes[] = {
+      "1 10 12 12 . . 10 20 30 26 12 40 50",  // 35: "5" and "6" both needed for the bonus
+      "3 6 9 12 0 . 10 20 30 26 12 40 .",     // 30: five 6s win it
+      "4 6 9 12 0 . 10 20 30 26 12 40 .",     // 31: the same
+      "2 6 9 12 0 . 10 20 30 26 12 40 .",     // 29: out of reach
+      "3 6 9 12 25 . 10 20 30 26 12 40 .",    // 55: one 6 wins it
+      "3 6 9 12 5 18 10 20 30 . 23 40 .",     // the Maxi after a Mini of 23
+      "3 6 9 12 5 . 10 20 30 14 . 40 50",     // the Mini after a Maxi of 14, beside a face line
+  };
+  const Valeurs& v = *testing::tables_expert();
+  Oracle oracle;
+  for (const std::string& colonne : colonnes) {
+    SCOPED_TRACE(colonne);
+    const std::string zeros = "0 0 0 0 0 0 0 0 0 0 0 0 0 ";
+    const Position p = *lire_position(zeros + zeros + colonne + " | 1 1 1 1 1 | 0");
+    EXPECT_NEAR(oracle.valeur(p) - total(p), v.colonne(libre, etats(p).etat[libre]), 0.001);
+  }
+}
+
 // Positions after the third roll of seeded expert games, 8 to 33 turns in, every cell the position
 // allows with its cost measured by games played on. The truth: zok_selfplay --games 20000 --seed 1
 // --policy expert --threads 5 --position TEXT, which plays the game on from every cell 20000 times on

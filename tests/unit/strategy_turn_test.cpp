@@ -23,12 +23,8 @@ Position ouvertes(std::initializer_list<int> cases) {
 // Expert tables and correction that are all zero: decisions that leave the same cells of each
 // column to play are then valued by their points alone, as the greedy policy values them.
 Evaluateur expert_nul() {
-  auto v = std::make_shared<Valeurs>();
-  v->tables[descendante].assign(taille_ordonnee, 0.0f);
-  v->tables[montante].assign(taille_ordonnee, 0.0f);
-  v->tables[libre].assign(taille_libre, 0.0f);
   static const Correction nulle;
-  return Evaluateur::expert(v, nulle);
+  return Evaluateur::expert(std::make_shared<Valeurs>(), nulle);
 }
 
 TEST(StrategyDice, ThrowsAndKeepsCoverEveryOutcome) {

@@ -44,6 +44,14 @@ TEST_F(RulesTest, OpensBesideTheMainWindowAsRecordedJustBefore) {
   EXPECT_FALSE(r.loaded());
 }
 
+// The tall OK button stands at its place, as high as ever, and ends at the window's right edge
+// instead of running past it, where its right side was cut off.
+TEST_F(RulesTest, OkStandsWhollyInsideTheWindow) {
+  const Element& ok = regle().at("ok5");
+  EXPECT_EQ((std::vector<int>{4800, 0, 420, 2775}), (std::vector<int>{ok.left, ok.top, ok.width, ok.height}));
+  EXPECT_EQ(regle().width, ok.left + ok.width);
+}
+
 TEST_F(RulesTest, SampleSheetShowsTheExampleGame) {
   struct Cas {
     int i;

@@ -175,6 +175,7 @@ class Feuille1 : public Form {
   void m_ouvrir();
   void boutd_click();
   void boutg_click();
+  void montrer_partie(int k);  // the list shows its game k, when it has one
   void continuer_click();
   void retour_click();
   void mode_click();

@@ -40,14 +40,16 @@ void Feuille1::design() {
   noms_ouverts = false;
   for (int i = 0; i < 2; ++i)  // below the client area until they are opened
     texte[i] = &plan.poser({"Texte", i, 4440, 7020 + 360 * i, 1755, i == 0 ? 315 : 285},
-                           {.kind = Kind::TextBox, .police = font, .bordered = true});
+                           {.kind = Kind::TextBox, .police = font, .bordered = true, .shrink_to_fit = true});
 
   // The labels, shapes, lines and the picture, topmost first.
   vue_feuille.construire_couleurs(plan);
   vue_feuille.construire_marques(plan);
   vue_des.construire_interrupteurs(plan);
-  msg = &plan.poser({"msg", -1, 2925, 2940, 4155, 555},
-                    {.police = police("Arial", 18, true), .align = Align::Center, .transparent = true});
+  // The status line stays inside the dice tray, clear of its rounded corners at the height of the
+  // text, centred where its design place is: a longer line shrinks instead of crossing the outline.
+  msg = &plan.poser({"msg", -1, 3255, 2940, 3495, 555}, {.police = police("Arial", 18, true), .align = Align::Center,
+                                                         .transparent = true, .shrink_to_fit = true});
   vue_aides.construire_liste(plan);
   vue_conseils.construire(plan);
   minuterie_ordinateur = &plan.poser({"minuterie_ordinateur", -1, 0, 0, 0, 0}, {.kind = Kind::Timer, .enabled = false});

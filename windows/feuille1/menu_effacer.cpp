@@ -45,8 +45,11 @@ void MenuEffacer::concevoir(MenuItem& barre) {
   ajouter_menus<M>(barre, *this, articles);
 }
 
-// A command asks its question unless a combined command runs.
-bool MenuEffacer::confirme(const char* question) { return sans_confirmation_ || platform_.ask(question, "Zok"); }
+// A command asks its question unless a combined command runs. Every question here erases on Yes, so
+// Return answers No.
+bool MenuEffacer::confirme(const char* question) {
+  return sans_confirmation_ || platform_.ask(question, "Zok", {}, Answer::No);
+}
 
 void MenuEffacer::effacer(const char* question, std::initializer_list<std::string_view> prefixes, bool relire) {
   if (!confirme(question)) return;
@@ -116,7 +119,7 @@ void MenuEffacer::repartition() {
 }
 
 void MenuEffacer::tout() {
-  if (!platform_.ask("Etes vous sûr de vouloir effacer toutes les données ?", "Zok")) return;
+  if (!confirme("Etes vous sûr de vouloir effacer toutes les données ?")) return;
   tous_les_records();
   sans_confirmation_ = true;
   repartition();

@@ -18,6 +18,7 @@ Element& Plan::poser(const Piece& piece, const Style& style) {
   e.bordered = style.bordered;
   e.transparent = style.transparent;
   e.mouse_through = style.mouse_through;
+  e.shrink_to_fit = style.shrink_to_fit;
   e.enabled = style.enabled;
   e.visible = style.visible;
   e.shape = style.forme;

@@ -33,7 +33,7 @@ struct Style {
   int trait = 1;  // border width, in pixels
   std::optional<Font> police{};
   Align align = Align::Left;
-  bool bordered = false, transparent = false, mouse_through = false;
+  bool bordered = false, transparent = false, mouse_through = false, shrink_to_fit = false;
   bool enabled = true, visible = true;
   ShapeForm forme = ShapeForm::Rectangle;
   bool filled = false;

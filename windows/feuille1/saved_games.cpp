@@ -19,7 +19,9 @@ namespace zok {
 namespace {
 
 constexpr int longueur_nom_liste = 10;
-constexpr int parties_listees = SavedGames::max_parties - 1;
+// The list opens on its last game, and a list of 49 games or more on its 48th, as one that stops at
+// 49 games does: every game after it is the next one, reached with "<<".
+constexpr int ouverture_max = 48;
 
 }  // namespace
 
@@ -60,40 +62,29 @@ void Feuille1::m_ouvrir() {
   vue_sauvegardes.montrer_ouverture();
   vue_sauvegardes.fermer_sauvegarde();
 
-  // The newest games are listed, so that the last one saved can always be opened; the entry after
-  // the last one listed holds position 0. A full list has stopped at its limit: it shows its
-  // next-to-last game, and the last one is the next.
   ini.lire_ini_si_besoin();
   const std::string& contenu = ini.contenu_ini();
-  std::vector<std::size_t> positions = positions_parties(contenu, ini.debut_des_parties());
-  std::size_t premiere = positions.size() - std::min<std::size_t>(positions.size(), parties_listees);
   SavedGames& liste = session.parties;
-  int k = 1;
-  for (std::size_t j = premiere; j < positions.size(); ++j, ++k) {
-    liste.pos_parties[k] = static_cast<int>(positions[j]);
-    liste.noms_parties[k] = debut_nom_partie(contenu, positions[j], longueur_nom_liste);
+  liste.pos_parties.resize(1);
+  liste.noms_parties.resize(1);
+  for (std::size_t position : positions_parties(contenu, ini.debut_des_parties())) {
+    liste.pos_parties.push_back(static_cast<int>(position));
+    liste.noms_parties.push_back(debut_nom_partie(contenu, position, longueur_nom_liste));
   }
-  liste.pos_parties[k] = 0;
-  liste.noms_parties[k].clear();
-  liste.partie_affichee = std::min(k - 1, parties_listees - 1);
+  liste.partie_affichee = std::min(static_cast<int>(liste.pos_parties.size()) - 1, ouverture_max);
   vue_sauvegardes.benregistrer->set_text(liste.noms_parties[liste.partie_affichee]);
   session.relecture.ouvrir();
 }
 
-void Feuille1::boutd_click() {
-  SavedGames& liste = session.parties;
-  int k = liste.partie_affichee + 1;
-  if (k > SavedGames::max_parties || liste.pos_parties[k] == 0) return;
-  liste.partie_affichee = k;
-  vue_sauvegardes.benregistrer->set_text(liste.noms_parties[k]);
-}
+void Feuille1::boutd_click() { montrer_partie(session.parties.partie_affichee + 1); }
 
-void Feuille1::boutg_click() {
+void Feuille1::boutg_click() { montrer_partie(session.parties.partie_affichee - 1); }
+
+void Feuille1::montrer_partie(int k) {
   SavedGames& liste = session.parties;
-  int k = liste.partie_affichee - 1;
-  if (k < 0 || liste.pos_parties[k] == 0) return;
+  if (k < 1 || k >= static_cast<int>(liste.pos_parties.size())) return;
   liste.partie_affichee = k;
-  vue_sauvegardes.benregistrer->set_text(liste.noms_parties[k]);
+  vue_sauvegardes.benregistrer->set_text(liste.noms_parties[static_cast<std::size_t>(k)]);
 }
 
 // ---- Replay ----

@@ -104,7 +104,7 @@ void VueFeuille::construire_titres(Plan& plan) {
 
 void VueFeuille::construire_plaques(Plan& plan) {
   const Style style{.back = gris_fonce, .fore = blanc, .police = police("Times New Roman", 19.5, true),
-                    .align = Align::Center, .bordered = true};
+                    .align = Align::Center, .bordered = true, .shrink_to_fit = true};
   jou[0] = &plan.poser({"jou", 0, 2700, 0, 2070, 495}, style);
   jou[1] = &plan.poser({"jou", 1, 5115, 0, 2115, 495}, style);
 }

@@ -45,6 +45,7 @@ void Feuille2::design() {
   nom->font = {"Times New Roman", 22, true};
   nom->fore = rgb(0, 0, 128);
   nom->align = Align::Center;
+  nom->shrink_to_fit = true;
 
   for (int i = 0; i < 4; ++i) {
     Element& bande = label("Etiquette1", i, 0, 660 * i, 5055, 675);

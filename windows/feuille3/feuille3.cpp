@@ -69,6 +69,7 @@ void Feuille3::design() {
                             : label(p.noms, index, p.left + 90, y, largeur_nom, hauteur_ligne);
         e.back = ligne_fond;
         e.align = Align::Center;
+        e.shrink_to_fit = !valeur;
         (valeur ? valeurs_ : noms_)[k][j] = &e;
       }
     }

@@ -232,8 +232,9 @@ void Feuille5::design() {
   dessiner_commentaires(false);
   dessiner_feuille();
 
+  // Designed 495 wide, which ran 75 twips past the window's edge and cut the button's right side.
   Element& ok5 = add(Kind::Button, "ok5");
-  ok5.left = 4800, ok5.top = 0, ok5.width = 495, ok5.height = 2775;
+  ok5.left = 4800, ok5.top = 0, ok5.width = width - 4800, ok5.height = 2775;
   ok5.caption = "OK";
   ok5.font = font;
   ok5.on_click = [this](int) { app.unload(*this); };

@@ -45,6 +45,7 @@ void Feuille6::design() {
   nom = &label("nom", 0, 60, 1695, 255);
   nom->font = {"MS Sans Serif", 9.75, true};
   nom->align = Align::Center;
+  nom->shrink_to_fit = true;
 
   const Font chiffres{"MS Sans Serif", 12, true};
   for (int c = 0; c < 3; ++c)

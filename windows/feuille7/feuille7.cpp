@@ -2,6 +2,7 @@
 
 #include "windows/feuille7/feuille7.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/texte.h"
@@ -21,6 +22,9 @@ constexpr const char* tranches[10] = {"<= 449",  "450 499", "500 549", "550 599"
 constexpr int haut_barre = 1080, hauteur_barre = 420, hauteur_totale = 13500;
 // The scale: a line every 2 percent from 1755, a thick labelled one every 10 percent.
 constexpr int haut_echelle = 1755, pas_echelle = 270, nb_traits = 18;
+// The chart ends at the scale's last line (about 36 percent): a larger share's bar stops there, the
+// count on it telling how many, instead of running out of the chart and under "OK".
+constexpr int bas_graphique = haut_echelle + pas_echelle * (nb_traits - 1);
 constexpr int x_echelle = 300, x_fin_echelle = 4800;
 
 // The colours that differ between the two looks.
@@ -131,9 +135,11 @@ void Feuille7::on_load() {
     barre.accessible.description = std::to_string(pour_cent) + " %";
   }
   if (grilles == 0) return;
-  for (int b = 0; b < 10; ++b)
+  for (int b = 0; b < 10; ++b) {
+    const double part = static_cast<double>(compte[b]) / static_cast<double>(grilles);
     tranche_[b]->height =
-        hauteur_barre + static_cast<int>(std::lround(static_cast<double>(hauteur_totale) * static_cast<double>(compte[b]) / static_cast<double>(grilles)));
+        std::min(hauteur_barre + static_cast<int>(std::lround(hauteur_totale * part)), bas_graphique - haut_barre);
+  }
 }
 
 }  // namespace zok
