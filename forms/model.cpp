@@ -185,7 +185,8 @@ void Form::request_close() {
 void Form::on_close_request() { app.unload(*this); }
 
 void Form::tell(std::string sentence) {
-  if (!sentence.empty()) news_.push_back(std::move(sentence));
+  if (!sentence.empty() && std::find(news_.begin(), news_.end(), sentence) == news_.end())
+    news_.push_back(std::move(sentence));
 }
 
 std::string Form::news(unsigned since) const {

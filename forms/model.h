@@ -195,7 +195,7 @@ class Form {
   // The news of the last event: what it did, in short sentences that a screen reader speaks without
   // being asked (the dice thrown, the cell filled, why a click was refused). The window logic tells
   // it as it acts; the screen delivers it through the element that has the focus once the event is
-  // done. Each outermost event starts with none.
+  // done. Each outermost event starts with none, and tells a sentence once.
   void tell(std::string sentence);
   // The sentences of the last event told after the first `since` sentences ever told, joined by
   // spaces; news_count() is how many were ever told, so that a screen that syncs several times

@@ -3,33 +3,47 @@
 #include "strategy/analyse_partie.h"
 
 #include <algorithm>
-
-#include "strategy/fin_de_partie.h"
+#include <numeric>
 
 namespace zok::strategie {
 namespace {
-
-// A choice counts as the best when its cost shows as none, to a tenth of a point.
-constexpr double negligeable = 0.05;
 
 int auteur(int coup, int nb_joueurs) { return nb_joueurs == 2 ? coup % 2 : 0; }
 
 }  // namespace
 
-std::vector<CoutCoup> AnalysePartie::plus_couteux(std::size_t n) const {
-  std::vector<CoutCoup> x;
-  for (const CoutCoup& c : coups)
-    if (c.cout >= negligeable) x.push_back(c);
-  std::stable_sort(x.begin(), x.end(), [](const CoutCoup& a, const CoutCoup& b) { return a.cout > b.cout; });
-  if (x.size() > n) x.resize(n);
-  return x;
+double CoutCoup::cout() const {
+  return std::accumulate(choix.begin(), choix.end(), 0.0, [](double s, const ChoixJoue& c) { return s + c.cout(); });
 }
 
-void AnalysePartie::affiner(std::size_t k, double cout) {
-  ChoixEstime& e = estimes[k];
-  coups[e.coup].cout += cout - e.cout;
-  perdu += cout - e.cout;
-  e.cout = cout;
+double AnalysePartie::perdu() const {
+  return std::accumulate(coups.begin(), coups.end(), 0.0, [](double s, const CoutCoup& c) { return s + c.cout(); });
+}
+
+int AnalysePartie::nb_choix() const {
+  int n = 0;
+  for (const CoutCoup& c : coups) n += static_cast<int>(c.choix.size());
+  return n;
+}
+
+int AnalysePartie::meilleurs() const {
+  int n = 0;
+  for (const CoutCoup& c : coups) n += static_cast<int>(std::count_if(c.choix.begin(), c.choix.end(), [](const ChoixJoue& x) { return x.meilleur(); }));
+  return n;
+}
+
+double AnalysePartie::precision() const {
+  const int n = nb_choix();
+  return n ? 100.0 * meilleurs() / n : 100.0;
+}
+
+ChoixJoue peser(const SolutionTour& tour, const Position& p, const Decision& jouee) {
+  const Analyse analyse = tour.analyser(p.des, p.lancers);
+  const double valeur =
+      jouee.est_case() ? tour.valeur_case(jouee.cellule, p.des) : tour.valeur_garde(p.des, jouee.garde, p.lancers);
+  ChoixJoue x{{p, *analyse.meilleure(), jouee}, *analyse.esperance() - valeur, false};
+  x.estime = a_affiner(p, x.choix.meilleure, jouee);
+  return x;
 }
 
 AnalysePartie analyser_partie(const Historique& h, int nb_coups, int nb_joueurs, int joueur, const Evaluateur& expert) {
@@ -42,45 +56,31 @@ AnalysePartie analyser_partie(const Historique& h, int nb_coups, int nb_joueurs,
     CoutCoup c;
     c.coup = n;
     c.tour = static_cast<int>(a.coups.size()) + 1;
-    c.des = coup.valeurs[static_cast<std::size_t>(coup.lancers - 1)];
-    c.cellule = coup.case_jouee % 39;
-    const bool estime = cases_restantes(p) > cases_exactes;
-    auto compter = [&](double cout, const Des& des, int lancers, const Decision& meilleure, const Decision& jouee) {
-      c.cout += cout;
-      ++a.choix;
-      a.meilleurs += cout < negligeable;
-      if (!estime || cout < negligeable) return;
+    // Each decision after roll r, with the dice it was made on.
+    auto compter = [&](int r, const Decision& jouee) {
       Position q = p;
-      q.des = des;
-      q.lancers = lancers;
-      a.estimes.push_back({a.coups.size(), {q, meilleure, jouee}, cout});
+      q.des = coup.valeurs[static_cast<std::size_t>(r - 1)];
+      q.lancers = r;
+      c.choix.push_back(peser(tour, q, jouee));
+      if (c.choix.back().estime) a.estimes.push_back({a.coups.size(), c.choix.size() - 1});
     };
     for (int r = 1; r < coup.lancers; ++r) {
-      const Des& des = coup.valeurs[static_cast<std::size_t>(r - 1)];
       Decision jouee;
       for (std::size_t k = 0; k < 5; ++k) jouee.garde[k] = coup.relances[static_cast<std::size_t>(r)][k] == 0;
-      const Analyse analyse = tour.analyser(des, r);
-      compter(*analyse.esperance() - tour.valeur_garde(des, jouee.garde, r), des, r, *analyse.meilleure(), jouee);
+      compter(r, jouee);
     }
-    const Analyse fin = tour.analyser(c.des, coup.lancers);
-    compter(*fin.cout(c.cellule), c.des, coup.lancers, *fin.meilleure(), Decision{c.cellule, {}, 0});
-    c.conseillee = std::find_if(fin.decisions().begin(), fin.decisions().end(), [](const Decision& d) {
-                     return d.est_case();
-                   })->cellule;
-    a.perdu += c.cout;
+    const Des& des = coup.valeurs[static_cast<std::size_t>(coup.lancers - 1)];
+    const int cellule = coup.case_jouee % 39;
+    compter(coup.lancers, {cellule, {}, 0});
     a.coups.push_back(c);
-    p.des = c.des;
-    p = jouer(p, c.cellule);
+    p.des = des;
+    p = jouer(p, cellule);
   }
   return a;
 }
 
 AnalysePartie analyser_coup(const Historique& h, int coup, int nb_joueurs, const Evaluateur& expert) {
   return analyser_partie(h, coup + 1, nb_joueurs, auteur(coup, nb_joueurs), expert);
-}
-
-double cout_coup(const Historique& h, int coup, int nb_joueurs, const Evaluateur& expert) {
-  return analyser_coup(h, coup, nb_joueurs, expert).coups.back().cout;
 }
 
 }  // namespace zok::strategie

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "strategy/fin_de_partie.h"
 #include "strategy/suite.h"
 
 namespace zok::strategie {
@@ -13,6 +14,10 @@ namespace zok::strategie {
 bool meme_decision(const Des& des, const Decision& a, const Decision& b) {
   if (a.est_case() || b.est_case()) return a.cellule == b.cellule;
   return garde_du_masque(des, a.garde) == garde_du_masque(des, b.garde);
+}
+
+bool a_affiner(const Position& p, const Decision& meilleure, const Decision& jouee) {
+  return cases_restantes(p) > cases_exactes && !meme_decision(p.des, meilleure, jouee);
 }
 
 std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, const Decision& jouee,
@@ -43,10 +48,10 @@ std::optional<CoutJoue> cout_joue(const Position& p, const Decision& meilleure, 
       somme += ecarts[g];
       carres += ecarts[g] * ecarts[g];
     }
-    const double n = static_cast<double>(ecarts.size()), moyenne = somme / n;
-    r.ecart = std::sqrt(std::max(carres - n * moyenne * moyenne, 0.0) / (n - 1));
+    const double n = static_cast<double>(ecarts.size());
+    r.cout = somme / n;
+    r.ecart = std::sqrt(std::max(carres - n * r.cout * r.cout, 0.0) / (n - 1));
     r.erreur = r.ecart / std::sqrt(n);
-    r.cout = std::max(moyenne, 0.0);
     r.parties = static_cast<int>(ecarts.size());
     if (r.erreur < reglage.erreur) break;
   }

@@ -26,7 +26,7 @@ struct ReglageCout {
 };
 
 struct CoutJoue {
-  double cout = 0;    // mean paired difference, never below 0
+  double cout = 0;    // mean paired difference: below 0 when the decision taken did better than the best one
   double erreur = 0;  // its standard error
   double ecart = 0;   // the spread (standard deviation) of the paired differences
   int parties = 0;    // games played from each decision
@@ -34,6 +34,11 @@ struct CoutJoue {
 
 // Whether two decisions after the same roll are one: the same cell, or keeps of the same dice.
 bool meme_decision(const Des& des, const Decision& a, const Decision& b);
+
+// Whether games played on refine the cost of `jouee` against `meilleure` from p (after a roll): the
+// tables only estimate the middle of a game, the last turns are exact, and a decision costs nothing
+// against itself. The coach, a replay and the analysis of a game all refine by this rule.
+bool a_affiner(const Position& p, const Decision& meilleure, const Decision& jouee);
 
 // The cost of `jouee` against `meilleure` from p (after roll p.lancers), game g of each rolling from
 // seed graine + g; nothing is played on when they are one decision. The games stop between blocks

@@ -13,5 +13,6 @@ class Feuille5;
 class Feuille6;
 class Feuille7;
 class Feuille8;
+class Feuille9;
 
 }  // namespace zok

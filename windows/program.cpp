@@ -11,6 +11,7 @@
 #include "windows/feuille6/feuille6.h"
 #include "windows/feuille7/feuille7.h"
 #include "windows/feuille8/feuille8.h"
+#include "windows/feuille9/feuille9.h"
 
 namespace zok {
 
@@ -27,12 +28,14 @@ Program::Program(Platform& p, std::string data_path, Look l)
       feuille6_(std::make_unique<Feuille6>(app, session.impression)),
       feuille7_(std::make_unique<Feuille7>(app, Feuille7::Liens{ini, look, session.position()})),
       feuille8_(std::make_unique<Feuille8>(app, session.position())),
+      feuille9_(std::make_unique<Feuille9>(app, session.position())),
       feuille1_(std::make_unique<Feuille1>(
           app, Feuille1::Liens{ini, session, pas_ordinateur,
-                               {*feuille2_, *feuille3_, *feuille4_, *feuille5_, *feuille6_, *feuille7_, *feuille8_}})) {
+                               {*feuille2_, *feuille3_, *feuille4_, *feuille5_, *feuille6_, *feuille7_, *feuille8_,
+                                *feuille9_}})) {
   // The windows that the main window opens belong to it.
   for (Form* auxiliaire : std::initializer_list<Form*>{feuille2_.get(), feuille3_.get(), feuille4_.get(), feuille5_.get(),
-                                                     feuille6_.get(), feuille7_.get(), feuille8_.get()})
+                                                     feuille6_.get(), feuille7_.get(), feuille8_.get(), feuille9_.get()})
     auxiliaire->owner = feuille1_.get();
   app.after_event = [this] {
     if (app.ended())

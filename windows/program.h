@@ -1,6 +1,6 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: it builds its nine windows and hands each the few things it uses: the app, the data
+// The program: it builds its ten windows and hands each the few things it uses: the app, the data
 // file, the session (what outlives a game) or a part of it, and the ways to the other windows.
 // Everything here lives as long as the program runs.
 
@@ -41,6 +41,7 @@ class Program {
   Feuille6& feuille6() { return *feuille6_; }
   Feuille7& feuille7() { return *feuille7_; }
   Feuille8& feuille8() { return *feuille8_; }
+  Feuille9& feuille9() { return *feuille9_; }
 
   // Opens the first window, the splash window.
   void start();
@@ -65,6 +66,7 @@ class Program {
   std::unique_ptr<Feuille6> feuille6_;
   std::unique_ptr<Feuille7> feuille7_;
   std::unique_ptr<Feuille8> feuille8_;
+  std::unique_ptr<Feuille9> feuille9_;
   std::unique_ptr<Feuille1> feuille1_;  // built last: it is handed the windows it opens
 };
 

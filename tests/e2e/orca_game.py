@@ -161,7 +161,7 @@ def game():
             press("space", r"^Plus de lancer : choisissez une case\.$", "a fourth roll refused")
         if turn == 1:
             press("Right", LINE + r", colonne montante de joueur 1 : pas encore jouable", "the frame on the ascending column")
-            press("Return", r"^La colonne montante se joue dans l'ordre : Zok d'abord\.$", "a cell refused by its column's order")
+            press("Return", r"^Colonne montante : remplissez d'abord « Zok »\.$", "a cell refused by its column's order")
             press("Left", LINE + r", colonne descendante de joueur 1 : libre", "the frame back on the descending column")
         last = turn == 38
         said = press("Return", rf"^{CELL} de joueur 1 : (?:barrée\.|\d+\. .*TOTAL de joueur 1 : \d+\.)", f"the cell of turn {turn + 1}")

@@ -28,7 +28,8 @@ class Feuille1LayoutTest : public testing::ProgramTest {
     Program& p = program();
     window_ = std::make_unique<DesignedFeuille1>(
         p.app, Feuille1::Liens{p.ini, p.session, p.pas_ordinateur,
-                               {p.feuille2(), p.feuille3(), p.feuille4(), p.feuille5(), p.feuille6(), p.feuille7(), p.feuille8()}});
+                               {p.feuille2(), p.feuille3(), p.feuille4(), p.feuille5(), p.feuille6(), p.feuille7(), p.feuille8(),
+                                p.feuille9()}});
     window_->design();
   }
   DesignedFeuille1& f() { return *window_; }
@@ -359,6 +360,7 @@ TEST_F(Feuille1LayoutTest, MenuTreeHasItsItemsInOrderWithTheirInitialStates) {
       {3, "M_Plusdepoints", "est de marquer le plus de points", "", "inert"},
       {2, "M_Règle", "&Règle du jeu...", "", ""},
       {2, "M_Clavier", "&Clavier...", "", ""},  // the keys of the keyboard play
+      {2, "M_PremiersPas", "&Premiers pas...", "", ""},  // a newcomer's page
   };
   std::vector<Row> actual;
   std::function<void(const MenuItem&, int)> walk = [&](const MenuItem& menu, int level) {

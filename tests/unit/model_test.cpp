@@ -235,6 +235,7 @@ TEST_F(ModelTest, NewsIsTheLastEventsAndEachSentenceIsCountedOnce) {
     form.tell("Un.");
     form.tell("");
     form.tell("Deux.");
+    form.tell("Un.");  // told twice in one event (a reason that is also the coach's line): said once
   });
   EXPECT_EQ(form.news(), "Un. Deux.");
   EXPECT_EQ(form.news_count(), 2u);

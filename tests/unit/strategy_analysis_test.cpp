@@ -52,20 +52,23 @@ Jouee jouer_partie(int nb_joueurs, std::uint64_t graine, Choisir choisir) {
   return j;
 }
 
-// The expert's own game costs nothing: every choice is the best.
+// The expert's own game costs nothing: every choice is the best, and none is played on.
 TEST(StrategyAnalysis, TheExpertsGameLosesNothing) {
   const Jouee j = jouer_partie(1, 3, [](const Analyse& a, std::mt19937_64&) { return *a.meilleure(); });
   const AnalysePartie a = analyser_partie(j.historique, 39, 1, 0, expert());
   ASSERT_EQ(39u, a.coups.size());
-  EXPECT_NEAR(0.0, a.perdu, 1e-3);
-  EXPECT_EQ(a.choix, a.meilleurs);
+  EXPECT_NEAR(0.0, a.perdu(), 1e-3);
+  EXPECT_EQ(a.nb_choix(), a.meilleurs());
   EXPECT_EQ(100.0, a.precision());
-  EXPECT_TRUE(a.plus_couteux(3).empty());
-  for (const CoutCoup& c : a.coups) EXPECT_EQ(c.conseillee, c.cellule) << "turn " << c.tour;
+  EXPECT_TRUE(a.estimes.empty());
+  for (const CoutCoup& c : a.coups)
+    for (const ChoixJoue& x : c.choix)
+      EXPECT_TRUE(meme_decision(x.choix.position.des, x.choix.meilleure, x.choix.jouee)) << "turn " << c.tour;
 }
 
-// Two players choosing at random among the legal decisions: each player's moves alone, each priced
-// as the coach priced it when it was played, the costliest three first.
+// Two players choosing at random among the legal decisions: each player's moves alone, each keep and
+// cell priced as the coach priced it when it was played; the decisions played on are exactly those
+// the one rule names, whatever their instant cost.
 TEST(StrategyAnalysis, EachMoveIsPricedAsTheCoachPricedIt) {
   const Jouee j = jouer_partie(
       2, 11, [](const Analyse& a, std::mt19937_64& rng) { return a.decisions()[rng() % a.decisions().size()]; });
@@ -74,24 +77,46 @@ TEST(StrategyAnalysis, EachMoveIsPricedAsTheCoachPricedIt) {
     const AnalysePartie a = analyser_partie(j.historique, 78, 2, joueur, expert());
     ASSERT_EQ(39u, a.coups.size());
     double perdu = 0;
+    std::size_t estimes = 0;
     for (const CoutCoup& c : a.coups) {
       EXPECT_EQ(joueur, c.coup % 2);
-      EXPECT_NEAR(j.couts[static_cast<std::size_t>(c.coup)], c.cout, 1e-3) << "move " << c.coup;
-      EXPECT_EQ(j.historique[static_cast<std::size_t>(c.coup)].case_jouee % 39, c.cellule);
-      perdu += c.cout;
+      const Coup& coup = j.historique[static_cast<std::size_t>(c.coup)];
+      ASSERT_EQ(static_cast<std::size_t>(coup.lancers), c.choix.size());
+      EXPECT_NEAR(j.couts[static_cast<std::size_t>(c.coup)], c.cout(), 1e-3) << "move " << c.coup;
+      EXPECT_EQ(coup.case_jouee % 39, c.choix.back().choix.jouee.cellule);
+      for (const ChoixJoue& x : c.choix) {
+        EXPECT_EQ(a_affiner(x.choix.position, x.choix.meilleure, x.choix.jouee), x.estime);
+        estimes += x.estime;
+      }
+      perdu += c.cout();
     }
-    EXPECT_NEAR(perdu, a.perdu, 1e-6);
+    EXPECT_EQ(estimes, a.estimes.size());
+    EXPECT_NEAR(perdu, a.perdu(), 1e-6);
     EXPECT_LT(a.precision(), 100.0);
-    const std::vector<CoutCoup> pires = a.plus_couteux(3);
-    ASSERT_EQ(3u, pires.size());
-    EXPECT_GE(pires[0].cout, pires[1].cout);
-    EXPECT_GE(pires[1].cout, pires[2].cout);
-    int plus_chers = 0;
-    for (const CoutCoup& c : a.coups) plus_chers += c.cout > pires[2].cout + 1e-9;
-    EXPECT_LE(plus_chers, 2);
-    EXPECT_NEAR(j.couts[static_cast<std::size_t>(a.coups[5].coup)],
-                cout_coup(j.historique, a.coups[5].coup, 2, expert()), 1e-3);
+    const AnalysePartie seul = analyser_coup(j.historique, a.coups[5].coup, 2, expert());
+    EXPECT_NEAR(a.coups[5].cout(), seul.coups.back().cout(), 1e-9);
   }
+}
+
+// A refined figure is signed: a costly choice found better than the advice becomes the best one,
+// costs nothing, and the advice is charged what it lost; a poorer figure is counted as it is.
+TEST(StrategyAnalysis, ARefinedFigureMovesTheAdvice) {
+  const Jouee j = jouer_partie(
+      1, 5, [](const Analyse& a, std::mt19937_64& rng) { return a.decisions()[rng() % a.decisions().size()]; });
+  AnalysePartie a = analyser_partie(j.historique, 39, 1, 0, expert());
+  std::size_t k = 0;
+  while (k < a.estimes.size() && a.estime(k).meilleur()) ++k;
+  ASSERT_LT(k, a.estimes.size()) << "the fixture means to hold a costly estimated choice";
+  const double avant = a.estime(k).cout(), perdu = a.perdu(), precision = a.precision();
+  a.affiner(k, -2.5);
+  EXPECT_TRUE(a.estime(k).meilleur());
+  EXPECT_EQ(0.0, a.estime(k).cout());
+  EXPECT_EQ(2.5, a.estime(k).cout_conseil());
+  EXPECT_NEAR(perdu - avant, a.perdu(), 1e-9);
+  EXPECT_GT(a.precision(), precision);
+  a.affiner(k, avant + 1);
+  EXPECT_NEAR(perdu + 1, a.perdu(), 1e-9);
+  EXPECT_EQ(0.0, a.estime(k).cout_conseil());
 }
 
 }  // namespace

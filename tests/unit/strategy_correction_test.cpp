@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
+#include <random>
+#include <thread>
+#include <vector>
+
 #include "strategy/coach.h"
 #include "strategy/correction.h"
 #include "strategy/fin_de_partie.h"
+#include "strategy/suite.h"
 #include "tests/unit/strategy_fixture.h"
 
 namespace zok::strategie {
@@ -49,11 +56,43 @@ TEST(StrategyCorrection, ACellIsValuedByTheSheetItLeaves) {
   }
 }
 
-// The expert's expectation before a game's first roll is the mean of the games it plays: 654.12
-// (sd 63.05) over zok_selfplay --games 100000 --seed 1 --policy expert.
+// The expert's expectation before a game's first roll is the mean of the games it plays: 20,000
+// whole games on 4 threads (seeds 9,000,000 and on, dice drawn as zok_selfplay draws them), their
+// mean within three standard errors (about 1.3 points) of the expectation.
 TEST(StrategyCorrection, FirstRollExpectationIsTheRealMean) {
   const Evaluateur expert = Evaluateur::expert(testing::tables_expert());
-  EXPECT_NEAR(654.12, SolutionTour(Position{}, expert).avant_premier_lancer(), 1.0);
+  constexpr int parties = 20000, fils = 4;
+  std::vector<int> totaux(parties);
+  std::atomic<int> suivante{0};
+  auto jouer_parties = [&] {
+    for (int g; (g = suivante++) < parties;) {
+      std::mt19937_64 rng(9000000 + static_cast<std::uint64_t>(g));
+      Position p;
+      while (!terminee(p)) {
+        const SolutionTour tour(p, expert, true);
+        const std::array<Des, 3> faces = faces_du_tour(rng);
+        p.des = faces[0];
+        for (p.lancers = 1;; ++p.lancers) {
+          const Decision d = tour.meilleure(p.des, p.lancers);
+          if (d.est_case()) {
+            p = jouer(p, d.cellule);
+            break;
+          }
+          for (std::size_t k = 0; k < 5; ++k)
+            if (!d.garde[k]) p.des[k] = faces[static_cast<std::size_t>(p.lancers)][k];
+        }
+      }
+      totaux[static_cast<std::size_t>(g)] = total(p);
+    }
+  };
+  std::vector<std::thread> autres;
+  for (int f = 1; f < fils; ++f) autres.emplace_back(jouer_parties);
+  jouer_parties();
+  for (std::thread& t : autres) t.join();
+  double somme = 0, carres = 0;
+  for (int t : totaux) somme += t, carres += static_cast<double>(t) * t;
+  const double moyenne = somme / parties, erreur = std::sqrt((carres / parties - moyenne * moyenne) / parties);
+  EXPECT_NEAR(moyenne, SolutionTour(Position{}, expert).avant_premier_lancer(), 3 * erreur) << "error " << erreur;
 }
 
 }  // namespace

@@ -188,6 +188,49 @@ TEST(StrategyEnd, RefinedMidGameCostsAreWithinAPointOfTheTruth) {
   }
 }
 
+// Where games played on find a cell better than the advice, its refined cost says so, signed; and
+// a cell whose instant cost shows as none is refined all the same. Each position (after its third
+// roll) with another cell than the advised one and the truth, the advised cell's value less the
+// other's over 20,000 games played on from each on the same dice (zok_selfplay --policy expert
+// --games 20000 --seed 1 --threads 5 --position TEXT: the midpoint of what its runs gave).
+TEST(StrategyEnd, RefinedCostsAreSignedAndTheirRuleIsOne) {
+  const struct {
+    const char* texte;
+    int conseillee, autre;
+    double vrai;
+  } cas_signes[] = {
+      {"2 4 6 8 . . . . . . . . . . . . . . . . . . . 16 40 0 . . . . . 24 . 20 . . . . 50 | 2 6 5 4 5 | 3", 4, 22,
+       -3.2},
+      {"1 4 9 8 15 18 0 0 30 22 21 . . . . . . 15 12 0 20 0 21 21 40 0 . 6 9 12 . 24 10 . 30 27 21 40 50 | 4 4 6 4 4 | 3",
+       11, 16, -2.0},
+      {"3 6 6 12 . . . . . . . . . . . . . . . . . 0 26 20 40 0 2 4 12 . . . . . . . . 40 50 | 5 1 3 2 5 | 3", -1, 20,
+       -1.05},
+      // The instant cost of cell 17 here is 0.022, which shows as none.
+      {"2 4 12 16 15 18 0 20 . . . . . . . . . . 18 0 20 30 22 20 40 0 2 . 9 12 20 24 . 20 30 21 21 40 . | 5 1 5 1 6 | 3",
+       -1, 17, 1.15},
+  };
+  ReglageCout reglage;
+  reglage.fils = static_cast<int>(std::max(std::thread::hardware_concurrency(), 2u));
+  const std::atomic<bool> arret{false};
+  for (const auto& c : cas_signes) {
+    SCOPED_TRACE(c.texte);
+    const Position p = *lire_position(c.texte);
+    const Analyse a = analyser(p, expert());
+    if (c.conseillee >= 0) {
+      EXPECT_EQ(c.conseillee, a.meilleure()->cellule);
+    }
+    const Decision autre{c.autre, {}, 0};
+    ASSERT_TRUE(a_affiner(p, *a.meilleure(), autre));
+    const CoutJoue r = *cout_joue(p, *a.meilleure(), autre, expert(), 1, arret, reglage);
+    EXPECT_NEAR(c.vrai, r.cout, 1.0) << "games " << r.parties << " error " << r.erreur;
+    EXPECT_EQ(c.vrai < 0, r.cout < 0);
+  }
+  // Within the last turns nothing is refined: the costs there are exact.
+  const Position fin = *lire_position(
+      "3 6 9 12 15 18 10 20 30 26 12 40 . . 4 6 8 15 24 10 20 30 25 9 40 50 1 2 3 4 5 6 0 20 30 . 25 40 50 | 6 6 5 4 2 | 3");
+  EXPECT_FALSE(a_affiner(fin, *analyser(fin, expert()).meilleure(), Decision{12, {}, 0}));
+}
+
 // A refined cost is the seed's, whatever the threads playing it; once stopped, it gives nothing.
 TEST(StrategyEnd, RefinedCostsDependOnTheSeedAloneAndStopAtOnce) {
   const Position p = *lire_position(cas[4].texte);

@@ -80,7 +80,9 @@ class StrategyTest : public GameTest {
       EXPECT_FALSE(w.vue_conseils.marque_case->visible);
       for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(die_marked(k), best.garde[static_cast<std::size_t>(k)]) << "die " << k;
-        EXPECT_EQ(w.vue_conseils.marque_de[k]->left, w.vue_des.forme1[k]->left);
+        const Element &badge = *w.vue_conseils.marque_de[k], &de = *w.vue_des.forme1[k];
+        EXPECT_GT(badge.left, de.left) << "die " << k;  // on its corner
+        EXPECT_LT(badge.left, de.left + de.width) << "die " << k;
       }
     }
   }

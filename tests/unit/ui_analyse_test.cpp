@@ -12,6 +12,7 @@
 #include "strategy/analyse_partie.h"
 #include "strategy/cout_joue.h"
 #include "tests/unit/strategy_fixture.h"
+#include "windows/conseil.h"
 #include "windows/feuille8/feuille8.h"
 
 namespace zok::testing {
@@ -74,8 +75,10 @@ class AnalysisTest : public StrategyTest {
   }
 };
 
-// After a game the analysis names the player, the points lost, the share of best choices, the three
-// costliest moves and every move's cost; opened again from the saved game, it shows the same.
+// After a game the analysis names the player, the points lost, the share of best choices with what
+// it means, and each choice that cost something, the costliest first, by the decision taken and the
+// one advised; the rest in one line, the OK button just under it, and the window beside the main
+// one. Opened again from the saved game, it shows the same.
 TEST_F(AnalysisTest, ShowsTheGameJustEndedAndTheSameGameSaved) {
   Feuille1& w = start_with_tables(true);
   w.choose("M_Analyse");
@@ -84,21 +87,36 @@ TEST_F(AnalysisTest, ShowsTheGameJustEndedAndTheSameGameSaved) {
   const strategie::AnalysePartie a =
       strategie::analyser_partie(program().session.relecture.coups, 39, 1, 0, strategie::Evaluateur::expert(tables_expert()));
   ASSERT_TRUE(w.press_shortcut("F11"));
-  ASSERT_TRUE(program().feuille8().loaded());
+  Feuille8& f8 = program().feuille8();
+  ASSERT_TRUE(f8.loaded());
   const std::vector<std::string> apres_partie = shown();
-  ASSERT_EQ(8u + 39u, apres_partie.size());
+  const char separateur = platform.decimal_separator();
   EXPECT_EQ("Alice", apres_partie[0]);
-  EXPECT_EQ("Points perdus : " + affichage(std::round(a.perdu * 10) / 10, platform.decimal_separator()),
-            apres_partie[1]);
+  EXPECT_EQ("Points perdus : " + affichage(std::round(a.perdu() * 10) / 10, separateur), apres_partie[1]);
   EXPECT_EQ("Précision : " + std::to_string(std::lround(a.precision())) + " % des choix", apres_partie[2]);
-  EXPECT_EQ("Les coups les plus coûteux :", apres_partie[3]);
-  const strategie::CoutCoup pire = a.plus_couteux(1).front();
-  EXPECT_EQ(0u, apres_partie[4].find("Tour " + std::to_string(pire.tour) + " : ")) << apres_partie[4];
-  EXPECT_EQ("Tour 39 : " + affichage(std::round(a.coups[38].cout * 10) / 10, platform.decimal_separator()),
-            apres_partie.back());
+  EXPECT_EQ("(la part des dés gardés et des cases jouées qui étaient le meilleur choix)", apres_partie[3]);
+  EXPECT_EQ("Les choix qui ont coûté des points :", apres_partie[4]);
+  const std::vector<std::string> lignes(apres_partie.begin() + 5, apres_partie.end() - 1);
+  ASSERT_FALSE(lignes.empty());
+  // This game uses a cell at its first roll each turn: the costliest choice is a cell.
+  double pire = 0;
+  int tour = 0;
+  for (const strategie::CoutCoup& c : a.coups)
+    if (c.cout() > pire) pire = c.cout(), tour = c.tour;
+  EXPECT_EQ(0u, lignes.front().find("Tour " + std::to_string(tour) + " : 1er lancer ")) << lignes.front();
+  EXPECT_TRUE(lignes.front().ends_with(" (" + affichage(std::round(pire * 10) / 10, separateur) + ")")) << lignes.front();
+  for (const std::string& l : lignes) {
+    const std::size_t deux_points = l.find(", "), mais = l.find(" plutôt que ");
+    ASSERT_NE(mais, std::string::npos) << l;
+    EXPECT_NE(l.substr(deux_points + 2, mais - deux_points - 2), l.substr(mais + 12, l.rfind(" (") - mais - 12)) << l;
+  }
+  EXPECT_EQ(0u, apres_partie.back().find("Les autres choix")) << apres_partie.back();
+  const Element& autres = *f8.find("autres", 0);
+  EXPECT_EQ(autres.top + autres.height + 120, f8.find("ok8")->top);
+  EXPECT_GE(f8.left, w.left + w.width);
 
-  program().feuille8().click(*program().feuille8().find("ok8"));
-  EXPECT_FALSE(program().feuille8().loaded());
+  f8.click(*f8.find("ok8"));
+  EXPECT_FALSE(f8.loaded());
   Feuille1& r = rouvrir(w, "analyse", false);
   ASSERT_TRUE(r.joueurs.relecture());
   r.choose("M_Analyse");
@@ -107,7 +125,7 @@ TEST_F(AnalysisTest, ShowsTheGameJustEndedAndTheSameGameSaved) {
 }
 
 // Once the window is open, the costs the tables only estimate are refined by games played on: the
-// first refined figure replaces its move's cost and the points lost; closed, the window gets no more.
+// first refined figure replaces its choice's cost and the points lost; closed, the window gets no more.
 TEST_F(AnalysisTest, EstimatedCostsAreRefinedOnceOpen) {
   Feuille1& w = start_with_tables(true);
   program().session.affinage = affinage_rapide();
@@ -115,11 +133,11 @@ TEST_F(AnalysisTest, EstimatedCostsAreRefinedOnceOpen) {
   const strategie::Evaluateur expert = strategie::Evaluateur::expert(tables_expert());
   strategie::AnalysePartie a = strategie::analyser_partie(program().session.relecture.coups, 39, 1, 0, expert);
   ASSERT_FALSE(a.estimes.empty());
-  const strategie::Choix& choix = a.estimes.front().choix;
+  const strategie::Choix& choix = a.estime(0).choix;
   const strategie::ReglageCout reglage = affinage_rapide();
   const std::atomic<bool> arret{false};
   const strategie::CoutJoue r = *strategie::cout_joue(choix.position, choix.meilleure, choix.jouee, expert, 1, arret, reglage);
-  ASSERT_NE(std::round(r.cout * 10), std::round(a.estimes.front().cout * 10)) << "the fixture means to show a change";
+  ASSERT_NE(std::round(r.cout * 10), std::round(a.estime(0).ecart * 10)) << "the fixture means to show a change";
 
   ASSERT_TRUE(w.press_shortcut("F11"));
   int posted = 0;
@@ -129,29 +147,25 @@ TEST_F(AnalysisTest, EstimatedCostsAreRefinedOnceOpen) {
   }
   ASSERT_EQ(posted, 1);
   a.affiner(0, r.cout);
-  const std::vector<std::string> vus = shown();
-  const char separateur = platform.decimal_separator();
-  EXPECT_EQ("Points perdus : " + affichage(std::round(a.perdu * 10) / 10, separateur), vus[1]);
-  const strategie::CoutCoup& coup = a.coups[a.estimes.front().coup];
-  EXPECT_EQ("Tour " + std::to_string(coup.tour) + " : " + affichage(std::round(coup.cout * 10) / 10, separateur),
-            vus[vus.size() - 39 + a.estimes.front().coup]);
+  EXPECT_EQ("Points perdus : " + affichage(std::round(a.perdu() * 10) / 10, platform.decimal_separator()), shown()[1]);
 
   program().feuille8().click(*program().feuille8().find("ok8"));
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(program().app.run_posted(), 0);
 }
 
-// Asked for while the engine's tables are still being built, the analysis says so and opens by
-// itself once they are ready, without a second F11.
-TEST_F(AnalysisTest, OpensOnceTheTablesAreReady) {
+// Asked for while the engine's tables are still being built, the analysis window opens at once with
+// no message box, says that it waits, and fills itself once they are ready.
+TEST_F(AnalysisTest, OpensAtOnceAndFillsItselfOnceTheTablesAreReady) {
   Feuille1& w = start_with_tables(false);
   play_game();
   ASSERT_TRUE(w.press_shortcut("F11"));
-  ASSERT_FALSE(platform.shown.empty());
-  EXPECT_EQ("L'ordinateur se prépare…\nL'analyse s'ouvrira dès qu'il sera prêt.", platform.shown.back().text);
-  EXPECT_FALSE(program().feuille8().loaded());
+  EXPECT_TRUE(platform.shown.empty());
+  ASSERT_TRUE(program().feuille8().loaded());
+  EXPECT_EQ((std::vector<std::string>{"Alice", "L'ordinateur se prépare…"}), shown());
   EXPECT_EQ(1, release_tables());
   EXPECT_TRUE(program().feuille8().loaded());
+  EXPECT_EQ(0u, shown()[1].find("Points perdus : ")) << shown()[1];
 }
 
 // With the coach on, stepping a replay says each recorded move's cost as the analysis gives it.
@@ -160,11 +174,7 @@ TEST_F(AnalysisTest, AReplaySaysEachMovesCost) {
   Feuille1& r = f();
   for (int coup = 0; coup < 39; ++coup) {
     r.click(*r.vue_sauvegardes.continuer);
-    const double dixiemes = std::round(a.coups[static_cast<std::size_t>(coup)].cout * 10) / 10;
-    EXPECT_EQ(dixiemes <= 0 ? "Meilleur choix"
-                            : "Ce choix coûte " + affichage(dixiemes, platform.decimal_separator()) +
-                                  (dixiemes < 2 ? " point" : " points"),
-              line(1))
+    EXPECT_EQ(texte_cout(a.coups[static_cast<std::size_t>(coup)].cout(), platform.decimal_separator()), line(1))
         << "move " << coup;
   }
 }
@@ -174,16 +184,17 @@ TEST_F(AnalysisTest, AReplaySaysEachMovesCost) {
 TEST_F(AnalysisTest, AReplayRefinesEachMovesEstimatedCost) {
   const strategie::AnalysePartie a = replay_with_the_coach();
   ASSERT_EQ(a.estimes.front().coup, 0u) << "the fixture means the first move to be estimated";
-  const strategie::Choix& choix = a.estimes.front().choix;
+  ASSERT_EQ(a.coups[0].choix.size(), 1u);
+  const strategie::Choix& choix = a.estime(0).choix;
   const strategie::ReglageCout reglage = affinage_rapide();
   const std::atomic<bool> arret{false};
   const strategie::CoutJoue r = *strategie::cout_joue(choix.position, choix.meilleure, choix.jouee,
                                                       strategie::Evaluateur::expert(tables_expert()), 1, arret, reglage);
-  const double refined = a.coups[0].cout + r.cout - a.estimes.front().cout;
-  ASSERT_NE(std::round(refined * 10), std::round(a.coups[0].cout * 10)) << "the fixture means to show a change";
+  const double refined = std::max(r.cout, 0.0);
+  ASSERT_NE(std::round(refined * 10), std::round(a.coups[0].cout() * 10)) << "the fixture means to show a change";
 
   f().click(*f().vue_sauvegardes.continuer);
-  EXPECT_EQ(line(1), texte_cout(a.coups[0].cout, platform.decimal_separator()));
+  EXPECT_EQ(line(1), texte_cout(a.coups[0].cout(), platform.decimal_separator()));
   int posted = 0;
   for (int waited = 0; posted == 0 && waited < 120000; ++waited) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

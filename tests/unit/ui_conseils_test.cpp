@@ -14,7 +14,9 @@
 #include <thread>
 
 #include "rules/system_reason.h"
+#include "strategy/analyse_partie.h"
 #include "strategy/cout_joue.h"
+#include "windows/conseil.h"
 
 #include "tests/unit/strategy_fixture.h"
 
@@ -59,19 +61,25 @@ TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
   ASSERT_TRUE(std::regex_match(said, m, std::regex("Ce choix coûte ([0-9]+)(,([0-9]))? points?"))) << said;
   EXPECT_DOUBLE_EQ(std::stod(m[1].str() + "." + (m[3].matched ? m[3].str() : "0")), std::round(cost * 10) / 10);
   EXPECT_EQ(said.ends_with("points"), std::round(cost * 10) / 10 >= 2);  // "point" below 2
+  EXPECT_EQ(line(2), "Mieux : " + w.nom_case(strategie::case_partie(0, a.meilleure()->cellule)));
 
+  // The next turn's first roll is a new decision: the cost said of the last one goes.
+  roll({4, 4, 4, 5, 5});
+  EXPECT_EQ(line(1) + line(2), "");
   // The best cell after three rolls.
   roll({4, 4, 4, 5, 5});
   roll({4, 4, 4, 5, 5});
-  roll({4, 4, 4, 5, 5});
+  const std::string keep_priced = line(1) + line(2);
   a = analyse();
   const int best = strategie::case_partie(0, a.meilleure()->cellule);
   click_cell(best);
   EXPECT_EQ(line(1), "Meilleur choix");
+  EXPECT_EQ(line(2), "");
 
-  // Taken back, the move has no cost any more and the advice for its dice comes back.
+  // Taken back, the move has no cost any more: the advice for its dice comes back, with what the
+  // keep before the roll cost.
   click_cell(best);
-  EXPECT_EQ(line(1), "");
+  EXPECT_EQ(line(1) + line(2), keep_priced);
   expect_advice(a);
   EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*a.esperance())));
   click_cell(best);
@@ -80,7 +88,90 @@ TEST_F(CoachTest, AdvisesAfterEachRollAndPricesEachChoice) {
   roll({3, 3, 1, 2, 6});
   ASSERT_TRUE(w.press_shortcut("F9"));
   EXPECT_EQ(marked_dice() + w.vue_conseils.marque_case->visible, 0);
-  EXPECT_EQ(line(0) + line(1), "");
+  EXPECT_EQ(line(0) + line(1) + line(2), "");
+}
+
+// After a roll that followed a keep other than the advised one, the coach says what the keep cost
+// and which was best; an advised keep is not spoken of, nor is anything once the turn has passed.
+TEST_F(CoachTest, KeepsArePriced) {
+  Feuille1& w = start_with_tables(true);
+  w.choose("M_Conseils");
+  roll({6, 6, 6, 6, 5});
+  ASSERT_EQ(marked_dice(), 4) << "the fixture means the advice to keep the four sixes";
+  strategie::Position before = strategie::position(w.partie, 0);
+  click_die(4);  // the five alone is kept
+  strategie::Decision kept;
+  kept.garde = {false, false, false, false, true};
+  const double cost = strategie::peser(strategie::SolutionTour(before, strategie::Evaluateur::expert(tables_expert())),
+                                       before, kept).cout();
+  ASSERT_GT(cost, 1);
+  roll({1, 2, 3, 4});
+  EXPECT_EQ(line(1), texte(cost));
+  EXPECT_EQ(line(2), "Mieux : garder 6 6 6 6");
+  EXPECT_EQ(line(0), "Espérance : " + std::to_string(std::lround(*analyse().esperance())));
+
+  // The next turn's first roll: nothing is said of the turn before. Then the advised keep, of which
+  // nothing is said either.
+  click_cell(26 + ligne_zok);
+  roll({6, 6, 6, 6, 5});
+  EXPECT_EQ(line(1) + line(2), "");
+  ASSERT_GT(marked_dice(), 0);
+  int thrown = 5;
+  for (int k = 0; k < 5; ++k)
+    if (die_marked(k)) click_die(k), --thrown;
+  platform.dice.insert(platform.dice.end(), static_cast<std::size_t>(thrown), 2);
+  w.click(*w.lancer_bouton);
+  EXPECT_EQ(w.partie.lancers, 2);
+  EXPECT_EQ(line(1) + line(2), "");
+}
+
+// Against the computer, what the coach said of the player's move stays until the computer's first
+// roll, its next decision.
+TEST_F(CoachTest, TheComputersFirstRollClearsWhatWasSaidOfThePlayersMove) {
+  Feuille1& w = start_with_tables(true);
+  w.press_shortcut("F8");
+  w.choose("M_Conseils");
+  roll({2, 3, 2, 3, 2});
+  click_cell(26 + ligne_zok);
+  EXPECT_NE(line(1), "");
+  platform.dice.insert(platform.dice.end(), {1, 2, 3, 4, 6});
+  w.tick(*w.minuterie_ordinateur);  // its first roll
+  ASSERT_EQ(w.partie.lancers, 1);
+  EXPECT_EQ(line(0) + line(1) + line(2), "");
+}
+
+// With the coach on, the cells that may be used now carry a dot, and a click the rules ignore is told
+// why in the coach's line; with the coach off, neither.
+TEST_F(CoachTest, ShowsThePlayableCellsAndWhyAClickIsIgnored) {
+  Feuille1& w = start_with_tables(true);
+  auto dots = [&] {
+    int n = 0;
+    for (const Element* e : w.vue_conseils.jouable) n += e->visible;
+    return n;
+  };
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    if (on) w.choose("M_Conseils");
+    auto why = [&](int i, const char* pourquoi) {
+      click_cell(i);
+      EXPECT_EQ(line(2), on ? pourquoi : "") << i;
+    };
+    why(5, "Colonne descendante : remplissez d'abord « 1 ».");
+    why(26, "Lancez d'abord les dés.");
+    roll({1, 2, 3, 4, 6});
+    EXPECT_EQ(dots(), on ? 15 : 0);
+    const Element& free_cell = *w.vue_feuille.cas[30];
+    bool dotted = false;
+    for (const Element* e : w.vue_conseils.jouable)
+      dotted = dotted || (e->visible && e->left > free_cell.left && e->left < free_cell.left + free_cell.width &&
+                          e->top > free_cell.top && e->top < free_cell.top + free_cell.height);
+    EXPECT_EQ(dotted, on);
+    why(13, "Colonne montante : remplissez d'abord « Zok ».");
+    click_cell(0);
+    roll({1, 2, 3, 4, 6});
+    why(0, "Case déjà jouée.");
+    w.choose("M_Nouvelle");
+  }
 }
 
 // A cost in tenths of a point, with the singular below 2; what rounds to nothing is the best choice.
@@ -104,12 +195,11 @@ TEST_F(CoachTest, MidGameCostIsRefinedByGamesPlayedOn) {
 
   click_cell(strategie::case_partie(0, worse));
   EXPECT_EQ(line(1), texte(*a.cout(worse)));
-  int posted = 0;
-  for (int waited = 0; posted == 0 && waited < 120000; ++waited) {
+  // The keeps' refinements dropped by the click may still post their figures: they change nothing.
+  for (int waited = 0; line(1) == texte(*a.cout(worse)) && waited < 120000; ++waited) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    posted = program().app.run_posted();
+    program().app.run_posted();
   }
-  EXPECT_EQ(posted, 1);
   EXPECT_EQ(line(1), texte(refined.cout));
 }
 
@@ -117,10 +207,11 @@ TEST_F(CoachTest, MidGameCostIsRefinedByGamesPlayedOn) {
 TEST_F(CoachTest, MoveTakenBackDropsItsRefinement) {
   Feuille1& w = start_with_tables(true);
   w.choose("M_Conseils");
-  roll({1, 1, 1, 1, 1});
   roll({2, 3, 2, 3, 2});
-  roll({2, 3, 2, 3, 2});
-  const int worse = strategie::case_partie(0, analyse().decisions().back().cellule);
+  const strategie::Analyse a = analyse();
+  const auto cell = std::find_if(a.decisions().rbegin(), a.decisions().rend(),
+                                 [](const strategie::Decision& d) { return d.est_case(); });
+  const int worse = strategie::case_partie(0, cell->cellule);
   click_cell(worse);
   EXPECT_NE(line(1), "");
   click_cell(worse);

@@ -23,7 +23,7 @@ TEST_F(News, EachStepOfATurnIsTold) {
   f().key("1");
   EXPECT_EQ(news(), "Lancez d'abord les dés.");
   click_cell(5);
-  EXPECT_EQ(news(), "Lancez d'abord les dés.");
+  EXPECT_EQ(news(), "Colonne descendante : remplissez d'abord « 1 ».");
   roll({4, 2, 6, 6, 6});
   EXPECT_EQ(news(), "Lancer 1 sur 3 : 4, 2, 6, 6, 6.");
   click_die(2);
@@ -47,9 +47,9 @@ TEST_F(News, ARefusedCellSaysWhy) {
   start();
   roll({1, 1, 1, 1, 1});
   click_cell(1);
-  EXPECT_EQ(news(), "La colonne descendante se joue dans l'ordre : 1 d'abord.");
+  EXPECT_EQ(news(), "Colonne descendante : remplissez d'abord « 1 ».");
   click_cell(13);
-  EXPECT_EQ(news(), "La colonne montante se joue dans l'ordre : Zok d'abord.");
+  EXPECT_EQ(news(), "Colonne montante : remplissez d'abord « Zok ».");
   click_cell(0);
   roll({2, 2, 2, 2, 2});
   click_cell(0);

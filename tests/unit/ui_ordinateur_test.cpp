@@ -57,8 +57,14 @@ TEST_F(OpponentTest, MenuItemsChooseTheModeAndTheLevel) {
   EXPECT_TRUE(w.menu("M_Ordinateur").checked);
   EXPECT_FALSE(w.menu("M_Un").checked || w.menu("M_Deux").checked);
   EXPECT_EQ(w.width, 10000);
-  EXPECT_EQ(w.vue_feuille.jou[1]->caption, "Ordinateur");
+  // The level shows beside the name, which stays the name kept.
+  EXPECT_EQ(w.vue_feuille.jou[1]->caption, "Ordinateur (Expert)");
+  EXPECT_EQ(w.vue_feuille.plaque(1), "Ordinateur");
   EXPECT_EQ(w.partie.nb_joueurs, 2);
+  w.choose("M_Débutant");
+  EXPECT_EQ(w.vue_feuille.jou[1]->caption, "Ordinateur (Débutant)");
+  w.choose("M_Maître");
+  EXPECT_EQ(w.vue_feuille.jou[1]->caption, "Ordinateur (Maître)");
   w.choose("M_Débutant");
   EXPECT_TRUE(w.menu("M_Débutant").checked);
   EXPECT_FALSE(w.menu("M_Expert").checked);
@@ -134,6 +140,16 @@ TEST_F(OpponentTest, TheComputersTurnRunsOneStepPerTickWhileThePlayerWaits) {
   const int computers = w.partie.derniere_case;
   w.click(*w.vue_feuille.cas[computers]);
   EXPECT_EQ(w.partie.nb_remplies, 2);
+
+  // Its dice and its cell stay on screen until the player's first roll.
+  int pips = 0;
+  for (const Element* pip : w.vue_des.forme3) pips += pip->visible;
+  EXPECT_GE(pips, 5);
+  EXPECT_TRUE(w.vue_feuille.jouee->visible);
+  EXPECT_EQ(std::make_pair(w.vue_feuille.jouee->left, w.vue_feuille.jouee->top),
+            std::make_pair(w.vue_feuille.cas[computers]->left, w.vue_feuille.cas[computers]->top));
+  w.click(*w.lancer_bouton);
+  EXPECT_FALSE(w.vue_feuille.jouee->visible);
 }
 
 // The expert never moves before its tables are built: its turn waits, saying so, and runs once they
@@ -317,7 +333,7 @@ TEST_F(OpponentTest, ModeAndLevelAreKeptAsKeysOfTheirOwn) {
   Feuille1& w = second.feuille1();
   EXPECT_TRUE(w.menu("M_Ordinateur").checked);
   EXPECT_TRUE(w.menu("M_Débutant").checked);
-  EXPECT_EQ(w.vue_feuille.jou[1]->caption, "Ordinateur");
+  EXPECT_EQ(w.vue_feuille.jou[1]->caption, "Ordinateur (Débutant)");
   EXPECT_EQ(w.width, 10000);
   w.choose("M_Un");
   w.choose("M_Expert");

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's commands that open other windows: the rules, and printing a sheet.
+// The main window's commands that open other windows: the rules, the newcomer's page, and printing a
+// sheet.
 
 #include "windows/feuille1/feuille1.h"
 #include "windows/feuille5/feuille5.h"
 #include "windows/feuille6/feuille6.h"
+#include "windows/feuille9/feuille9.h"
 
 namespace zok {
 
 void Feuille1::m_regle() {
   memorise_position();
   app.focus(fenetres_.regle);
+}
+
+void Feuille1::m_premiers_pas() {
+  memorise_position();
+  app.focus(fenetres_.premiers_pas);
 }
 
 void Feuille1::m_ip1() { imprimer(0); }

@@ -24,6 +24,7 @@
 #include "strategy/analyse_partie.h"
 #include "strategy/coach.h"
 #include "strategy/cout_joue.h"
+#include "windows/conseil.h"
 #include "windows/fenetres.h"
 #include "windows/session.h"
 #include "windows/feuille1/cadre.h"
@@ -51,6 +52,7 @@ class Feuille1 : public Form {
     Feuille6& impression;
     Feuille7& repartition;
     Feuille8& analyse;
+    Feuille9& premiers_pas;
   };
   struct Liens {
     DataFile& ini;
@@ -113,6 +115,7 @@ class Feuille1 : public Form {
   std::string nom_case(int i) const;          // "Full, colonne libre" (feuille1_accessible.cpp)
   const std::string& nom_affiche(int p) const;  // the name plate of player p in play (feuille1_ordinateur.cpp)
   std::string nom_parle(int p) const;           // the same for a screen reader: "joueur 1" when blank
+  void montrer_nom(int p);                      // shows it, the computer's level beside its name
 
  private:
   // ---- feuille1_des.cpp: the roll button, the choice of dice to keep, how the dice are drawn ----
@@ -189,6 +192,7 @@ class Feuille1 : public Form {
 
   // ---- commands.cpp: the rules window and printing ----
   void m_regle();
+  void m_premiers_pas();
   void m_ip1();
   void m_ip2();
   // Copies player p's sheet into the print data and shows it in the print window.
@@ -207,21 +211,28 @@ class Feuille1 : public Form {
   void lire_conseils();                    // at the window's load, from the data file
   void ecrire_conseils();                  // at its unload, once the coach has been used
   bool conseils_actifs();                  // the coach advises the player whose turn it is
-  // After a roll, or a move taken back (whose cost is no longer said).
-  void conseiller(bool reprise = false);
+  // After a roll, or a move taken back: what was said of the decision before goes, the advice for
+  // this one comes, and the keep that led to this roll is priced.
+  void conseiller();
+  void marquer_jouables();                 // the cells the player may use now
   void conseil_case(int i);                // before cell i is used
-  // The cost said of a move, `cout`, refined in the background: each of its estimated choices played
-  // on, the figure said replaced once they all are, while the line still says it.
-  void affiner(double cout, std::vector<strategie::ChoixEstime> estimes);
+  void refuser_case(int i);                // a click on cell i is ignored: why
+  // The cost of these decisions of player `joueur` (one, or a replayed move's), what was best, and
+  // their estimated figures refined in the background: each played on, what is said replaced once
+  // they all are, while the line still says it.
+  void dire_choix(int joueur, std::vector<strategie::ChoixJoue> choix);
+  std::string texte_mieux(int joueur, const std::vector<strategie::ChoixJoue>& choix) const;
+  std::string dit() const;  // the lines that speak of the last decision
   void cout_affine(int numero, std::size_t k, double cout);
   void arreter_affinage();  // a refinement under way is dropped at once
   struct CoutEnCours {
     std::unique_ptr<strategie::Affinage> travail;
-    int numero = 0;                               // the refinement whose figures are awaited
-    std::string instant;                          // the text it replaces
-    double cout = 0;                              // the move's cost with the figures come so far
-    std::vector<strategie::ChoixEstime> estimes;  // the choices refined
-    std::size_t restants = 0;                     // figures still to come
+    int numero = 0;                         // the refinement whose figures are awaited
+    int joueur = 0;
+    std::string instant;                    // the text it replaces
+    std::vector<strategie::ChoixJoue> choix;  // the decisions said, with the figures come so far
+    std::vector<std::size_t> indices;       // those refined, by figure
+    std::size_t restants = 0;               // figures still to come
   } affinage_;
   void tables_pretes();                    // the advice on screen is given again, by the expert policy
   // After every event: the tables built that the cache could not keep (every start prepares them
@@ -250,7 +261,6 @@ class Feuille1 : public Form {
   // The expert policy is asked for while its tables are still being built (the build starts now):
   // the computer then waits before it moves, and the coach, saying so.
   bool en_preparation(bool expert = true);
-  static constexpr const char* texte_preparation = "L'ordinateur se prépare…";
   void commencer_tour_ordinateur();  // after each move, when the computer plays next
 
   const int& pas_ordinateur_;

@@ -57,8 +57,9 @@ void nommer_total(Element& e, std::string_view rangee, std::string_view colonne)
 
 }  // namespace
 
-std::array<Element*, 11> Feuille1Accessible::textes() const {
+std::array<Element*, 12> Feuille1Accessible::textes() const {
   return {f_.vue_aides.aid[0], f_.vue_aides.aid[1], f_.vue_conseils.conseil[0], f_.vue_conseils.conseil[1],
+          f_.vue_conseils.conseil[2],
           f_.vue_aides.liste_parties, f_.vue_feuille.jou[0], f_.vue_feuille.jou[1], f_.verdict[0],
           f_.verdict[1], f_.verdict[2], f_.vue_aides.cassh};
 }

@@ -24,7 +24,7 @@ class Feuille1Accessible {
 
  private:
   bool nommer_colonnes();  // the sheet's columns, with the players; true when they changed
-  std::array<Element*, 11> textes() const;  // the texts read as they are shown, but the status bar
+  std::array<Element*, 12> textes() const;  // the texts read as they are shown, but the status bar
 
   Feuille1& f_;
   std::array<Case, 78> cases_{};         // the cells as their names last told them

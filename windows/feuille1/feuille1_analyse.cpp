@@ -10,26 +10,19 @@
 namespace zok {
 
 // The main window's command: the analysis of the game that has just ended, or of the saved game
-// being replayed (the whole of it), once the engine's tables are ready.
+// being replayed (the whole of it). Asked for before the engine's tables are ready, the window opens
+// at once and says so, and is filled once they are (see tables_pretes).
 void Feuille1::m_analyse() {
   const bool enregistree = joueurs.relecture() && session.relecture.coup_relu >= 0;
   if (!enregistree && !partie_finie()) {
     app.platform.message("Une partie finie ou une partie enregistrée ouverte peut être analysée.", "Zok");
     return;
   }
-  if (en_preparation()) {
-    // The analysis opens by itself once the tables are ready (see tables_pretes).
-    analyse_attendue = true;
-    evaluateur();
-    app.platform.message(std::string(texte_preparation) + "\nL'analyse s'ouvrira dès qu'il sera prêt.", "Zok");
-    return;
-  }
-  analyse_attendue = false;
-  memorise_position();
-  Feuille8& f = fenetres_.analyse;
-  // Already open, it is loaded again with these figures, its refinement under way dropped.
-  if (f.loaded()) app.unload(f);
-  f.joueurs.clear();
+  analyse_attendue = en_preparation();
+  // Asked for now, the tables say when they are ready.
+  std::optional<strategie::Evaluateur> expert = evaluateur();
+  if (analyse_attendue) expert.reset();
+  std::vector<Feuille8::Joueur> analyses;
   const int nbj = partie.nb_joueurs;
   for (int p = 0; p < nbj; ++p) {
     if (joueurs.de(p).est_ordinateur()) continue;  // the computer's sheet
@@ -37,10 +30,15 @@ void Feuille1::m_analyse() {
     std::string nom = joueurs.de(p).est_relu() ? vue_feuille.plaque(p) : "";
     while (!nom.empty() && nom.back() == ' ') nom.pop_back();
     if (nom.empty()) nom = noms[static_cast<std::size_t>(p)];
-    f.joueurs.push_back({nom, strategie::analyser_partie(session.relecture.coups, 39 * nbj, nbj, p, evaluateur())});
+    analyses.push_back({nom, expert ? strategie::analyser_partie(session.relecture.coups, 39 * nbj, nbj, p, *expert)
+                                    : strategie::AnalysePartie{}});
   }
-  f.expert = evaluateur();
-  f.affinage = session.affinage;
+  Feuille8& f = fenetres_.analyse;
+  // Already open, it shows these figures, its refinement under way dropped.
+  f.analyser(std::move(analyses), std::move(expert), session.affinage);
+  if (f.loaded()) return;
+  memorise_position();
+  f.largeur_jeu = width;
   app.focus(f);
 }
 

@@ -17,26 +17,30 @@ void Feuille1::cas_click(int i) {
     return;
   }
   switch (examiner_case(partie, i)) {
-    case Clic::ignore: tell(refus_case(i)); return;
+    case Clic::ignore: refuser_case(i); return;
     case Clic::reprise: reprendre(i, au_trait().est_relu() ? Reprise::feuille_seule : Reprise::tour_rendu); return;
     default: utiliser_case(i);
   }
 }
 
-// Why a click on cell i is not taken, for the screen reader.
+// Why a click on cell i is not taken: told to a screen reader, and shown on the coach's line.
 std::string Feuille1::refus_case(int i) const {
   if (std::string refus = refus_jeu(); !refus.empty()) return refus;
   if (!joueurs.de(joueur_de(i)).prend_les_clics() || partie.autre_feuille(i))
     return "Ce n'est pas votre feuille : à " + nom_parle(partie.joueur) + " de jouer.";
-  if (partie.lancers == 0) return "Lancez d'abord les dés.";
-  const Case& c = partie.cases[static_cast<std::size_t>(i)];
-  if (c.etat != Etat::bloquee) return "Case déjà jouée.";
-  const int premiere = indice_case(joueur_de(i), colonne_de(i), 0);
-  for (int ligne = 0; ligne < 13; ++ligne)
-    if (partie.libre(premiere + ligne))
-      return std::string("La ").append(noms_colonnes[colonne_de(i)]).append(" se joue dans l'ordre : ")
-          .append(noms_lignes[static_cast<std::size_t>(ligne)]).append(" d'abord.");
-  return "Case pas encore jouable.";
+  const Etat etat = partie.cases[static_cast<std::size_t>(i)].etat;
+  if (etat == Etat::bloquee) {
+    const int premiere = indice_case(joueur_de(i), colonne_de(i), 0);
+    for (int ligne = 0; ligne < 13; ++ligne)
+      if (partie.libre(premiere + ligne))
+        return std::string(colonne_de(i) == colonne_descendante ? "Colonne descendante" : "Colonne montante")
+            .append(" : remplissez d'abord « ")
+            .append(noms_lignes[static_cast<std::size_t>(ligne)])
+            .append(" ».");
+    return "Case pas encore jouable.";
+  }
+  if (etat != Etat::libre) return "Case déjà jouée.";
+  return "Lancez d'abord les dés.";
 }
 
 bool Feuille1::utiliser_case(int i) {
@@ -69,9 +73,11 @@ bool Feuille1::utiliser_case(int i) {
     vue_aides.effacer();
   }
   bilan_partie();
+  // The computer's dice and cell stay on screen for the player to follow, until his first roll.
+  if (joueur.est_ordinateur()) vue_feuille.marquer_jouee(i);
   if (!partie_finie()) {
     lancer_bouton->enabled = true;
-    vue_des.effacer();
+    if (!joueur.est_ordinateur()) vue_des.effacer();
     msg->caption = noms[partie.joueur] + " : 1° coup";
   }
   commencer_tour_ordinateur();
@@ -84,7 +90,7 @@ void Feuille1::reprendre(int i, Reprise reprise) {
   reprendre_coup(partie, i, reprise);
   vue_feuille.montrer(partie);
   if (reprise == Reprise::feuille_seule) {
-    conseiller(true);  // the cost said of the move goes with it
+    conseiller();  // the cost said of the move goes with it
     return;
   }
   construire_aides();
@@ -97,7 +103,7 @@ void Feuille1::reprendre(int i, Reprise reprise) {
     msg->caption = nom + " : case ?";
     lancer_bouton->enabled = false;
   }
-  conseiller(true);
+  conseiller();
 }
 
 }  // namespace zok

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The coach: after each roll of the player it frames the dice the engine would keep, or the cell it
-// would use now, and shows the expected final total with the best play; after each cell used it says
-// what the choice cost against the best one, and in a replay what each recorded move cost. In the
-// middle of a game that cost (in a replay too) is an estimate of the tables: games played on in the
-// background refine it, and the figure is replaced once they are done. Until the engine's tables are ready it frames
-// nothing and says that it waits for them.
+// The coach: after each roll of the player it badges the dice the engine would keep, or frames the
+// cell it would use now, dots every cell that may be used, and shows the expected final total with
+// the best play; after a roll that followed a keep other than the advised one, and after each cell
+// used, it says what that decision cost against the best one and which one was best, and in a replay
+// what each recorded move cost. A click the rules ignore is told why. In the middle of a game a cost
+// (in a replay too) is an estimate of the tables: games played on in the background refine it, signed,
+// and the figure is replaced once they are done; a decision found better than the advice is then the
+// best one, and the advice is charged what it lost. What is said of a decision goes when the next one
+// starts. Until the engine's tables are ready it marks nothing and says that it waits for them.
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,7 @@
 #include "strategy/fin_de_partie.h"
 #include "strategy/service.h"
 #include "windows/feuille1/feuille1.h"
+#include "windows/feuille8/feuille8.h"
 
 namespace zok {
 
@@ -30,14 +34,8 @@ strategie::Evaluateur Feuille1::evaluateur(bool expert) {
 void Feuille1::m_conseils() {
   assistance.conseils = !assistance.conseils;
   menu("M_Conseils").checked = assistance.conseils;
-  if (assistance.conseils) {
-    evaluateur();  // the tables' build starts now
-    conseiller();
-  } else {
-    arreter_affinage();
-    vue_conseils.effacer_marques();
-    vue_conseils.taire();
-  }
+  if (assistance.conseils) evaluateur();  // the tables' build starts now
+  conseiller();
 }
 
 // The coach stays on from one game and one run to the next, until the player turns it off. Its key
@@ -56,7 +54,7 @@ void Feuille1::ecrire_conseils() {
 void Feuille1::tables_pretes() {
   if (!loaded()) return;
   if (assistance.conseils) conseiller();
-  if (analyse_attendue) m_analyse();
+  if (analyse_attendue && fenetres_.analyse.loaded()) m_analyse();
 }
 
 void Feuille1::dire_refus_du_cache() {
@@ -70,19 +68,21 @@ bool Feuille1::conseils_actifs() {
   return loaded() && assistance.conseils && au_trait().conseille() && !partie_finie();
 }
 
-void Feuille1::conseiller(bool reprise) {
+// After a roll, or a move taken back: a new decision starts, and what was said of the one before
+// goes. The keep that led to this roll is priced when it was not the advised one.
+void Feuille1::conseiller() {
+  arreter_affinage();
   vue_conseils.effacer_marques();
-  vue_conseils.dire(0, "");
-  if (reprise) {
-    arreter_affinage();
-    vue_conseils.dire(1, "");
-  }
+  vue_conseils.taire();
   if (!conseils_actifs() || partie.lancers == 0) return;
   if (en_preparation()) {
     vue_conseils.dire(0, texte_preparation);
     return;
   }
-  const strategie::Analyse analyse = strategie::analyser(strategie::position(partie, partie.joueur), evaluateur());
+  const strategie::Evaluateur expert = evaluateur();
+  const strategie::Position p = strategie::position(partie, partie.joueur);
+  const strategie::SolutionTour tour(p, expert);
+  const strategie::Analyse analyse = tour.analyser(p.des, p.lancers);
   const strategie::Decision* meilleure = analyse.meilleure();
   if (!meilleure) return;
   if (meilleure->est_case()) {
@@ -91,60 +91,108 @@ void Feuille1::conseiller(bool reprise) {
   } else {
     vue_conseils.marquer_des(meilleure->garde, vue_des.forme1);
   }
-  if (const std::optional<double> esperance = analyse.esperance())
-    vue_conseils.dire(0, "Espérance : " + std::to_string(std::lround(*esperance)));
+  marquer_jouables();
+  vue_conseils.dire(0, "Espérance : " + std::to_string(std::lround(*analyse.esperance())));
+  if (partie.lancers < 2) return;
+  strategie::Position avant = p;
+  const int r = --avant.lancers;
+  avant.des = partie.coup.valeurs[static_cast<std::size_t>(r - 1)];
+  strategie::Decision garde;
+  for (std::size_t k = 0; k < 5; ++k) garde.garde[k] = partie.coup.relances[static_cast<std::size_t>(r)][k] == 0;
+  strategie::ChoixJoue choix = strategie::peser(tour, avant, garde);
+  if (!strategie::meme_decision(avant.des, choix.choix.meilleure, garde)) dire_choix(partie.joueur, {std::move(choix)});
+}
+
+void Feuille1::marquer_jouables() {
+  std::vector<const Element*> cellules;
+  for (int i = 39 * partie.joueur; i < 39 * partie.joueur + 39; ++i)
+    if (examiner_case(partie, i) == Clic::a_jouer) cellules.push_back(vue_feuille.cas[i]);
+  vue_conseils.marquer_jouables(cellules);
+}
+
+// A click the rules ignore on a cell of the player to play: why, told and, with the coach on, shown.
+void Feuille1::refuser_case(int i) {
+  const std::string pourquoi = refus_case(i);
+  tell(pourquoi);
+  if (conseils_actifs()) vue_conseils.dire(2, pourquoi);
 }
 
 void Feuille1::conseil_case(int i) {
   arreter_affinage();
   vue_conseils.effacer_marques();
+  vue_conseils.taire();
   // In a replay, each recorded move's cost as it is stepped.
   if (au_trait().est_relu() && assistance.conseils && !en_preparation()) {
-    strategie::AnalysePartie a =
+    const strategie::AnalysePartie a =
         strategie::analyser_coup(session.relecture.coups, partie.nb_remplies, partie.nb_joueurs, evaluateur());
-    vue_conseils.dire(0, "");
-    vue_conseils.dire(1, texte_cout(a.coups.back().cout, app.platform.decimal_separator()));
-    std::erase_if(a.estimes, [&](const strategie::ChoixEstime& e) { return e.coup + 1 != a.coups.size(); });
-    if (!a.estimes.empty()) affiner(a.coups.back().cout, std::move(a.estimes));
+    dire_choix(joueur_de(i), a.coups.back().choix);
     return;
   }
   if (!conseils_actifs()) return;
-  const strategie::Position p = strategie::position(partie, partie.joueur);
-  const strategie::Analyse analyse = strategie::analyser(p, evaluateur());
-  const std::optional<double> cout = analyse.cout(strategie::cellule_moteur(i));
   // The expected total was that of the turn now ending; the cost is said only when it is known.
-  vue_conseils.dire(0, en_preparation() ? texte_preparation : "");
-  vue_conseils.dire(1, cout ? texte_cout(*cout, app.platform.decimal_separator()) : "");
-  // Within the last turns the instant cost is exact already.
-  if (cout && *cout > 0 && strategie::cases_restantes(p) > strategie::cases_exactes)
-    affiner(*cout, {{0, {p, *analyse.meilleure(), {strategie::cellule_moteur(i), {}, 0}}, *cout}});
+  if (en_preparation()) {
+    vue_conseils.dire(0, texte_preparation);
+    return;
+  }
+  const strategie::Position p = strategie::position(partie, partie.joueur);
+  dire_choix(partie.joueur,
+             {strategie::peser(strategie::SolutionTour(p, evaluateur()), p, {strategie::cellule_moteur(i), {}, 0})});
 }
 
-void Feuille1::affiner(double cout, std::vector<strategie::ChoixEstime> estimes) {
-  std::vector<strategie::Choix> choix;
-  for (const strategie::ChoixEstime& e : estimes) choix.push_back(e.choix);
+// What the best decision was, or, once games played on found the one taken the better, what the
+// advice cost.
+std::string Feuille1::texte_mieux(int joueur, const std::vector<strategie::ChoixJoue>& choix) const {
+  const strategie::ChoixJoue* pire = &choix.front();
+  double conseil = 0;
+  for (const strategie::ChoixJoue& c : choix) {
+    if (c.cout() > pire->cout()) pire = &c;
+    conseil = std::max(conseil, c.cout_conseil());
+  }
+  if (!pire->meilleur()) {
+    const strategie::Decision& d = pire->choix.meilleure;
+    return "Mieux : " + (d.est_case() ? nom_case(strategie::case_partie(joueur, d.cellule))
+                                      : texte_garde(pire->choix.position.des, d.garde));
+  }
+  if (conseil < strategie::negligeable) return "";
+  return "Le conseil coûtait " + texte_points(conseil, app.platform.decimal_separator());
+}
+
+void Feuille1::dire_choix(int joueur, std::vector<strategie::ChoixJoue> choix) {
+  double cout = 0;
+  for (const strategie::ChoixJoue& c : choix) cout += c.cout();
+  vue_conseils.dire(1, texte_cout(cout, app.platform.decimal_separator()));
+  vue_conseils.dire(2, texte_mieux(joueur, choix));
+  std::vector<strategie::Choix> estimes;
+  std::vector<std::size_t> indices;
+  for (std::size_t k = 0; k < choix.size(); ++k)
+    if (choix[k].estime) estimes.push_back(choix[k].choix), indices.push_back(k);
+  if (estimes.empty()) return;
   const int numero = ++affinage_.numero;
-  affinage_.instant = vue_conseils.conseil[1]->caption;
-  affinage_.cout = cout;
-  affinage_.estimes = std::move(estimes);
-  affinage_.restants = choix.size();
-  // One seed for every move: the same move in the same position is always given the same figure.
+  affinage_.joueur = joueur;
+  affinage_.instant = dit();
+  affinage_.choix = std::move(choix);
+  affinage_.indices = std::move(indices);
+  affinage_.restants = estimes.size();
+  // One seed for every decision: the same decision in the same position is always given the same figure.
   affinage_.travail = std::make_unique<strategie::Affinage>(
-      std::move(choix), evaluateur(), 1,
+      std::move(estimes), evaluateur(), 1,
       [this, numero](std::size_t k, const strategie::CoutJoue& r) {
         app.post([this, numero, k, cout = r.cout] { cout_affine(numero, k, cout); });
       },
       session.affinage);
 }
 
+std::string Feuille1::dit() const { return vue_conseils.conseil[1]->caption + "\n" + vue_conseils.conseil[2]->caption; }
+
 void Feuille1::cout_affine(int numero, std::size_t k, double cout) {
   if (numero != affinage_.numero) return;
-  affinage_.cout += cout - affinage_.estimes[k].cout;
+  affinage_.choix[affinage_.indices[k]].ecart = cout;
   if (--affinage_.restants > 0) return;
   arreter_affinage();
-  const Element& ligne = *vue_conseils.conseil[1];
-  if (loaded() && ligne.visible && ligne.caption == affinage_.instant)
-    vue_conseils.dire(1, texte_cout(affinage_.cout, app.platform.decimal_separator()));
+  if (!loaded() || dit() != affinage_.instant) return;
+  std::vector<strategie::ChoixJoue> choix = std::move(affinage_.choix);
+  for (strategie::ChoixJoue& c : choix) c.estime = false;
+  dire_choix(affinage_.joueur, std::move(choix));
 }
 
 void Feuille1::arreter_affinage() {

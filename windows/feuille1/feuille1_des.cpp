@@ -28,6 +28,7 @@ void Feuille1::lancer() {
   // The button is disabled in both cases; a call from elsewhere must not roll past the turn's end.
   if (!partie.lancer_possible() || !clic_pris()) return;
   ranger_noms();
+  vue_feuille.jouee->visible = false;
   montrer_lancer(lancer_des());
   conseiller();
 }

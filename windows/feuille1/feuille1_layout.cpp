@@ -94,6 +94,7 @@ void Feuille1::brancher() {
       {vue_aides.liste_parties, &F::liste_parties_click},
       {vue_conseils.conseil[0], &F::dessin1_click},
       {vue_conseils.conseil[1], &F::dessin1_click},
+      {vue_conseils.conseil[2], &F::dessin1_click},
       {vue_sauvegardes.mode, &F::mode_click},
       {vue_sauvegardes.retour, &F::retour_click},
       {vue_sauvegardes.continuer, &F::continuer_click},
@@ -168,6 +169,7 @@ void Feuille1::concevoir_menus() {
       {3, "M_Plusdepoints", "est de marquer le plus de points"},
       {2, "M_Règle", "&Règle du jeu...", &F::m_regle},
       {2, "M_Clavier", "&Clavier...", &F::m_clavier},
+      {2, "M_PremiersPas", "&Premiers pas...", &F::m_premiers_pas},
   };
   ajouter_menus<F>(menu_bar(), *this, partie_options);
   menu_effacer.concevoir(menu_bar());

@@ -33,7 +33,7 @@ Feuille1Nouvelles::Vu Feuille1Nouvelles::lire() const {
   for (int k = 0; k < 5; ++k) vu.faces[static_cast<std::size_t>(k)] = f_.vue_des.points(k);
   for (std::size_t t = 0; t < 12; ++t) vu.totaux[t] = f_.vue_feuille.tot[t]->caption;
   for (std::size_t p2 = 0; p2 < 2; ++p2) vu.totaux[12 + p2] = f_.vue_feuille.total[p2]->caption;
-  for (std::size_t k = 0; k < 2; ++k) vu.conseils[k] = f_.vue_conseils.conseil[k]->caption;
+  for (std::size_t k = 0; k < vu.conseils.size(); ++k) vu.conseils[k] = f_.vue_conseils.conseil[k]->caption;
   // The frames: the cell to use ("Conseil : Full, colonne libre."), or the dice to keep.
   const VueConseils& coach = f_.vue_conseils;
   if (coach.marque_case->visible) {
@@ -133,7 +133,7 @@ void Feuille1Nouvelles::raconter() {
         f_.tell("Dés : " + des() + ".");
     }
   }
-  for (std::size_t k = 0; k < 2; ++k)
+  for (std::size_t k = 0; k < maintenant.conseils.size(); ++k)
     if (maintenant.conseils[k] != vu_.conseils[k] && !maintenant.conseils[k].empty()) f_.tell(phrase(maintenant.conseils[k]));
   if (maintenant.marques != vu_.marques && !maintenant.marques.empty()) f_.tell(maintenant.marques);
   vu_ = std::move(maintenant);

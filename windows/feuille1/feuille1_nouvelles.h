@@ -33,7 +33,7 @@ class Feuille1Nouvelles {
     std::array<Case, 78> cases{};
     std::array<int, 5> faces{}, a_relancer{};
     std::array<std::string, 14> totaux;  // tot(0..11), then total(0..1)
-    std::array<std::string, 2> conseils;
+    std::array<std::string, 3> conseils;  // the coach's lines
     std::string marques;  // what the coach's frames advise
   };
   Vu lire() const;

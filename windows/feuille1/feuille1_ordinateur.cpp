@@ -35,6 +35,12 @@ std::string Feuille1::nom_parle(int p) const {
   return nom.find_first_not_of(' ') == std::string::npos ? "joueur " + std::to_string(p + 1) : nom;
 }
 
+void Feuille1::montrer_nom(int p) {
+  const Joueur j = joueurs.de(p);
+  constexpr const char* niveaux[] = {"Débutant", "Expert", "Maître"};
+  vue_feuille.montrer_plaque(p, nom_affiche(p), j.est_ordinateur() ? niveaux[static_cast<int>(j.niveau())] : "");
+}
+
 bool Feuille1::en_preparation(bool expert) {
   if (!expert) return false;
   session.moteur->demarrer();
@@ -54,7 +60,7 @@ void Feuille1::m_ordinateur() {
   menu("M_Ordinateur").checked = true;
   partie.nb_joueurs = 2;
   largeur_fenetre();
-  vue_feuille.montrer_plaque(1, nom_affiche(1));
+  montrer_nom(1);
   // The player's sheet counts as a one-player game, in the last ten games too.
   cmd_liste_parties->enabled = true;
   en_preparation(joueurs.de(1).expert());
@@ -70,7 +76,9 @@ void Feuille1::choisir_niveau(Niveau n) {
   menu("M_Débutant").checked = n == Niveau::debutant;
   menu("M_Expert").checked = n == Niveau::expert;
   menu("M_Maître").checked = n == Niveau::maitre;
-  if (joueurs.contre_ordinateur()) en_preparation(n != Niveau::debutant);
+  if (!joueurs.contre_ordinateur()) return;
+  montrer_nom(1);
+  en_preparation(n != Niveau::debutant);
 }
 
 void Feuille1::lire_mode_ordinateur() {
@@ -118,6 +126,7 @@ void Feuille1::pas_ordinateur() {
       const std::array<int, 7> faces = partie.compte_faces;
       montrer_lancer(lancer_des());  // the same dice as the player's, counted nowhere
       partie.compte_faces = faces;
+      if (partie.lancers == 1) conseiller();  // what the coach said of the player's move goes
       lancer_bouton->enabled = false;
       msg->caption =
           partie.lancers == 3 ? nom_ordinateur + " : case ?" : texte_coup(nom_ordinateur, partie.lancers + 1);

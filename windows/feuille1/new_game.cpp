@@ -79,7 +79,7 @@ void Feuille1::texte_change(int i) {
   if (i == 0 && boite.caption != noms[0]) session.dernieres_parties.fill(0);
   noms[i] = boite.caption;
   if (i == 0) msg->caption = noms[0] + " : 1° coup";
-  if (i < partie.nb_joueurs) vue_feuille.montrer_plaque(i, nom_affiche(i));
+  if (i < partie.nb_joueurs) montrer_nom(i);
 }
 
 void Feuille1::texte_dblclick(int) {
@@ -87,7 +87,7 @@ void Feuille1::texte_dblclick(int) {
   noms = {texte[1]->caption, texte[0]->caption};
   for (int i = 0; i < 2; ++i) {
     texte[i]->set_text(noms[i]);
-    if (i < partie.nb_joueurs) vue_feuille.montrer_plaque(i, nom_affiche(i));
+    if (i < partie.nb_joueurs) montrer_nom(i);
   }
   msg->caption = noms[0] + " : 1° coup";
 }

@@ -149,6 +149,7 @@ void Feuille1::rejouer_lancer(const LancerRelu& lancer) {
   if (!partie.lancer_possible()) return;
   ranger_noms();
   montrer_lancer(zok::rejouer_lancer(partie, lancer.des));
+  conseiller();  // what the coach said of the move before goes
 }
 
 // At the end of a two-player replay Retour empties the status line, and the move stays, as a

@@ -93,6 +93,7 @@ void VueFeuille::construire_couleurs(Plan& plan) {
 void VueFeuille::construire_marques(Plan& plan) {
   jou_vali[0] = &plan.poser({"jou_vali", 0, 2625, -45, 180, 180}, {.back = rgb(0, 255, 0)});
   jou_vali[1] = &plan.poser({"jou_vali", 1, 7125, -45, 180, 180}, {.back = rgb(255, 0, 0)});
+  jouee = &plan.poser({"jouee", -1, 0, 0, 0, 0}, {.kind = Kind::Shape, .bord = rgb(0, 0, 255), .trait = 3, .visible = false});
 }
 
 void VueFeuille::construire_titres(Plan& plan) {
@@ -165,9 +166,16 @@ void VueFeuille::construire_fonds(Plan& plan) {
   plan.poser({"fondgrille", 1, 7200, 0, 2775, 6855}, style);
 }
 
-void VueFeuille::montrer_plaque(int p, std::string nom) {
+void VueFeuille::montrer_plaque(int p, std::string nom, std::string_view niveau) {
   plaques_[static_cast<std::size_t>(p)] = std::move(nom);
-  jou[static_cast<std::size_t>(p)]->caption = plaques_[static_cast<std::size_t>(p)];
+  jou[static_cast<std::size_t>(p)]->caption =
+      plaques_[static_cast<std::size_t>(p)] + (niveau.empty() ? "" : " (" + std::string(niveau) + ")");
+}
+
+void VueFeuille::marquer_jouee(int i) {
+  const Element& c = *cas[static_cast<std::size_t>(i)];
+  jouee->left = c.left, jouee->top = c.top, jouee->width = c.width, jouee->height = c.height;
+  jouee->visible = true;
 }
 
 }  // namespace zok

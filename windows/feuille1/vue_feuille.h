@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "forms/model.h"
 #include "game/partie.h"
@@ -24,10 +25,11 @@ class VueFeuille {
   std::array<Element*, 6> couleur_col{};  // default colour of each column (index cell / 13)
   std::array<Element*, 2> jou{};          // name plates
   std::array<Element*, 2> jou_vali{};     // turn marks
+  Element* jouee = nullptr;               // frame of the cell the computer has just used
 
   // The sheets' elements, in the groups the window stacks them in, each topmost first.
   void construire_couleurs(Plan& plan);  // the column colours, below the window's client area
-  void construire_marques(Plan& plan);   // the turn marks
+  void construire_marques(Plan& plan);   // the turn marks and the computer's cell
   void construire_titres(Plan& plan);    // "TOTAL" over the grand totals
   void construire_plaques(Plan& plan);
   // The sheet lines, then the row labels, the grand totals, the cells and the column totals.
@@ -39,8 +41,11 @@ class VueFeuille {
   // Each cell with the text and colour of its state, the totals from the player's first move, the
   // turn mark of the player to play.
   void montrer(const Partie& partie);
-  // What name plate p shows: a name, "Ordinateur", a saved game's player, or nothing.
-  void montrer_plaque(int p, std::string nom);
+  // What name plate p shows: a name, "Ordinateur", a saved game's player, or nothing; the computer's
+  // level beside its name, which is no part of the name kept.
+  void montrer_plaque(int p, std::string nom, std::string_view niveau = {});
+  // The computer's cell stays framed until the player's first roll.
+  void marquer_jouee(int i);
   const std::string& plaque(int p) const { return plaques_[static_cast<std::size_t>(p)]; }
 
  private:
