@@ -25,6 +25,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_tree import act, application, children, find_all
+
 WAIT = 10  # seconds any action may take to show in the tree
 
 binary, data_home, log = sys.argv[1:4]
@@ -70,32 +72,12 @@ def must(what, found, seconds=WAIT):
     return value
 
 
-def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
-
-
-def find_all(node, keep, menus=False):
-    """The nodes under node that keep() takes, menus left out unless asked for."""
-    found = []
-    for child in children(node):
-        if child is None or (child.getRole() == pyatspi.ROLE_MENU_BAR and not menus):
-            continue
-        if keep(child):
-            found.append(child)
-        found.extend(find_all(child, keep, menus))
-    return found
-
-
 def has(node, state):
     return node.getState().contains(state)
 
 
 def key(name):
     pyatspi.Registry.generateKeyboardEvent(KEYS[name], None, pyatspi.KEY_SYM)
-
-
-def act(node):
-    node.queryAction().doAction(0)
 
 
 def actionable(node):
@@ -109,14 +91,6 @@ def frame(app, title):
     for child in children(app):
         if child.getRole() == pyatspi.ROLE_FRAME and child.name == title and has(child, pyatspi.STATE_SHOWING):
             return child
-    return None
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in children(desktop):
-        if app is not None and app.name == "zokgame":
-            return app
     return None
 
 

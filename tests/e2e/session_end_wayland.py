@@ -15,6 +15,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_tree import act, application, children, find_all
+
 WAIT = 20  # seconds any step may take
 
 
@@ -23,37 +25,11 @@ def fail(message):
     sys.exit(1)
 
 
-def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
-
-
-def find_all(node, keep, menus=False):
-    found = []
-    for child in children(node):
-        if child is None or (child.getRole() == pyatspi.ROLE_MENU_BAR and not menus):
-            continue
-        if keep(child):
-            found.append(child)
-        found.extend(find_all(child, keep, menus))
-    return found
-
-
-def application():
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        if app is not None and app.name == "zokgame":
-            return app
-    return None
-
-
 def window(app, title):
     for child in children(app):
         if child is not None and child.name == title:
             return child
     return None
-
-
-def act(node):
-    node.queryAction().doAction(0)
 
 
 if sys.argv[1] == "--ask":
