@@ -137,10 +137,13 @@ if not game:
     fail("the splash window cannot be left through the accessibility bus (no action, Return ignored)")
 
 # ---- what the main window exposes ----
-tables = find_all(game, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.name == "Feuille de marque")
-if not tables:
-    fail('the main window exposes no "Feuille de marque" table')
-sheet = tables[0].queryTable()
+# Each column of the sheet is a table of its own: one column, a row per line then the totals.
+columns = []
+for name in ("colonne descendante", "colonne montante", "colonne libre"):
+    tables = find_all(game, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.name == name)
+    if not tables:
+        fail(f'the main window exposes no "{name}" table')
+    columns.append(tables[0].queryTable())
 DIE = re.compile(r"^Dé ([1-5])(?: : ([1-6]))?$")
 dice = sorted(find_all(game, lambda n: n.getRole() == pyatspi.ROLE_CHECK_BOX and DIE.match(n.name)),
               key=lambda n: n.name)
@@ -156,7 +159,7 @@ LINES = 13
 
 
 def cell(row, column):
-    return sheet.getAccessibleAt(row, column)
+    return columns[column].getAccessibleAt(row, 0)
 
 
 def cell_state(row, column):
@@ -239,7 +242,8 @@ def answer_questions(row, column):
             continue
         yes = find_all(box, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.replace("&", "") == "Oui")
         if yes:
-            subject = f"{sheet.getRowDescription(row)}, {sheet.getColumnDescription(column)} : "
+            table = columns[column]
+            subject = f"{table.getRowDescription(row)}, {table.getColumnDescription(0)} : "
             if not box.description.startswith(subject):
                 fail(f"the question box about cell ({row}, {column}) is described as {box.description!r}")
             # A pressed button clicks once its press has shown: no second press until the box is gone.

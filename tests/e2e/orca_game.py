@@ -4,8 +4,9 @@
 
 Each step sends one key and waits, with a time limit and never a fixed sleep, for what Orca must
 speak after it, read from the SPEECH OUTPUT lines of its debug log: the roll's faces, a die kept, a
-refused cell and why, a cell filled with its totals, the computer's move, the end of the game with
-the winner, a window opened and closed by Escape.
+refused cell and why, the frame's cell alone as it moves with its possible score, a cell filled with
+its totals, the computer's move, the end of the game with the winner, a window opened and closed by
+Escape.
 
 Usage: orca_game.py BINARY DATA_HOME ARTIFACT_PREFIX
 """
@@ -114,6 +115,17 @@ def press(key, pattern, what, seconds=WAIT):
     return speech.expect(pattern, what, seconds)
 
 
+def toggle_possible_scores():
+    """Options > Résultats éventuels: each free cell tells the score it would get."""
+    speech.skip()
+    xdotool("keydown", "alt", "key", "--delay", "0", "o")
+    try:
+        speech.expect(r"^Assistance", "the Options menu")
+    finally:
+        xdotool("keyup", "alt")
+    press("r", r"^Zok \(Jeu\)", "the menu closed on the possible scores")
+
+
 def game():
     with open(prefix + "-orca.out", "wb") as out:
         processes.append(subprocess.Popen(
@@ -160,9 +172,21 @@ def game():
             press("space", rf"lancer 3 sur 3 : {DICE}\. Plus de lancer\.$", "the third roll")
             press("space", r"^Plus de lancer : choisissez une case\.$", "a fourth roll refused")
         if turn == 1:
+            toggle_possible_scores()
             press("Right", LINE + r", colonne montante de joueur 1 : pas encore jouable", "the frame on the ascending column")
             press("Return", r"^Colonne montante : remplissez d'abord « Zok »\.$", "a cell refused by its column's order")
             press("Left", LINE + r", colonne descendante de joueur 1 : libre", "the frame back on the descending column")
+            # Down then up: the framed cell alone, and its possible score, not the row it stands on.
+            speech.skip()
+            start = speech.read
+            press("Down", rf"^{LINE}, colonne descendante de joueur 1 : pas encore jouable\.$", "the cell under the frame")
+            press("Up", rf"^{LINE}, colonne descendante de joueur 1 : libre\.$", "the cell above the frame")
+            speech.expect(r"^\d+\.$", "the possible score of the framed cell")
+            spoken = speech.heard[start:speech.read]
+            if len(spoken) != 3:
+                fail(f"moving the frame down and up spoke more than its cells: {spoken}")
+            # Off again: with them on, the events of a fill exceed Orca's flood limit and it drops the news.
+            toggle_possible_scores()
         last = turn == 38
         said = press("Return", rf"^{CELL} de joueur 1 : (?:barrée\.|\d+\. .*TOTAL de joueur 1 : \d+\.)", f"the cell of turn {turn + 1}")
         if not last and "À Ordinateur de jouer." not in said:

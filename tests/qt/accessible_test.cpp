@@ -400,22 +400,23 @@ TEST_F(MainWindowAccessibleTest, SheetDiceAndFrameReadAsTheGame) {
   qt::Backend backend(p.app);
   Feuille1& f = main_window();
   QAccessibleInterface* root = QAccessible::queryAccessibleInterface(backend.client_area(f));
-  QAccessibleInterface* table = find_in(root, u"Feuille de marque"_s);
-  ASSERT_TRUE(table && table->tableInterface()) << "the main window exposes no sheet table";
-  QAccessibleTableInterface* sheet = table->tableInterface();
-  ASSERT_GE(sheet->rowCount(), 13);
-  ASSERT_EQ(sheet->columnCount(), 3);
-  EXPECT_EQ(sheet->rowDescription(0), u"1"_s);
-  EXPECT_EQ(sheet->rowDescription(12), u"Zok"_s);
-  EXPECT_EQ(sheet->columnDescription(0), u"colonne descendante"_s);
-  EXPECT_EQ(sheet->columnDescription(2), u"colonne libre"_s);
-  for (int r = 0; r < 13; ++r)
-    for (int c = 0; c < 3; ++c) {
-      QAccessibleInterface* cell = sheet->cellAt(r, c);
-      ASSERT_TRUE(cell) << r << ", " << c;
-      EXPECT_TRUE(cell->text(QAccessible::Name).startsWith(sheet->rowDescription(r) + u", "_s + sheet->columnDescription(c)))
+  // Each column of the sheet is a table of its own, its cells one under the other.
+  const QString colonnes[] = {u"colonne descendante"_s, u"colonne montante"_s, u"colonne libre"_s};
+  for (const QString& colonne : colonnes) {
+    QAccessibleInterface* table = find_in(root, colonne);
+    ASSERT_TRUE(table && table->tableInterface()) << "the main window exposes no table for " << colonne.toStdString();
+    QAccessibleTableInterface* sheet = table->tableInterface();
+    ASSERT_GE(sheet->rowCount(), 15);
+    ASSERT_EQ(sheet->columnCount(), 1);
+    EXPECT_EQ(sheet->rowDescription(12), u"Zok"_s);
+    EXPECT_EQ(sheet->columnDescription(0), colonne);
+    for (int r = 0; r < 13; ++r) {
+      QAccessibleInterface* cell = sheet->cellAt(r, 0);
+      ASSERT_TRUE(cell) << r << ", " << colonne.toStdString();
+      EXPECT_TRUE(cell->text(QAccessible::Name).startsWith(sheet->rowDescription(r) + u", "_s + colonne))
           << cell->text(QAccessible::Name).toStdString();
     }
+  }
   std::vector<QAccessibleInterface*> dice;
   for (int i = 1; i <= 5; ++i) {
     dice.push_back(find_in(root, u"Dé "_s + QString::number(i)));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader reads of the main window: the dice as check boxes named with their faces, the
-// sheet as a table of cells named with their line, column and state, the totals, the texts, the
-// keyboard frame as the focused cell, and the cell and score a question is about.
+// What a screen reader reads of the main window: the dice as check boxes named with their faces, each
+// column of the sheet as a table of cells named with their line, column and state, the totals, the
+// texts, the keyboard frame as the focused cell, and the cell and score a question is about.
 
 #include <gtest/gtest.h>
 
@@ -119,26 +119,39 @@ TEST_F(ScreenReaderTest, TheMainWindowSaysWhatItShows) {
 TEST_F(ScreenReaderTest, ElementsHaveTheirRolesAndPlaces) {
   Feuille1& w = start();
   f().click(*w.dessin1);  // any event names what is shown
-  ASSERT_EQ(1u, w.tables.size());
-  EXPECT_EQ("Feuille de marque", w.tables[0].name);
-  EXPECT_EQ((std::vector<std::string>{"colonne descendante", "colonne montante", "colonne libre"}),
-            w.tables[0].columns);
-  EXPECT_EQ((std::vector<std::string>{"1", "2", "3", "4", "5", "6", "-11", "Full", "Suite", "Maxi", "Mini", "Carré",
-                                      "Zok", "T 1", "T 2", "TOTAL"}),
-            w.tables[0].rows);
+  // A table per column, so that moving the frame up or down reads one cell, not a row.
+  ASSERT_EQ(3u, w.tables.size());
+  const std::vector<std::string> lignes{"1", "2", "3", "4", "5", "6", "-11", "Full",
+                                        "Suite", "Maxi", "Mini", "Carré", "Zok", "T 1", "T 2"};
+  const char* const colonnes[] = {"colonne descendante", "colonne montante", "colonne libre"};
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_EQ(colonnes[t], w.tables[t].name);
+    EXPECT_EQ(std::vector<std::string>{colonnes[t]}, w.tables[t].columns);
+    std::vector<std::string> rangees = lignes;
+    if (t == 0) rangees.push_back("TOTAL");
+    EXPECT_EQ(rangees, w.tables[t].rows) << t;
+  }
   const struct {
     Element* e;
     Role role;
-    int row, column;
+    int table, row, column;
   } cas[] = {
-      {w.vue_feuille.cas[33], Role::Cell, 7, 2},       {w.vue_feuille.cas[13], Role::Cell, 0, 1},   {w.vue_feuille.tot[1], Role::Cell, 13, 1},
-      {w.vue_feuille.tot[5], Role::Cell, 14, 2},       {w.vue_feuille.total[0], Role::Cell, 15, 0}, {w.vue_feuille.cas[40], Role::None, 1, 3},
-      {w.vue_des.interrupteur[2], Role::CheckBox, -1, -1}, {w.lancer_bouton, Role::Button, -1, -1},
-      {w.msg, Role::StatusBar, -1, -1},    {w.vue_aides.aid[1], Role::StaticText, -1, -1},
-      {w.texte[1], Role::EditableText, -1, -1},    {w.vue_des.forme1[0], Role::None, -1, -1},
+      {w.vue_feuille.cas[33], Role::Cell, 2, 7, 0},
+      {w.vue_feuille.cas[13], Role::Cell, 1, 0, 0},
+      {w.vue_feuille.tot[1], Role::Cell, 1, 13, 0},
+      {w.vue_feuille.tot[5], Role::Cell, 2, 14, 0},
+      {w.vue_feuille.total[0], Role::Cell, 0, 15, 0},
+      {w.vue_feuille.cas[40], Role::None, 3, 1, 0},
+      {w.vue_des.interrupteur[2], Role::CheckBox, -1, -1, -1},
+      {w.lancer_bouton, Role::Button, -1, -1, -1},
+      {w.msg, Role::StatusBar, -1, -1, -1},
+      {w.vue_aides.aid[1], Role::StaticText, -1, -1, -1},
+      {w.texte[1], Role::EditableText, -1, -1, -1},
+      {w.vue_des.forme1[0], Role::None, -1, -1, -1},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(c.role, c.e->accessible.role) << c.e->name << c.e->index;
+    EXPECT_EQ(c.table, c.e->accessible.table) << c.e->name << c.e->index;
     EXPECT_EQ(c.row, c.e->accessible.row) << c.e->name << c.e->index;
     EXPECT_EQ(c.column, c.e->accessible.column) << c.e->name << c.e->index;
   }
@@ -146,20 +159,24 @@ TEST_F(ScreenReaderTest, ElementsHaveTheirRolesAndPlaces) {
   EXPECT_EQ("Les dix dernières parties", w.cmd_liste_parties->accessible.name);
 }
 
-// Two players: the columns carry the players' names, and a new name names every cell again.
+// Two players: the columns' tables carry the players' names, and a new name names every cell again.
 TEST_F(ScreenReaderTest, TwoPlayersColumnsCarryTheirNames) {
   Feuille1& w = start();
   w.choose("M_Deux");
-  EXPECT_EQ(6u, w.tables[0].columns.size());
-  EXPECT_EQ("colonne montante de Bruno", w.tables[0].columns[4]);
+  ASSERT_EQ(6u, w.tables.size());
+  EXPECT_EQ("colonne montante de Bruno", w.tables[4].name);
+  EXPECT_EQ(std::vector<std::string>{"colonne montante de Bruno"}, w.tables[4].columns);
+  EXPECT_EQ("TOTAL", w.tables[3].rows.back());
   EXPECT_EQ(Role::Cell, w.vue_feuille.cas[40]->accessible.role);
   EXPECT_EQ("2, colonne descendante de Bruno : pas encore jouable", w.vue_feuille.cas[40]->accessible.name);
   EXPECT_EQ("TOTAL de Alice", w.vue_feuille.total[0]->accessible.name);
   w.choose("M_nom");
   w.type(*w.texte[1], "Basile");
   EXPECT_EQ("Zok, colonne montante de Basile : libre", w.vue_feuille.cas[64]->accessible.name);
+  EXPECT_EQ("colonne montante de Basile", w.tables[4].name);
+  EXPECT_EQ("T 2, colonne montante de Basile", w.vue_feuille.tot[10]->accessible.name);
   w.choose("M_Un");
-  EXPECT_EQ(3u, w.tables[0].columns.size());
+  EXPECT_EQ(3u, w.tables.size());
   EXPECT_EQ(Role::None, w.vue_feuille.cas[40]->accessible.role);
   EXPECT_EQ(Role::None, w.vue_feuille.jou[1]->accessible.role);
   EXPECT_EQ("Full, colonne libre : libre", w.vue_feuille.cas[33]->accessible.name);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window to assistive technology: the dice as check boxes, the sheet as a table of cells
-// named with their line, column and state, the totals, the texts of the window and its controls.
-// Names and states are read from what the window shows after every event, so a screen reader
-// always tells what the screen does, whichever handler changed it.
+// The main window to assistive technology: the dice as check boxes, each column of the sheet as a
+// table of cells named with their line, column and state, the totals, the texts of the window and
+// its controls. Names and states are read from what the window shows after every event, so a screen
+// reader always tells what the screen does, whichever handler changed it.
 
 #include "windows/feuille1/feuille1_accessible.h"
 
@@ -17,7 +17,9 @@ namespace zok {
 
 namespace {
 
-// The table's rows: the 13 lines, then the totals.
+// A column's table: one per column of each player's sheet, so that a screen reader moving the frame
+// up or down reads the framed cell, not a row of the sheet. Its rows: the 13 lines, the column's
+// totals, then the player's TOTAL in the first column's.
 constexpr int rangee_petit_total = 13, rangee_grand_total = 14, rangee_total_general = 15;
 
 // What a cell holds, as a screen reader says it.
@@ -65,18 +67,13 @@ std::array<Element*, 12> Feuille1Accessible::textes() const {
 }
 
 void Feuille1Accessible::concevoir() {
-  AccessibleTable feuille;
-  feuille.name = "Feuille de marque";
-  feuille.rows.assign(noms_lignes.begin(), noms_lignes.end());
-  feuille.rows.insert(feuille.rows.end(), {"T 1", "T 2", "TOTAL"});
-  f_.tables = {std::move(feuille)};
   joueurs_ = 0;
   resultats_ = false;
   tout_ = true;
 
-  auto place = [](Element& e, int rangee, int colonne) {
+  auto place = [](Element& e, int rangee, int table) {
     donner_role(e, Role::Cell, true);
-    e.accessible.table = 0, e.accessible.row = rangee, e.accessible.column = colonne;
+    e.accessible.table = table, e.accessible.row = rangee, e.accessible.column = 0;
   };
   for (int i = 0; i < 78; ++i) place(*f_.vue_feuille.cas[i], ligne_de(i), 3 * joueur_de(i) + colonne_de(i));
   for (int i = 0; i < 12; ++i)
@@ -130,8 +127,8 @@ std::string Feuille1::nom_case(int i) const {
   return nom;
 }
 
-// The sheet's columns carry the players' names when two play; while one plays, the second sheet is
-// no part of the table.
+// The columns' tables carry the players' names when two play; while one plays, the second sheet has
+// none.
 bool Feuille1Accessible::nommer_colonnes() {
   const int nb_joueurs = f_.partie.nb_joueurs;
   bool change = nb_joueurs != joueurs_;
@@ -139,11 +136,18 @@ bool Feuille1Accessible::nommer_colonnes() {
     change = change || f_.nom_affiche(p) != noms_[static_cast<std::size_t>(p)];
   if (!change) return false;
   joueurs_ = nb_joueurs;
-  std::vector<std::string>& colonnes = f_.tables[0].columns;
-  colonnes.clear();
+  f_.tables.clear();
   for (int p = 0; p < nb_joueurs; ++p) {
     noms_[static_cast<std::size_t>(p)] = f_.nom_affiche(p);
-    for (const char* c : noms_colonnes) colonnes.push_back(nb_joueurs == 2 ? c + (" de " + f_.nom_parle(p)) : c);
+    for (int c = 0; c < 3; ++c) {
+      AccessibleTable& colonne = f_.tables.emplace_back();
+      colonne.name = noms_colonnes[c];
+      if (nb_joueurs == 2) colonne.name.append(" de ").append(f_.nom_parle(p));
+      colonne.rows.assign(noms_lignes.begin(), noms_lignes.end());
+      colonne.rows.insert(colonne.rows.end(), {"T 1", "T 2"});
+      if (c == colonne_descendante) colonne.rows.push_back("TOTAL");
+      colonne.columns = {colonne.name};
+    }
   }
   const Role role_deuxieme = nb_joueurs == 2 ? Role::Cell : Role::None;
   for (int i = 39; i < 78; ++i) f_.vue_feuille.cas[i]->accessible.role = role_deuxieme;
@@ -199,9 +203,11 @@ void Feuille1Accessible::decrire() {
     return true;
   };
   for (int t = 0; t < 6 * nb_joueurs; ++t)
-    if (a_nommer(*f_.vue_feuille.tot[t], t))
-      nommer_total(*f_.vue_feuille.tot[t], f_.tables[0].rows[t % 6 < 3 ? rangee_petit_total : rangee_grand_total],
-                   f_.tables[0].columns[static_cast<std::size_t>(3 * (t / 6) + t % 3)]);
+    if (a_nommer(*f_.vue_feuille.tot[t], t)) {
+      const AccessibleTable& colonne = f_.tables[static_cast<std::size_t>(3 * (t / 6) + t % 3)];
+      nommer_total(*f_.vue_feuille.tot[t], colonne.rows[t % 6 < 3 ? rangee_petit_total : rangee_grand_total],
+                   colonne.name);
+    }
   for (int p = 0; p < nb_joueurs; ++p)
     if (a_nommer(*f_.vue_feuille.total[p], 12 + p))
       nommer_total(*f_.vue_feuille.total[p], nb_joueurs == 2 ? "TOTAL de " + f_.nom_parle(p) : "TOTAL", "");

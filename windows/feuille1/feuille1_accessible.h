@@ -1,7 +1,7 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window says to assistive technology, and what it last said: the elements' roles and
-// the sheet's table are set once the elements are built; after every event the names, states and
+// the sheet's tables are set once the elements are built; after every event the names, states and
 // descriptions are read from what the window shows, and a name is rewritten only when what it tells
 // changed, so that the click path stays cheap.
 
@@ -19,7 +19,7 @@ class Feuille1Accessible {
  public:
   explicit Feuille1Accessible(Feuille1& fenetre) : f_(fenetre) {}
 
-  void concevoir();  // the roles and the sheet's table; every element is named at the next event
+  void concevoir();  // the roles and the sheet's tables; every element is named at the next event
   void decrire();    // names, states and descriptions from what the window shows
 
  private:
