@@ -115,14 +115,25 @@ def press(key, pattern, what, seconds=WAIT):
     return speech.expect(pattern, what, seconds)
 
 
+def open_menu(letter, pattern, what):
+    """Alt and the menu's letter, Alt let go once the menu is open (let go at once, it closes the menu
+    it has just opened). A busy machine may lose the menu's opening: the keys are sent again."""
+    for attempt in range(3):
+        speech.skip()
+        xdotool("keydown", "alt", "key", "--delay", "0", letter)
+        try:
+            speech.expect(pattern, what, 3 if attempt < 2 else WAIT)
+            return
+        except Missed:
+            pass
+        finally:
+            xdotool("keyup", "alt")
+    raise Missed(f"Orca did not speak {what} after three tries")
+
+
 def toggle_possible_scores():
     """Options > Résultats éventuels: each free cell tells the score it would get."""
-    speech.skip()
-    xdotool("keydown", "alt", "key", "--delay", "0", "o")
-    try:
-        speech.expect(r"^Assistance", "the Options menu")
-    finally:
-        xdotool("keyup", "alt")
+    open_menu("o", r"^Assistance", "the Options menu")
     press("r", r"^Zok \(Jeu\)", "the menu closed on the possible scores")
 
 
@@ -143,20 +154,9 @@ def game():
     press("Return", r"^Lancer les dés, lancer 1 sur 3", "the roll button of the game window")
 
     # ---- against the computer, at its beginner's level, chosen from the menus ----
-    # Alt is let go once the menu is open: let go at once, it closes the menu it has just opened. A menu
-    # opened while the window manager still gives the new window the keyboard closes at once: the
-    # keys are sent again once the window has it.
+    # A menu opened while the window manager still gives the new window the keyboard closes at once.
     xdotool("search", "--sync", "--onlyvisible", "--name", r"^Zok \(Jeu\)$", "windowfocus", "--sync")
-    for attempt in range(3):
-        speech.skip()
-        xdotool("keydown", "alt", "key", "--delay", "0", "p")
-        try:
-            speech.expect(r"^Nouvelle", "the Partie menu", 3 if attempt < 2 else WAIT)
-            break
-        except Missed:
-            pass
-        finally:
-            xdotool("keyup", "alt")
+    open_menu("p", r"^Nouvelle", "the Partie menu")
     press("j", r"^Un", "the players' submenu")
     press("b", r"^Zok \(Jeu\)|^Lancer", "the level chosen and the menu closed")
     press("F8", r"^Contre l'ordinateur\.", "the game against the computer")
@@ -176,6 +176,7 @@ def game():
             press("Right", LINE + r", colonne montante de joueur 1 : pas encore jouable", "the frame on the ascending column")
             press("Return", r"^Colonne montante : remplissez d'abord « Zok »\.$", "a cell refused by its column's order")
             press("Left", LINE + r", colonne descendante de joueur 1 : libre", "the frame back on the descending column")
+            speech.expect(r"^\d+\.$", "the possible score of the cell framed again")
             # Down then up: the framed cell alone, and its possible score, not the row it stands on.
             speech.skip()
             start = speech.read
