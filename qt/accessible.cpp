@@ -508,13 +508,19 @@ void AccessibleTree::announce() {
   const bool silent = fresh_ || announced_.size() != elements.size();
   fresh_ = false;
   announced_.resize(elements.size());
+  const Element* focus = form().accessible_focus();
   for (std::size_t i = 0; i < elements.size(); ++i) {
     Element& e = *elements[i];
     Announced& was = announced_[i];
     const bool exposed = e.accessible.role != Role::None && !e.is_window();
     if (!exposed && !was.exposed) continue;
     const unsigned states = exposed ? state_bits(*this, e) : 0;
-    const bool renamed = was.name != e.accessible.name, redescribed = was.description != e.accessible.description;
+    const bool renamed = was.name != e.accessible.name;
+    // A description is told changed when its element has the focus, at the latest as it takes it
+    // (a client that read it before holds the old one until then): a move changes the possible
+    // score of every free cell, and so many events at once make a screen reader drop the news that
+    // comes after them as a flood.
+    const bool redescribed = was.description != e.accessible.description && (silent || &e == focus);
     if (!silent && exposed != was.exposed) {
       send(exposed ? element_interface(e) : canvas_interface(), exposed ? QAccessible::ObjectCreated : QAccessible::ObjectReorder);
     } else if (!silent && exposed) {

@@ -172,6 +172,8 @@ def game():
             press("space", rf"lancer 3 sur 3 : {DICE}\. Plus de lancer\.$", "the third roll")
             press("space", r"^Plus de lancer : choisissez une case\.$", "a fourth roll refused")
         if turn == 1:
+            # On for the rest of the game: the rolls and moves that change every free cell's possible
+            # score are still heard.
             toggle_possible_scores()
             press("Right", LINE + r", colonne montante de joueur 1 : pas encore jouable", "the frame on the ascending column")
             press("Return", r"^Colonne montante : remplissez d'abord « Zok »\.$", "a cell refused by its column's order")
@@ -186,8 +188,6 @@ def game():
             spoken = speech.heard[start:speech.read]
             if len(spoken) != 3:
                 fail(f"moving the frame down and up spoke more than its cells: {spoken}")
-            # Off again: with them on, the events of a fill exceed Orca's flood limit and it drops the news.
-            toggle_possible_scores()
         last = turn == 38
         said = press("Return", rf"^{CELL} de joueur 1 : (?:barrée\.|\d+\. .*TOTAL de joueur 1 : \d+\.)", f"the cell of turn {turn + 1}")
         if not last and "À Ordinateur de jouer." not in said:

@@ -117,9 +117,11 @@ class Partie : public Form {
     }
     for (int c = 0; c < 4; ++c) {
       Accessible& a = cas[c]->accessible;
+      // A free cell tells the score the dice would give it, as "Résultats éventuels" does.
+      const bool possible = score[c].empty() && lancers > 0;
       a = {Role::Cell, tables[0].rows[c / 2] + ", " + tables[0].columns[c % 2] + " : " +
                            (score[c].empty() ? "libre" : score[c]),
-           "", false, true, 0, c / 2, c % 2};
+           possible ? std::to_string(faces[0] + faces[1]) : "", false, true, 0, c / 2, c % 2};
     }
     set_accessible_focus(cadre >= 0 ? cas[cadre] : nullptr);
   }
@@ -288,22 +290,28 @@ TEST_F(AccessibleTest, ActionsAreTheClicksAndEachChangeIsAnnounced) {
        {{QAccessible::NameChanged, u"Lancer les dés, lancer 3 sur 3"_s},
         {QAccessible::NameChanged, u"Lancer 2"_s},
         {QAccessible::NameChanged, u"Dé 1 : 2"_s}}},
+      // The possible scores that the rolls changed are told of the cell that takes the focus, as
+      // it takes it, and of the focused cell only: a roll does not flood the reader.
       {"frame move",
        [this] { QTest::keyClick(backend.window(form), Qt::Key_Right); },
-       {{QAccessible::Focus, u"1, colonne descendante : libre"_s}}},
+       {{QAccessible::DescriptionChanged, u"1, colonne descendante : libre"_s},
+        {QAccessible::Focus, u"1, colonne descendante : libre"_s}}},
       {"fill through the framed cell",
        [this] { QTest::keyClick(backend.window(form), Qt::Key_Return); },
-       {{QAccessible::NameChanged, u"1, colonne descendante : 3"_s}}},
+       {{QAccessible::NameChanged, u"1, colonne descendante : 3"_s},
+        {QAccessible::DescriptionChanged, u"1, colonne descendante : 3"_s}}},
       {"take back",
        [this] { act(u"1, colonne descendante"_s); },
-       {{QAccessible::NameChanged, u"1, colonne descendante : libre"_s}}},
+       {{QAccessible::NameChanged, u"1, colonne descendante : libre"_s},
+        {QAccessible::DescriptionChanged, u"1, colonne descendante : libre"_s}}},
       {"strike",
        [this] { act(u"1, colonne libre"_s); },
        {{QAccessible::NameChanged, u"1, colonne libre : barrée"_s}}},
       {"computer move",
        [this] { form.tick(*form.ordinateur); },
        {{QAccessible::NameChanged, u"L'ordinateur joue 1"_s},
-        {QAccessible::NameChanged, u"1, colonne descendante : 3"_s}}},
+        {QAccessible::NameChanged, u"1, colonne descendante : 3"_s},
+        {QAccessible::DescriptionChanged, u"1, colonne descendante : 3"_s}}},
   };
   for (const Case& c : cases) {
     heard.clear();
