@@ -6,20 +6,7 @@
 # signal ends the program as Quitter does (exit status 0); the lost display with Qt's status 1.
 # Usage: session_end.sh BINARY ARTIFACT_DIR
 source "$(dirname "$0")/common.bash"
-
-# The sum of the dice face counts in the data file.
-faces_counted() {
-  python3 - "$data/zok/zok.ini" <<'PY'
-import sys
-text = open(sys.argv[1], encoding="cp1252").read()
-total = 0
-for face in range(1, 7):
-    p = text.find(f"* {face}***]")
-    field = text[p + 8:p + 24].strip()
-    total += int(field) if field else 0
-print(total)
-PY
-}
+source "$(dirname "$0")/dice_counted.bash"
 
 # Waits up to 10 s for the program to end, and checks its exit status ($2).
 wait_for_end() {
@@ -38,7 +25,6 @@ wait_for_end() {
   exit 1
 }
 
-counted=0
 # The display is the last way tried: it takes the script's own X server with it.
 for way in TERM HUP INT "TERM box" "HUP box" "INT box" "display box"; do
   start_game
@@ -55,11 +41,5 @@ for way in TERM HUP INT "TERM box" "HUP box" "INT box" "display box"; do
     kill -s "${way% box}" "$program"
     wait_for_end "$way" 0
   fi
-  now=$(faces_counted)
-  if ((now != counted + 15)); then
-    echo "after $way, $((now - counted)) dice counted, not the 15 rolled" >&2
-    exit 1
-  fi
-  counted=$now
-  echo "$way: the game's 15 dice were counted ($counted in all)"
+  check_15_counted "$way"
 done

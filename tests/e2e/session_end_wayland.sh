@@ -13,6 +13,7 @@ here=$(dirname "$(realpath "$0")")
 name=$(basename "$0" .sh)
 
 source "$here/buses.bash"
+source "$here/dice_counted.bash"
 data=$(mktemp -d)
 compositor=
 cleanup() {
@@ -23,7 +24,6 @@ cleanup() {
 trap cleanup EXIT
 
 start_buses "$artifacts/$name-atspi.log"
-counted=0
 for way in plain box; do
   export WAYLAND_DISPLAY=zok-$way
   weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" >"$artifacts/$name-$way-weston.log" 2>&1 &
@@ -37,16 +37,5 @@ for way in plain box; do
     "$artifacts/$name-$way.log"
   wait "$compositor" 2>/dev/null || true
   compositor=
-  now=$(python3 - "$data/zok/zok.ini" <<'PY'
-import sys
-text = open(sys.argv[1], encoding="cp1252").read()
-print(sum(int(text[p + 8:p + 24].strip() or 0) for p in (text.find(f"* {face}***]") for face in range(1, 7))))
-PY
-)
-  if ((now != counted + 15)); then
-    echo "after the compositor's end ($way), $((now - counted)) dice counted, not the 15 rolled" >&2
-    exit 1
-  fi
-  counted=$now
-  echo "$way: the game's 15 dice were counted ($counted in all)"
+  check_15_counted "the compositor's end ($way)"
 done

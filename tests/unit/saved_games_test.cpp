@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <utility>
 
 #include "rules/data_file.h"
 #include "rules/saved_game_record.h"
@@ -82,6 +83,15 @@ class SavedGames : public testing::ProgramTest {
     w.choose("M_Enregistrer");
     w.type(*w.vue_sauvegardes.benregistrer, nom);
     w.click(*w.vue_sauvegardes.ok);
+  }
+
+  // Ann's game played and saved as "abc": its window, and the sheets a replay must reproduce.
+  std::pair<Feuille1&, Feuilles> jouee_et_enregistree(const PartieEnregistree& partie) {
+    Feuille1& w = fenetre(1, "Ann");
+    jouer(w, partie);
+    Feuilles attendues = feuilles(w);
+    enregistrer(w, "abc");
+    return {w, std::move(attendues)};
   }
 
   // Opens the list and loads the game it shows first.
@@ -260,10 +270,7 @@ TEST_F(SavedGames, LoadingShowsTheSavedPlayersAndLocksTheGrid) {
 // data file and counts nothing.
 TEST_F(SavedGames, ReplayInEitherModeReproducesTheSheets) {
   PartieEnregistree partie = partie_type(1, "abc", "Ann");
-  Feuille1& w = fenetre(1, "Ann");
-  jouer(w, partie);
-  const Feuilles attendues = feuilles(w);
-  enregistrer(w, "abc");
+  const auto [w, attendues] = jouee_et_enregistree(partie);
 
   for (const char* mode : {"2", "1"}) {
     SCOPED_TRACE(mode);
@@ -297,10 +304,7 @@ TEST_F(SavedGames, ReplayInEitherModeReproducesTheSheets) {
 // the load and the first step (or later) is not that of the saved game's sheets, which play to the end.
 TEST_F(SavedGames, ChoosingPlayersDuringAReplayLeavesItWhole) {
   PartieEnregistree partie = partie_type(1, "abc", "Ann");
-  Feuille1& w = fenetre(1, "Ann");
-  jouer(w, partie);
-  const Feuilles attendues = feuilles(w);
-  enregistrer(w, "abc");
+  const auto [w, attendues] = jouee_et_enregistree(partie);
   for (const char* choix : {"M_Deux", "M_Ordinateur", "M_Un"}) {
     SCOPED_TRACE(choix);
     w.choose("M_Nouvelle");

@@ -2,16 +2,10 @@
 
 #include "windows/feuille1/vue_aides.h"
 
+#include "windows/couleurs.h"
 #include "windows/feuille1/plan.h"
 
 namespace zok {
-
-namespace {
-
-constexpr Color gris_fonce = rgb(64, 64, 64);
-constexpr Color blanc = rgb(255, 255, 255);
-
-}  // namespace
 
 void VueAides::construire_liste(Plan& plan) {
   liste_parties = &plan.poser({"liste_parties", -1, 4725, 180, 330, 2400},

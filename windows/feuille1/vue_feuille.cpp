@@ -6,6 +6,7 @@
 
 #include "windows/feuille1/vue_feuille.h"
 
+#include "windows/couleurs.h"
 #include "windows/feuille1/plan.h"
 
 namespace zok {
@@ -19,10 +20,7 @@ constexpr int decalage_feuille = 7200;
 constexpr Color couleurs_colonnes[3] = {rgb(255, 224, 192), rgb(255, 192, 192), rgb(192, 192, 255)};
 // Row labels of the sheet lines, in turn; the "T" rows are grey.
 constexpr Color couleurs_lignes[3] = {rgb(255, 192, 128), rgb(255, 128, 128), rgb(128, 128, 255)};
-constexpr Color gris_fonce = rgb(64, 64, 64);
 constexpr Color gris = rgb(128, 128, 128);
-constexpr Color blanc = rgb(255, 255, 255);
-constexpr Color noir = rgb(0, 0, 0);
 
 int colonne_left(int p, int c) { return 1080 + 480 * c + decalage_feuille * p; }
 int ligne_top(int l) { return 480 + 360 * rangee_de_ligne(l); }

@@ -8,23 +8,18 @@
 #include <vector>
 
 #include "windows/accessible.h"
+#include "windows/couleurs.h"
 
 namespace zok {
 
 namespace {
 
-constexpr Color blanc = rgb(255, 255, 255);
-constexpr Color noir = rgb(0, 0, 0);
 constexpr Color gris = rgb(192, 192, 192);
 constexpr Color jaune = rgb(255, 255, 0);
 constexpr Color rouge = rgb(255, 0, 0);
 constexpr Color magenta = rgb(255, 0, 255);
 constexpr Color vert = rgb(0, 255, 0);
 constexpr Color cyan = rgb(0, 255, 255);
-constexpr Color violet = rgb(128, 0, 128);
-constexpr Color vert_fonce = rgb(0, 128, 0);
-constexpr Color bleu = rgb(0, 0, 192);
-constexpr Color olive = rgb(128, 128, 0);
 // The three blue shades of the sheet, for the columns and, in turn, for the line labels.
 constexpr std::array<Color, 3> nuances = {rgb(0, 0, 64), rgb(0, 0, 128), rgb(0, 0, 192)};
 

@@ -6,13 +6,11 @@
 
 #include "rules/platform.h"
 #include "windows/accessible.h"
+#include "windows/couleurs.h"
 
 namespace zok {
 
 namespace {
-
-constexpr Color blanc = rgb(255, 255, 255);
-constexpr Color noir = rgb(0, 0, 0);
 
 constexpr int x_colonne(int c) { return 120 + 480 * c; }
 constexpr int y_ligne(int l) { return 360 + 360 * (l <= 5 ? l : l + 1); }

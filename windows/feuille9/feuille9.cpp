@@ -5,17 +5,11 @@
 #include <array>
 
 #include "windows/accessible.h"
+#include "windows/couleurs.h"
 
 namespace zok {
 
 namespace {
-
-constexpr Color blanc = rgb(255, 255, 255);
-constexpr Color noir = rgb(0, 0, 0);
-constexpr Color violet = rgb(128, 0, 128);
-constexpr Color bleu = rgb(0, 0, 192);
-constexpr Color olive = rgb(128, 128, 0);
-constexpr Color vert_fonce = rgb(0, 128, 0);
 
 // A part of the page: its title, its colour, its text and the height the text needs at Arial 8.25
 // in the page's width, 195 twips a line.
